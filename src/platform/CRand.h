@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// The game's pseudo-random generator, one for the whole process. Its
+// sequence is fixed by the game and must not depend on the C library:
+//   state := state * 22695477 + 1 (mod 2^32); output := (state >> 16) & 0x7FFF
+// Seeding sets the state and advances it once.
+void Srand(std::uint32_t seed);
+int Rand();  // 0..32767
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// Milliseconds since an arbitrary start, wrapping modulo 2^32 like the
+// system's tick count. Differences are taken as unsigned, so a wrap is
+// harmless.
+std::uint32_t TickCount();
+
+// Replaces the clock for the whole process (tests, the headless driver).
+// An empty function restores the system clock.
+void SetTickSource(std::function<std::uint32_t()> source);
+
+}  // namespace platform

@@ -1,0 +1,6 @@
+target_sources(gravok_platform PRIVATE
+  Canvas.cpp
+  Clock.cpp
+  KeyState.cpp
+  CRand.cpp
+)

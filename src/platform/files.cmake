@@ -1,0 +1,1 @@
+# settings file, file locations, failure log (sources added here)
