@@ -1,0 +1,17 @@
+#include "platform/Fonts.h"
+
+#include <QFont>
+
+namespace platform {
+
+void InstallFontSubstitutions() {
+  // Liberation Sans is metric-compatible with Arial; for the small dialog
+  // face it is also the closest in width of the fonts every machine has.
+  static const char* const kSans[] = {"Liberation Sans", "Arimo", "DejaVu Sans"};
+  QStringList sans;
+  for (const char* face : kSans) sans << QString::fromLatin1(face);
+  QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+}
+
+}  // namespace platform

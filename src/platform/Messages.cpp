@@ -1,0 +1,37 @@
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+
+BoxHook& Hook() {
+  static BoxHook hook;
+  return hook;
+}
+
+QString Title() {
+  const QString name = QApplication::applicationDisplayName();
+  return name.isEmpty() ? QStringLiteral("Vantorel Gravok Cup") : name;
+}
+
+}  // namespace
+
+void SetBoxHook(BoxHook hook) { Hook() = std::move(hook); }
+
+void ShowMessage(QWidget* parent, const QString& text) {
+  if (Hook()) {
+    Hook()(BoxKind::Message, text);
+    return;
+  }
+  QMessageBox::information(parent, Title(), text, QMessageBox::Ok);
+}
+
+bool AskYesNo(QWidget* parent, const QString& question) {
+  if (Hook()) return Hook()(BoxKind::Question, question) == Answer::Yes;
+  return QMessageBox::question(parent, Title(), question, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+}  // namespace platform
