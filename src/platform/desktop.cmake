@@ -1,7 +1,13 @@
 # What needs a screen, a keyboard or a sound device.
 add_library(gravok_platform_desktop STATIC
   Fonts.cpp
+  Keyboard.cpp
   Messages.cpp
+  Sound.cpp
 )
-target_link_libraries(gravok_platform_desktop PUBLIC gravok_platform Qt6::Widgets)
+target_link_libraries(gravok_platform_desktop PUBLIC gravok_platform Qt6::Widgets Qt6::Multimedia)
+if(X11_FOUND)
+  target_link_libraries(gravok_platform_desktop PRIVATE X11::X11)
+  target_compile_definitions(gravok_platform_desktop PRIVATE GRAVOK_HAVE_X11)
+endif()
 gravok_warnings(gravok_platform_desktop)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// The fall timer's interval in milliseconds for a speed mode (0 "Full
+// manual" .. 6 "Tournament") after lines removed, with the player's speed
+// shift applied (each step 10 % of the mode's interval, positive faster).
+// randomDigit (0..9) is the draw that "Random" mode uses.
+//
+// The arithmetic is extended precision with double constants, truncated
+// through a 64-bit integer; nullopt means it failed (a value out of that
+// range, infinite or not a number) and the interval must stay as it was.
+// The result is unsigned: a negative interval arrives as a very large one.
+// The timer's limits of 100 and 1500 ms are applied by the caller.
+std::optional<std::uint32_t> ComputeFallInterval(int speedMode, int lines, int speedShift,
+                                                 int randomDigit);

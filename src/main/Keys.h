@@ -1,0 +1,22 @@
+#pragma once
+
+class QKeyEvent;
+
+// The game speaks of keys by their virtual-key codes; these are the ones
+// it handles.
+namespace vk {
+inline constexpr int Enter = 13, Pause = 19, Escape = 27, Space = 32, End = 35, Left = 37,
+                     Up = 38, Right = 39, Down = 40, Execute = 43, Numpad2 = 98, Numpad4 = 100,
+                     Numpad5 = 101, Numpad6 = 102, Numpad8 = 104, Add = 107, Subtract = 109,
+                     F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F9 = 120, F10 = 121,
+                     F12 = 123;
+}  // namespace vk
+
+// The virtual-key code of a Qt key event, or 0 for a key the game ignores.
+// Keypad keys count as keypad digits only with Num Lock on (Qt reports a
+// digit with the keypad modifier); with Num Lock off they are the arrow
+// and navigation keys they are labelled with.
+int VirtualKeyOf(const QKeyEvent& event);
+
+// Down arrow, keypad 2, Space, Enter and Execute drop the piece.
+bool IsDropKey(int virtualKey);

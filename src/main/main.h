@@ -1,0 +1,182 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "components/Picture.h"
+#include "engine/Root.h"
+#include "main/Layout.h"
+#include "platform/Canvas.h"
+#include "platform/Rect.h"
+#include "platform/Timer.h"
+#include "settings/GameState.h"
+
+class TEyes;
+class TImageButton;
+class TfmOptions;
+class TfmName;
+class QTextBrowser;
+namespace platform {
+class SoundPlayer;
+}
+
+// The score table as the main window sees it: it is shown from the menu and
+// receives every saved game.
+class ScoreTable {
+ public:
+  virtual ~ScoreTable() = default;
+  virtual void ShowTable(QWidget* over) = 0;
+  virtual void AddScore(int gameType, int score, const QString& info, const QString& name,
+                        bool tournament) = 0;
+};
+
+// The game window: a borderless hexagon holding the well, the preview (or
+// the bee), the score, the menu buttons and the game-type buttons. All of
+// it is drawn into BackBuffer; painting only copies from there.
+//
+// The class is large because the window is; its behaviour is split by role:
+//   MainLayout.cpp   - ApplySettings, the hexagon, drawing, painting, moving
+//   GameControl.cpp  - keys, fall timer, engine events, pause text, game over
+//   MenuCommands.cpp - picture buttons, their commands, window buttons, eyes
+//   Preview.cpp      - the next-piece preview and the side labels
+class TfmMain : public QWidget {
+ public:
+  // The dialogs live as long as the window; they are created by the program
+  // and handed over before FormCreate. Any may be missing in tests.
+  struct Dialogs {
+    TfmOptions* Options = nullptr;
+    TfmName* Name = nullptr;
+    ScoreTable* Score = nullptr;
+  };
+
+  explicit TfmMain(QWidget* parent = nullptr);
+  ~TfmMain() override;
+
+  void SetDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+
+  // Computes the paths, then lays the window out and shows it.
+  void FormCreate();
+
+  // ---- layout and drawing ----
+  void ApplySettings();
+  void DrawBorderRings();
+
+  // ---- game control ----
+  bool FormKeyDown(int virtualKey);
+  void Timer1Timer();
+  int FallInterval();
+  void EngineEvent(GravokRoot& sender, EventCode code, std::int32_t argument);
+  void GameOverFlow();
+  void RefreshPauseText();
+
+  // ---- menu commands and window buttons ----
+  void CreateMenuButtons(int ax, int ay);
+  void CreateTypeButtons();
+  void SyncMenuButtons();
+  void SyncTypeButtons();
+  void MenuButtonClick(TImageButton& sender);
+  void ShowOptions();
+  void btHelpClick();
+  void btHideClick();
+  void btCloseClick();
+  bool FormCloseQuery();
+  void EyesTimerTimer();
+
+  // ---- preview and labels ----
+  void ShowNextPiece(bool force);
+  void UpdateLabels();
+  int RoomAtHeight(int x, int y) const;
+
+  // ---- state shared by the roles (read by tests too) ----
+  platform::Rect HexRect, GlassRect, PreviewRect;
+  QImage BackBuffer;
+  platform::Canvas BackCanvas{BackBuffer};
+  std::unique_ptr<TEyes> Eyes;
+  GameState State;
+  GameState AppliedState;
+  std::unique_ptr<GravokRoot> WellEngine;
+  std::unique_ptr<GravokRoot> PreviewEngine;
+  WindowLayout Layout;  // WindowCorners, buttons, glass and bee places
+  QString SettingsPath;
+  QString SoundFolder;
+
+  bool Paused = false;
+  bool DialogOpen = false;
+  bool DropKeyLock = false;
+  int DropInProgress = 0;
+  platform::Rect PauseTextRect;
+
+  platform::Timer Timer1;
+  QTimer EyesTimer;
+
+  TPicture BkGround, Bee, imEyeLeft, imEyeRight;
+  QImage HexFill, HexEmpty, HexDel, HexEmptyPreview;
+  QImage ClassicFill, ClassicEmpty, ClassicDel, ClassicEmptyPreview;
+  TPicture imgNew, imgDrop, imgOption, imgPause, imgSound, imgScore;
+  TPicture imgHex4, imgClass4, imgHex5, imgClass5;
+
+  TImageButton* btHelp = nullptr;
+  TImageButton* btHide = nullptr;
+  TImageButton* btClose = nullptr;
+  TImageButton* btNew = nullptr;
+  TImageButton* btOption = nullptr;
+  TImageButton* btScore = nullptr;
+  TImageButton* btSound = nullptr;
+  TImageButton* btPause = nullptr;
+  TImageButton* btDrop = nullptr;
+  std::vector<TImageButton*> TypeButtons;
+  QLabel* lbScore = nullptr;
+  QLabel* lbState = nullptr;
+
+  // Waits the given milliseconds while handling window messages (the
+  // keyboard drop's steps). Tests replace it.
+  std::function<void(int ms)> ProcessMessagesFor;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  // MainLayout.cpp
+  void LoadPictures();
+  void CreateEngines();
+  void Reshape();
+  std::unique_ptr<GravokRoot> NewEngine(int gameType, int cols, int rows, bool preview);
+  void CopyToScreen(const platform::Rect& r);
+  void Invalidate(const platform::Rect& r);
+  bool VisibleOnScreen() const;
+  // GameControl.cpp
+  void KeyboardDrop(int virtualKey);
+  void ReplacePiece();
+  void PlaySound(const QString& file, bool interrupt);
+  bool AnyDropKeyDown() const;
+  // MenuCommands.cpp
+  TImageButton* NewWindowButton(const TPicture& picture, void (TfmMain::*handler)());
+  void ShowScoreTable();
+  // Preview.cpp
+  platform::Rect PreviewArea() const;
+
+  Dialogs dialogs_;
+  std::unique_ptr<platform::SoundPlayer> sound_;
+  QPointer<QTextBrowser> help_;
+  QPoint dragOffset_;
+  bool dragging_ = false;
+  QPoint lastLook_{-1, -1};
+};
