@@ -1,5 +1,6 @@
 # What needs a screen, a keyboard or a sound device.
 add_library(gravok_platform_desktop STATIC
+  Browser.cpp
   Fonts.cpp
   Keyboard.cpp
   Messages.cpp
