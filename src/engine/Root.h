@@ -22,6 +22,11 @@ enum class EventCode : std::int32_t {
 
 class GravokRoot;
 
+namespace engine {
+struct GridRules;
+struct LineFamily;
+}  // namespace engine
+
 // The event callback. EvRepaint and EvNewGame carry the sender's DirtyRect:
 // their argument is 0 and the receiver reads sender.DirtyRect, copies that
 // area to the screen and then empties it.
@@ -106,4 +111,68 @@ class GravokRoot {
  protected:
   GravokRoot(platform::Canvas& canvas, const QImage* filled, const QImage* empty,
              const QImage* deleted);
+
+  // ---- shared frames the variants build their operations from ----
+  // Coordinates are computed in 64 bits: offsets, arguments and public fields
+  // may hold any 32-bit value, and their sums must not overflow.
+  using Coord = std::int64_t;
+
+  // The grid's rules; the variant's constructor sets them before anything
+  // that reads the well.
+  const engine::GridRules* Grid = nullptr;
+
+  // Group labels of the settling step, [column][row]; -1 means unlabelled.
+  std::int32_t Labels[MaxCols][MaxRows];
+
+  // A cell of the well: columns 0..Cols-1, rows 0..Rows-1, within the
+  // storage and, in the hexagonal grid, of matching parity. Everything
+  // outside reads as empty and is never written.
+  bool InWell(Coord column, Coord row) const;
+  std::int32_t CellAt(Coord column, Coord row) const;
+  bool IsFilled(Coord column, Coord row) const { return CellAt(column, row) != 0; }
+  void SetCell(Coord column, Coord row, std::int32_t value);
+  int TopRow(Coord column) const;     // the column's top cell
+  Coord BottomRow(Coord column) const;  // the column's floor cell
+  int PieceCellCount() const;         // CellCount limited to the offset arrays
+  int ShapeCount() const;             // KindCount limited to the piece table
+
+  // Random choice of a kind; reseeds the generator from the tick count.
+  int PickKind(int n, int preferred, int avoided);
+  // Kind := kind limited to the kinds in play; loads its offsets.
+  void LoadShape(int kind);
+  // Sends an event if a handler is set.
+  void Send(EventCode code, std::int32_t argument);
+
+  // The move protocol: test, event, erase, change, draw, repaint.
+  int ShiftPiece(int dx, Coord dy);
+  int FallPiece(int n);
+  int TurnPiece(int n);
+  int RemoveFullLines();
+  int LabelConnected(int column, int row, int label);
+
+ private:
+  bool PieceFits(Coord x, Coord y, const std::int32_t* xs, const std::int32_t* ys) const;
+  template <typename Change>
+  int FinishMove(EventCode code, int argument, Change change);
+  void Land();
+  bool GameOverTest();
+  bool SettleFloatingGroups();
+  bool ClearFamily(const engine::LineFamily& family, Coord& removed);
+  bool LineFull(const engine::LineFamily& family, Coord key) const;
+  void RemoveLine(const engine::LineFamily& family, Coord key);
+  void MarkLine(const engine::LineFamily& family, Coord key);
+  static void Pause();
+
+  // Pixel geometry of cells and the well, in 64 bits.
+  struct Box {
+    Coord Left, Top, Right, Bottom;
+    bool Within(const Box& outer) const {
+      return Left >= outer.Left && Top >= outer.Top && Right <= outer.Right && Bottom <= outer.Bottom;
+    }
+  };
+  Box WellBox() const;
+  bool CellBox(Coord column, Coord row, int& drawColumn, QPoint& origin, Box& box);
+  static platform::Rect ToRect(const Box& box);
+  template <typename PaintCell>
+  void PaintPieceCells(PaintCell paint);
 };

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPolygon>
+#include <QRegion>
 #include <optional>
 
 #include "platform/Rect.h"
@@ -21,10 +22,15 @@ class Canvas {
   // Copies sourceRect of source onto dest's top-left corner, replacing the
   // pixels there (a plain source copy, alpha included). dest gives only the
   // position and size; parts outside the image or the clip are left alone.
+  // Both rectangles are in logical pixels: sourceRect is scaled by the
+  // source's device pixel ratio to address its pixels, and a dest of another
+  // size than sourceRect stretches the copy. Parts of sourceRect outside the
+  // source copy nothing.
   void CopyRect(const Rect& dest, const QImage& source, const Rect& sourceRect);
 
   // Draws a picture with its top-left corner at (x, y), blending its alpha
-  // over what is there.
+  // over what is there. The picture covers its logical size (its pixel size
+  // divided by its device pixel ratio).
   void Draw(int x, int y, const QImage& picture);
 
   // Clips every following operation to the polygon, filled by the winding
@@ -36,6 +42,7 @@ class Canvas {
  private:
   QImage* target_;
   std::optional<QPolygon> clip_;
+  QRegion clipRegion_;  // clip_ as a region, built once per SetClipPolygon
 };
 
 }  // namespace platform

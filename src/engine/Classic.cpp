@@ -1,0 +1,92 @@
+#include "engine/Classic.h"
+
+#include <cstdlib>
+
+#include "engine/ClassicShapes.h"
+#include "engine/Clamp.h"
+#include "platform/CRand.h"
+#include "platform/Clock.h"
+
+namespace {
+
+// A quarter turn, counter-clockwise on the screen (rows grow downward).
+void QuarterTurn(std::int64_t& x, std::int64_t& y) {
+  const std::int64_t oldX = x;
+  x = y;
+  y = -oldX;
+}
+
+constexpr engine::GridRules kClassicRules{
+    .Hexagonal = false,
+    .RowStep = 1,
+    .RotationLimit = 4,
+    .LowerOnOddShift = false,
+    .Turn = QuarterTurn,
+    .Neighbours = engine::kClassicNeighbours,
+    .Families = engine::kClassicLines,
+    .Shapes = engine::kClassicShapes,
+};
+
+constexpr int kFourCellKinds = 7;
+constexpr int kStraightLine = 2;  // the preferred next kind
+
+}  // namespace
+
+GravokClassic::GravokClassic(platform::Canvas& canvas, int originX, int originY, int cols, int rows,
+                             int /*cellCount: the owner sets CellCount*/, const QImage* filledPicture,
+                             const QImage* emptyPicture, const QImage* deletedPicture)
+    : GravokRoot(canvas, filledPicture, emptyPicture, deletedPicture) {
+  Grid = &kClassicRules;
+  KindCount = kFourCellKinds;
+  CellCount = 4;
+  Canvas = &canvas;
+  OriginX = originX;
+  OriginY = originY;
+  Cols = cols;
+  Rows = rows;
+  platform::Srand(platform::TickCount() % 32000u);
+  const int kind = platform::Rand() % kFourCellKinds;
+  NextKind = kind;
+  SpawnPiece(kind);
+  for (auto& column : Cells)
+    for (auto& cell : column) cell = 0;
+  CaptureBackground();
+  Score = 0;
+  GameOver = false;
+  DirtyRect = platform::Rect{};
+  Diagonal = false;
+}
+
+int GravokClassic::BoardWidth() const { return engine::ClampInt(Coord(CellWidth()) * Cols); }
+int GravokClassic::BoardHeight() const { return engine::ClampInt(Coord(CellHeight()) * Rows); }
+
+QPoint GravokClassic::CellOrigin(int& column, int& row) {
+  return QPoint(engine::ClampInt(OriginX + Coord(CellWidth()) * column),
+                engine::ClampInt(OriginY + Coord(CellHeight()) * row));
+}
+
+void GravokClassic::SpawnPiece(int kind) {
+  PieceY = 0;
+  PieceX = Cols / 2 - 1;
+  LoadShape(kind);
+  // After a five-cell piece always comes a four-cell one.
+  NextKind = PickKind(Kind >= kFourCellKinds ? kFourCellKinds : ShapeCount(), kStraightLine, Kind);
+  Send(EventCode::EvNewPiece, kind);
+}
+
+int GravokClassic::MoveSideways(int dx) {
+  if (GameOver) return 0;
+  return ShiftPiece(dx, Diagonal ? std::abs(Coord(dx)) : 0);
+}
+
+int GravokClassic::MoveDown(int n) { return FallPiece(n); }
+
+int GravokClassic::Rotate(int n) {
+  if (GameOver || std::abs(Coord(n)) >= kClassicRules.RotationLimit) return 0;
+  if (Kind == 0) return n;  // the square looks the same in every position
+  return TurnPiece(n);
+}
+
+int GravokClassic::RemoveLines() { return RemoveFullLines(); }
+
+int GravokClassic::LabelGroup(int column, int row, int label) { return LabelConnected(column, row, label); }

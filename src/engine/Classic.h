@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Root.h"
+
+// The engine of the square-cell games ("Classic gravok", "Classic quinzo"):
+// plain rows and columns, quarter-turn rotation, full rows as lines.
+class GravokClassic : public GravokRoot {
+ public:
+  // Builds an empty well of cols x rows cells with its top-left corner at
+  // (originX, originY) on canvas, spawns a first piece and captures the
+  // background. CellCount starts at 4 and KindCount at 7 whatever cellCount
+  // says: the owner sets both afterwards.
+  GravokClassic(platform::Canvas& canvas, int originX, int originY, int cols, int rows, int cellCount,
+                const QImage* filledPicture, const QImage* emptyPicture, const QImage* deletedPicture);
+
+  int BoardWidth() const override;
+  int BoardHeight() const override;
+  QPoint CellOrigin(int& column, int& row) override;
+  void SpawnPiece(int kind) override;
+  int MoveSideways(int dx) override;
+  int MoveDown(int n) override;
+  int Rotate(int n) override;
+  int RemoveLines() override;
+  int LabelGroup(int column, int row, int label) override;
+};

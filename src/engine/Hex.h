@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Root.h"
+
+// The engine of the hexagonal-cell games ("Hex gravok", "Hex quinzo").
+// Rows are counted in half cells: cell (c, r) exists only where c and r have
+// the same parity, so odd columns sit half a cell lower than even ones.
+class GravokHex : public GravokRoot {
+ public:
+  // Builds an empty well of cols columns and rows half-rows with its
+  // top-left corner at (originX, originY) on canvas, spawns a first piece and
+  // captures the background. CellCount starts at 4 and KindCount at 10
+  // whatever cellCount says: the owner sets both afterwards.
+  GravokHex(platform::Canvas& canvas, int originX, int originY, int cols, int rows, int cellCount,
+            const QImage* filledPicture, const QImage* emptyPicture, const QImage* deletedPicture);
+
+  int BoardWidth() const override;
+  int BoardHeight() const override;
+  // Moves column on to the row's next valid cell when the parities differ.
+  QPoint CellOrigin(int& column, int& row) override;
+  // Clips the canvas to the cell's hexagon until EndPaint.
+  void BeginCell(int column, int row) override;
+  void EndPaint() override;
+  void SpawnPiece(int kind) override;
+  int MoveSideways(int dx) override;
+  int MoveDown(int n) override;
+  int Rotate(int n) override;
+  int RemoveLines() override;
+  int LabelGroup(int column, int row, int label) override;
+
+  // The zigzag phase of sideways moves without Diagonal: one value for the
+  // whole process, shared by every hexagonal engine and kept when engines
+  // are rebuilt (+1 at start). For tests and the headless driver only.
+  static int ZigzagPhase();
+  static void ResetZigzagPhase();
+};

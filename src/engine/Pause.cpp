@@ -1,0 +1,41 @@
+// The wait between marking full lines and removing them.
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "engine/Root.h"
+#include "platform/Clock.h"
+#include "platform/KeyState.h"
+
+namespace {
+
+// Holds the thread for 200 ms of tick count, or for as long as F12 stays
+// held if it is down when the pause begins. Window messages wait; the
+// thread sleeps in 1 ms slices instead of spinning.
+void DefaultPause() {
+  using platform::Key;
+  constexpr auto kSlice = std::chrono::milliseconds(1);
+  if (platform::IsKeyDown(Key::F12)) {
+    while (platform::IsKeyDown(Key::F12)) std::this_thread::sleep_for(kSlice);
+    return;
+  }
+  const std::uint32_t start = platform::TickCount();
+  while (platform::TickCount() - start < 200u) std::this_thread::sleep_for(kSlice);
+}
+
+GravokRoot::PauseFunction& InstalledPause() {
+  static GravokRoot::PauseFunction pause;
+  return pause;
+}
+
+}  // namespace
+
+void GravokRoot::SetPauseFunction(PauseFunction pause) { InstalledPause() = std::move(pause); }
+
+void GravokRoot::Pause() {
+  const PauseFunction pause = InstalledPause();
+  if (pause)
+    pause();
+  else
+    DefaultPause();
+}

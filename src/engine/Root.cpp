@@ -1,0 +1,225 @@
+#include "engine/Root.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Clamp.h"
+#include "engine/GridRules.h"
+
+using engine::ClampInt;
+using engine::FitsInt;
+
+GravokRoot::GravokRoot(platform::Canvas& canvas, const QImage* filled, const QImage* empty,
+                       const QImage* deleted)
+    : Canvas(&canvas), FilledPicture(filled), EmptyPicture(empty), DeletedPicture(deleted) {
+  std::fill(&Labels[0][0], &Labels[0][0] + MaxCols * MaxRows, -1);
+}
+
+GravokRoot::~GravokRoot() = default;
+
+// ---- base behaviour of the virtual operations ----
+
+namespace {
+
+// A picture's size in logical pixels; 0 when there is no picture.
+int LogicalSize(const QImage* picture, bool width) {
+  if (picture == nullptr || picture->isNull()) return 0;
+  const double pixels = width ? picture->width() : picture->height();
+  return static_cast<int>(std::lround(pixels / picture->devicePixelRatio()));
+}
+
+}  // namespace
+
+int GravokRoot::CellWidth() const { return LogicalSize(FilledPicture, true); }
+int GravokRoot::CellHeight() const { return LogicalSize(FilledPicture, false); }
+QPoint GravokRoot::CellOrigin(int&, int&) { return QPoint(OriginX, OriginY); }
+void GravokRoot::BeginCell(int, int) {}
+void GravokRoot::EndPaint() {}
+void GravokRoot::SpawnPiece(int) {}
+int GravokRoot::MoveSideways(int) { return 0; }
+int GravokRoot::MoveDown(int) { return 0; }
+int GravokRoot::Rotate(int) { return 0; }
+int GravokRoot::RemoveLines() { return 0; }
+int GravokRoot::LabelGroup(int, int, int) { return 0; }
+
+// ---- the well's cells ----
+
+bool GravokRoot::InWell(Coord column, Coord row) const {
+  if (column < 0 || column >= Cols || column >= MaxCols) return false;
+  if (row < 0 || row >= Rows || row >= MaxRows) return false;
+  return Grid == nullptr || !Grid->Hexagonal || ((column ^ row) & 1) == 0;
+}
+
+std::int32_t GravokRoot::CellAt(Coord column, Coord row) const {
+  return InWell(column, row) ? Cells[column][row] : 0;
+}
+
+void GravokRoot::SetCell(Coord column, Coord row, std::int32_t value) {
+  if (InWell(column, row)) Cells[column][row] = value;
+}
+
+int GravokRoot::TopRow(Coord column) const {
+  return (Grid != nullptr && Grid->Hexagonal && (column & 1)) ? 1 : 0;
+}
+
+GravokRoot::Coord GravokRoot::BottomRow(Coord column) const {
+  return Coord(Rows) - 1 - TopRow(column);
+}
+
+int GravokRoot::PieceCellCount() const { return std::clamp<int>(CellCount, 0, MaxPieceCells); }
+
+int GravokRoot::ShapeCount() const {
+  const int tableSize = Grid ? static_cast<int>(Grid->Shapes.size()) : 1;
+  return std::clamp<int>(KindCount, 1, tableSize);
+}
+
+void GravokRoot::ClearWell() {
+  const int cols = std::clamp<int>(Cols, 0, MaxCols);
+  const int rows = std::clamp<int>(Rows, 0, MaxRows);
+  for (int c = 0; c < cols; ++c) std::fill(Cells[c], Cells[c] + rows, 0);
+  DrawWell();
+}
+
+// ---- pixel geometry ----
+
+GravokRoot::Box GravokRoot::WellBox() const {
+  return {OriginX, OriginY, Coord(OriginX) + BoardWidth(), Coord(OriginY) + BoardHeight()};
+}
+
+// The rectangle of cell (column, row); false when the cell cannot even be
+// addressed. The hexagonal grid may move the column on (drawColumn).
+bool GravokRoot::CellBox(Coord column, Coord row, int& drawColumn, QPoint& origin, Box& box) {
+  if (!FitsInt(column) || !FitsInt(row)) return false;
+  drawColumn = static_cast<int>(column);
+  int drawRow = static_cast<int>(row);
+  origin = CellOrigin(drawColumn, drawRow);
+  box = {origin.x(), origin.y(), Coord(origin.x()) + CellWidth(), Coord(origin.y()) + CellHeight()};
+  return true;
+}
+
+platform::Rect GravokRoot::ToRect(const Box& box) {
+  const platform::Rect rect{ClampInt(box.Left), ClampInt(box.Top), ClampInt(box.Right),
+                            ClampInt(box.Bottom)};
+  return rect.IsEmpty() ? platform::Rect{} : rect;
+}
+
+// ---- drawing ----
+
+void GravokRoot::DrawWell() {
+  if (!DrawEnabled) return;
+  const Box well = WellBox();
+  const platform::Rect wellRect = ToRect(well);
+  Canvas->CopyRect(wellRect, Background, platform::Rect{0, 0, BoardWidth(), BoardHeight()});
+  const int cols = std::clamp<int>(Cols, 0, MaxCols);
+  const int rows = std::clamp<int>(Rows, 0, MaxRows);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      int column = c;
+      QPoint origin;
+      Box cell;
+      CellBox(c, r, column, origin, cell);
+      if (column >= cols) break;
+      c = std::max(c, column);
+      if (!cell.Within(well)) continue;
+      BeginCell(c, r);
+      const QImage* picture = CellAt(c, r) ? FilledPicture : EmptyPicture;
+      if (picture) Canvas->Draw(origin.x(), origin.y(), *picture);
+    }
+  }
+  DirtyRect = wellRect;
+  EndPaint();
+}
+
+template <typename PaintCell>
+void GravokRoot::PaintPieceCells(PaintCell paint) {
+  const Box well = WellBox();
+  const int count = PieceCellCount();
+  for (int i = 0; i < count; ++i) {
+    int column = 0;
+    QPoint origin;
+    Box cell;
+    if (!CellBox(Coord(PieceX) + CellX[i], Coord(PieceY) + CellY[i], column, origin, cell)) continue;
+    if (!cell.Within(well)) continue;
+    DirtyRect = platform::Union(DirtyRect, ToRect(cell));
+    BeginCell(column, static_cast<int>(Coord(PieceY) + CellY[i]));
+    paint(origin, cell);
+  }
+  EndPaint();
+}
+
+void GravokRoot::DrawPiece() {
+  if (!DrawEnabled) return;
+  PaintPieceCells([this](QPoint origin, const Box&) {
+    if (FilledPicture) Canvas->Draw(origin.x(), origin.y(), *FilledPicture);
+  });
+}
+
+void GravokRoot::ErasePiece() {
+  if (!DrawEnabled) return;
+  PaintPieceCells([this](QPoint origin, const Box& cell) {
+    const platform::Rect rect = ToRect(cell);
+    Canvas->CopyRect(rect, Background,
+                     platform::Rect{ClampInt(cell.Left - OriginX), ClampInt(cell.Top - OriginY),
+                                    ClampInt(cell.Right - OriginX), ClampInt(cell.Bottom - OriginY)});
+    if (EmptyPicture) Canvas->Draw(origin.x(), origin.y(), *EmptyPicture);
+  });
+}
+
+void GravokRoot::MarkLineDeleted(int row) {
+  if (!DrawEnabled || DeletedPicture == nullptr) return;
+  const Box well = WellBox();
+  const int cols = std::clamp<int>(Cols, 0, MaxCols);
+  for (int c = 0; c < cols; ++c) {
+    int column = c;
+    QPoint origin;
+    Box cell;
+    CellBox(c, row, column, origin, cell);
+    if (column >= cols) break;
+    c = std::max(c, column);
+    if (!cell.Within(well)) continue;
+    DirtyRect = platform::Union(DirtyRect, ToRect(cell));
+    BeginCell(c, row);
+    Canvas->CopyRect(ToRect(cell), Background,
+                     platform::Rect{ClampInt(cell.Left - OriginX), ClampInt(cell.Top - OriginY),
+                                    ClampInt(cell.Right - OriginX), ClampInt(cell.Bottom - OriginY)});
+    Canvas->Draw(origin.x(), origin.y(), *DeletedPicture);
+  }
+  EndPaint();
+}
+
+void GravokRoot::CaptureBackground() {
+  const int width = BoardWidth();
+  const int height = BoardHeight();
+  const QImage& canvas = Canvas->Image();
+  const double ratio = canvas.isNull() ? 1.0 : canvas.devicePixelRatio();
+  const double pixelWidth = width * ratio;
+  const double pixelHeight = height * ratio;
+  // Larger than any screen: such a well cannot be shown, so nothing is kept.
+  constexpr double kLargest = 1 << 15;
+  QImage background;
+  if (width > 0 && height > 0 && pixelWidth <= kLargest && pixelHeight <= kLargest) {
+    background = QImage(static_cast<int>(std::lround(pixelWidth)),
+                        static_cast<int>(std::lround(pixelHeight)), QImage::Format_RGB32);
+    background.setDevicePixelRatio(ratio);
+    background.fill(Qt::black);
+    platform::Canvas copy(background);
+    copy.CopyRect(platform::Rect{0, 0, width, height}, canvas,
+                  platform::Rect{OriginX, OriginY, ClampInt(Coord(OriginX) + width),
+                                 ClampInt(Coord(OriginY) + height)});
+  }
+  Background = std::move(background);
+  DirtyRect = platform::Rect{};
+}
+
+platform::Rect GravokRoot::PieceBounds() {
+  platform::Rect bounds;
+  const int count = PieceCellCount();
+  for (int i = 0; i < count; ++i) {
+    int column = 0;
+    QPoint origin;
+    Box cell;
+    if (CellBox(Coord(PieceX) + CellX[i], Coord(PieceY) + CellY[i], column, origin, cell))
+      bounds = platform::Union(bounds, ToRect(cell));
+  }
+  return bounds;
+}

@@ -1,0 +1,26 @@
+#include "platform/CRand.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t kMultiplier = 22695477u;
+
+// Before any seeding the generator behaves as if seeded with 1, as the C
+// runtime's does.
+std::uint32_t state = 1u * kMultiplier + 1u;
+
+void Advance() { state = state * kMultiplier + 1u; }  // unsigned: wraps mod 2^32
+
+}  // namespace
+
+void Srand(std::uint32_t seed) {
+  state = seed;
+  Advance();
+}
+
+int Rand() {
+  Advance();
+  return static_cast<int>((state >> 16) & 0x7FFFu);
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/Clock.h"
+
+#include <ctime>
+#include <utility>
+
+namespace platform {
+namespace {
+
+std::function<std::uint32_t()>& Source() {
+  static std::function<std::uint32_t()> source;
+  return source;
+}
+
+std::uint32_t SystemTicks() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                  static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+  return static_cast<std::uint32_t>(ms);  // wraps like the system tick count
+}
+
+}  // namespace
+
+std::uint32_t TickCount() {
+  const auto& source = Source();
+  return source ? source() : SystemTicks();
+}
+
+void SetTickSource(std::function<std::uint32_t()> source) { Source() = std::move(source); }
+
+}  // namespace platform
