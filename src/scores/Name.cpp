@@ -1,0 +1,158 @@
+#include "scores/Name.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <exception>
+
+#include "platform/IniFile.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("Names");
+const QString kNoname = QStringLiteral("Noname");
+
+constexpr int kNameWidth = 274;
+constexpr int kNameHeight = 21;
+constexpr int kButtonWidth = 72;
+constexpr int kButtonHeight = 25;
+constexpr int kGap = 5;
+// The fixed dialog frame the arrangement counts with on each side.
+constexpr int kFrame = 3;
+
+bool IsBlank(QChar c) { return c.unicode() <= 32; }
+
+QString WithoutTrailingBlanks(QString text) {
+  qsizetype end = text.size();
+  while (end > 0 && IsBlank(text[end - 1])) --end;
+  text.truncate(end);
+  return text;
+}
+
+bool IsBlankOnly(const QString& text) {
+  for (QChar c : text)
+    if (!IsBlank(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+TfmName::TfmName(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
+  colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+  setPalette(colours);
+  setAutoFillBackground(true);
+
+  lbInfo = new QLabel(QStringLiteral("Info"), this);
+  lbInfo->setTextFormat(Qt::PlainText);
+  lbInfo->setAlignment(Qt::AlignCenter);
+  lbInfo->setWordWrap(true);
+
+  cbName = new QComboBox(this);
+  cbName->setEditable(true);
+  // Enter belongs to the Yes button; the list is ours to keep.
+  cbName->setInsertPolicy(QComboBox::NoInsert);
+  cbName->setEditText(kNoname);
+  cbName->resize(kNameWidth, kNameHeight);
+
+  btYes = new QPushButton(QStringLiteral("Yes"), this);
+  btYes->resize(kButtonWidth, kButtonHeight);
+  btYes->setDefault(true);
+  btYes->setAutoDefault(true);
+  btNo = new QPushButton(QStringLiteral("No"), this);
+  btNo->resize(kButtonWidth, kButtonHeight);
+  btNo->setAutoDefault(false);
+  connect(btYes, &QPushButton::clicked, this, [this] { done(Yes); });
+  // Escape and the window manager's close also answer No (reject()).
+  connect(btNo, &QPushButton::clicked, this, [this] { done(No); });
+
+  // Only the player's own edits count: typing, or picking from the list.
+  connect(cbName->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { cbNameChange(); });
+  connect(cbName, &QComboBox::activated, this, [this](int) { cbNameChange(); });
+
+  QWidget::setTabOrder(cbName, btYes);
+  QWidget::setTabOrder(btYes, btNo);
+  ArrangeWindow();
+}
+
+void TfmName::FormShow() {
+  cbName->clear();
+  cbName->clearEditText();
+
+  // Walking the section backwards and inserting at the top keeps the file
+  // order, and of names equal but for case the last one wins.
+  const QStringList keys = platform::IniFile(platform::SettingsPath()).ReadSectionKeys(kSection);
+  for (qsizetype i = keys.size() - 1; i >= 0; --i) {
+    const QString name = WithoutTrailingBlanks(keys[i]);
+    if (name.isEmpty()) continue;
+    if (cbName->findText(name, Qt::MatchFixedString) >= 0) continue;  // MatchFixedString ignores case
+    cbName->insertItem(0, name);
+  }
+  if (cbName->count() > 0) cbName->setCurrentIndex(0);
+  if (IsBlankOnly(cbName->currentText())) cbName->setEditText(kNoname);
+
+  ArrangeWindow();
+  cbName->setFocus();
+  cbName->lineEdit()->selectAll();
+}
+
+void TfmName::ArrangeWindow() {
+  const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  const int outerWidth = cbName->width() + 15;
+  const int clientWidth = outerWidth - 2 * kFrame;
+  const int infoHeight = lbInfo->heightForWidth(clientWidth);
+  const int outerHeight = caption + infoHeight + cbName->height() + btYes->height() + 20;
+  OuterSize = QSize(outerWidth, outerHeight);
+
+  // The window system draws its own frame; the client keeps the room the
+  // arrangement left inside the caption and the borders.
+  setFixedSize(clientWidth, outerHeight - caption - 2 * kFrame);
+  lbInfo->setGeometry(0, 0, clientWidth, infoHeight);
+  cbName->move(kGap, lbInfo->geometry().bottom() + 1 + kGap);
+  const int buttonsTop = cbName->geometry().bottom() + 1 + kGap;
+  btNo->move(cbName->geometry().right() + 1 - btNo->width(), buttonsTop);
+  btYes->move(btNo->x() - kGap - btYes->width(), buttonsTop);
+}
+
+void TfmName::cbNameChange() { NamesChanged = true; }
+
+void TfmName::FormClose() {
+  if (!NamesChanged) return;
+  platform::IniFile ini(platform::SettingsPath());
+  ini.EraseSection(kSection);
+  const QString used = WithoutTrailingBlanks(cbName->currentText());
+  if (!used.isEmpty()) ini.WriteKey(kSection, used);
+  // The INI layer matches keys without regard to case, so a name already
+  // written keeps its place and is not added twice.
+  for (int i = 0; i < cbName->count(); ++i) {
+    const QString name = WithoutTrailingBlanks(cbName->itemText(i));
+    if (!name.isEmpty()) ini.WriteKey(kSection, name);
+  }
+}
+
+void TfmName::done(int result) {
+  if (isVisible()) {
+    // A failed write is reported, but the player's answer still stands:
+    // keeping the dialog open would trap the player with an unwritable file.
+    try {
+      FormClose();
+    } catch (const std::exception& error) {
+      platform::ShowMessage(this, QString::fromLocal8Bit(error.what()));
+    }
+  }
+  QDialog::done(result);
+}
+
+void TfmName::setVisible(bool visible) {
+  if (visible && !isVisible()) FormShow();
+  QDialog::setVisible(visible);
+}

@@ -1,0 +1,296 @@
+#include "settings/Options.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <exception>
+
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+
+namespace {
+
+const QStringList kGameTypes = {QStringLiteral("Hex gravok"), QStringLiteral("Hex quinzo"),
+                                QStringLiteral("Classic gravok"), QStringLiteral("Classic quinzo")};
+const QStringList kSizes = {QStringLiteral("Small"), QStringLiteral("Standard"), QStringLiteral("Large")};
+const QStringList kSpeeds = {QStringLiteral("Full manual"), QStringLiteral("Slow"), QStringLiteral("Medium"),
+                             QStringLiteral("Fast"), QStringLiteral("Accelerating"), QStringLiteral("Random"),
+                             QStringLiteral("Tournament")};
+// The trailing blank belongs to the text.
+const QStringList kPlayModes = {QStringLiteral("Internet tournament "), QStringLiteral("Training")};
+const QStringList kDropModes = {QStringLiteral("One touch drop down"), QStringLiteral("Cautious drop down")};
+
+constexpr int kClientWidth = 318;
+constexpr int kClientHeight = 274;
+
+// A panel with a lowered outer and a raised inner bevel.
+class BevelPanel : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect outer = rect();
+    qDrawShadeRect(&p, outer, palette(), /*sunken=*/true, 1);
+    qDrawShadeRect(&p, outer.adjusted(1, 1, -1, -1), palette(), /*sunken=*/false, 1);
+  }
+};
+
+QFont ArialBold16() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(16);
+  font.setBold(true);
+  return font;
+}
+
+QComboBox* MakeList(QWidget* parent, const QStringList& items, const QRect& place) {
+  auto* box = new QComboBox(parent);
+  box->addItems(items);
+  box->setGeometry(place);
+  return box;
+}
+
+// Right-aligned labels keep their right edge and grow to the left when the
+// face on this machine sets the text wider than the design allowed.
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QFont* font = nullptr) {
+  auto* label = new QLabel(text, parent);
+  if (font) label->setFont(*font);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  const int needed = label->fontMetrics().horizontalAdvance(text) + 1;
+  const int width = std::max(place.width(), needed);
+  label->setGeometry(place.right() + 1 - width, place.top(), width,
+                     std::max(place.height(), label->fontMetrics().height()));
+  return label;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const QRect& place) {
+  auto* box = new QCheckBox(parent);
+  box->setGeometry(place);
+  return box;
+}
+
+}  // namespace
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent), Group(new QButtonGroup(this)) {
+  for (int i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items[i], this);
+    Group->addButton(button, i);
+    Items.push_back(button);
+  }
+}
+
+int TRadioGroup::ItemIndex() const { return Group->checkedId(); }
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (QRadioButton* button = Item(index)) {
+    button->setChecked(true);
+    return;
+  }
+  // An exclusive group cannot uncheck its last button directly.
+  Group->setExclusive(false);
+  for (QRadioButton* button : Items) button->setChecked(false);
+  Group->setExclusive(true);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  ArrangeItems();
+}
+
+void TRadioGroup::ArrangeItems() {
+  if (Items.isEmpty()) return;
+  // Below a caption line the items share the rest of the height evenly; the
+  // odd pixels go half above, half below.
+  const int textHeight = fontMetrics().height();
+  const int count = static_cast<int>(Items.size());
+  const int room = height() - textHeight - 5;
+  const int itemHeight = room / count;
+  const int top = textHeight + 1 + (room % count) / 2;
+  for (int i = 0; i < count; ++i) Items[i]->setGeometry(8, top + i * itemHeight, width() - 10, itemHeight);
+}
+
+TfmOptions::TfmOptions(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setWindowTitle(QStringLiteral("Game options"));
+  setFixedSize(kClientWidth, kClientHeight);
+  setSizeGripEnabled(false);
+
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPointSize(8);
+  setFont(font);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
+  colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+  setPalette(colours);
+  setAutoFillBackground(true);
+
+  const QFont heading = ArialBold16();
+  Panel1 = new BevelPanel(this);
+  Panel1->setGeometry(0, 0, kClientWidth, 37);
+  Label4 = MakeLabel(Panel1, QStringLiteral("Game type"), QRect(15, 9, 81, 19), &heading);
+  cbGameType = MakeList(Panel1, kGameTypes, QRect(105, 4, 204, 27));
+  cbGameType->setFont(heading);
+
+  rgTournament = new TRadioGroup(QStringLiteral("Tournament"), kPlayModes, this);
+  rgTournament->setGeometry(0, 37, kClientWidth, 66);
+  rgTournament->ArrangeItems();
+
+  gbTraining = new QGroupBox(QStringLiteral("Training options"), this);
+  gbTraining->setGeometry(0, 103, kClientWidth, 114);
+  Label1 = MakeLabel(gbTraining, QStringLiteral("Size of glass"), QRect(35, 14, 59, 13));
+  cbSize = MakeList(gbTraining, kSizes, QRect(102, 14, 206, 21));
+  Label2 = MakeLabel(gbTraining, QStringLiteral("Speed"), QRect(63, 41, 31, 13));
+  cbSpeed = MakeList(gbTraining, kSpeeds, QRect(102, 40, 206, 21));
+  Label3 = MakeLabel(gbTraining, QStringLiteral("Preview next piece"), QRect(202, 68, 90, 13));
+  cbShowNext = MakeCheck(gbTraining, QRect(294, 64, 16, 25));
+  Label5 = MakeLabel(gbTraining, QStringLiteral("Left/Right keys moves figure by diagonal"), QRect(97, 89, 193, 13));
+  cbDiagonal = MakeCheck(gbTraining, QRect(294, 85, 15, 25));
+  cbDiagonal->setChecked(true);
+  Label1->setBuddy(cbSize);
+  Label2->setBuddy(cbSpeed);
+  Label3->setBuddy(cbShowNext);
+  Label5->setBuddy(cbDiagonal);
+  Label4->setBuddy(cbGameType);
+
+  rgKeyboard = new TRadioGroup(QStringLiteral("Keyboard"), kDropModes, this);
+  rgKeyboard->setGeometry(0, 217, kClientWidth, kClientHeight - 217);
+  rgKeyboard->ArrangeItems();
+  rgKeyboard->SetItemIndex(1);
+  rgTournament->SetItemIndex(0);
+
+  // The button sits over the keyboard group's lower right corner.
+  btClose = new QPushButton(QStringLiteral("Close"), this);
+  btClose->setGeometry(243, 242, 65, 25);
+  btClose->raise();
+
+  QWidget::setTabOrder(cbGameType, rgTournament->Item(0));
+  QWidget::setTabOrder(rgTournament->Item(0), rgTournament->Item(1));
+  QWidget::setTabOrder(rgTournament->Item(1), cbSize);
+  QWidget::setTabOrder(cbSize, cbSpeed);
+  QWidget::setTabOrder(cbSpeed, cbShowNext);
+  QWidget::setTabOrder(cbShowNext, cbDiagonal);
+  QWidget::setTabOrder(cbDiagonal, rgKeyboard->Item(0));
+  QWidget::setTabOrder(rgKeyboard->Item(0), rgKeyboard->Item(1));
+  QWidget::setTabOrder(rgKeyboard->Item(1), btClose);
+
+  // Only the player's own changes reach the handlers: refilling blocks the
+  // controls' signals. A combo box or the keyboard group reports a newly
+  // selected item only; the tournament group reports any click and its
+  // handler checks whether the mode really changed.
+  connect(cbGameType, &QComboBox::currentIndexChanged, this, [this](int) { cbGameTypeClick(); });
+  connect(cbSize, &QComboBox::currentIndexChanged, this, [this](int) { cbSizeClick(); });
+  connect(cbSpeed, &QComboBox::currentIndexChanged, this, [this](int) { cbSizeClick(); });
+  connect(cbShowNext, &QCheckBox::clicked, this, [this](bool) { cbSizeClick(); });
+  connect(cbDiagonal, &QCheckBox::clicked, this, [this](bool) { cbSizeClick(); });
+  connect(rgTournament->Buttons(), &QButtonGroup::idClicked, this, [this](int) { rgTournamentClick(); });
+  connect(rgKeyboard->Buttons(), &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) cbSizeClick();
+  });
+  connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
+
+  ShowSettings();
+  Changed = false;
+  Creating = false;
+}
+
+void TfmOptions::ShowSettings() {
+  State.Load(platform::SettingsPath());
+
+  const QSignalBlocker blockGameType(cbGameType);
+  const QSignalBlocker blockTournament(rgTournament->Buttons());
+  const QSignalBlocker blockKeyboard(rgKeyboard->Buttons());
+  const QSignalBlocker blockSize(cbSize);
+  const QSignalBlocker blockSpeed(cbSpeed);
+  const QSignalBlocker blockShowNext(cbShowNext);
+  const QSignalBlocker blockDiagonal(cbDiagonal);
+
+  cbGameType->setCurrentIndex(State.GetGameType());
+  rgTournament->SetItemIndex(State.Tournament ? 0 : 1);
+  rgKeyboard->SetItemIndex(State.DropDown ? 0 : 1);
+  cbSize->setCurrentIndex(State.GetSize());
+  cbSpeed->setCurrentIndex(State.GetSpeed());
+  cbShowNext->setChecked(State.GetShowNext());
+  cbDiagonal->setChecked(State.GetDiagonal());
+  EnableTraining(rgTournament->ItemIndex() == 1);
+}
+
+void TfmOptions::EnableTraining(bool enabled) {
+  gbTraining->setEnabled(enabled);
+  for (QWidget* control : {static_cast<QWidget*>(cbSize), static_cast<QWidget*>(cbSpeed),
+                           static_cast<QWidget*>(cbShowNext), static_cast<QWidget*>(cbDiagonal)})
+    control->setEnabled(enabled);
+}
+
+void TfmOptions::StoreControls() {
+  if (Creating) return;
+  // Raw positions: a combo box without a selection gives -1, which the
+  // record's accessors read as the default.
+  State.GameType = cbGameType->currentIndex();
+  State.DropDown = rgKeyboard->ItemIndex() == 0;
+  State.Size = cbSize->currentIndex();
+  State.Speed = cbSpeed->currentIndex();
+  State.ShowNext = cbShowNext->isChecked();
+  State.Diagonal = cbDiagonal->isChecked();
+  State.Tournament = rgTournament->ItemIndex() == 0;
+  State.Save(platform::SettingsPath());
+}
+
+void TfmOptions::StoreAndRefill() {
+  Changed = true;
+  try {
+    StoreControls();
+  } catch (const std::exception& error) {
+    platform::ShowMessage(this, QString::fromLocal8Bit(error.what()));
+    return;
+  }
+  ShowSettings();
+}
+
+void TfmOptions::FormShow() {
+  ShowSettings();
+  Changed = false;
+}
+
+void TfmOptions::FormClose() {
+  if (!Changed) return;
+  // A failure here is shown, but the dialog still closes: otherwise an
+  // unwritable settings file would keep it open for good.
+  try {
+    StoreControls();
+  } catch (const std::exception& error) {
+    platform::ShowMessage(this, QString::fromLocal8Bit(error.what()));
+  }
+}
+
+void TfmOptions::rgTournamentClick() {
+  const int item = rgTournament->ItemIndex();
+  if ((item == 0 && State.Tournament) || (item == 1 && !State.Tournament)) return;
+  StoreAndRefill();
+}
+
+void TfmOptions::cbGameTypeClick() { StoreAndRefill(); }
+
+void TfmOptions::cbSizeClick() { StoreAndRefill(); }
+
+void TfmOptions::btCloseClick() { accept(); }
+
+void TfmOptions::reject() { accept(); }
+
+void TfmOptions::done(int result) {
+  if (isVisible()) FormClose();
+  QDialog::done(result);
+}
+
+void TfmOptions::setVisible(bool visible) {
+  if (visible && !isVisible()) FormShow();
+  QDialog::setVisible(visible);
+}

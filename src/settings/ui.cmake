@@ -1,0 +1,6 @@
+# The options dialog (Qt Widgets); the settings record itself stays headless.
+add_library(gravok_settings_ui STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/Options.cpp
+)
+target_link_libraries(gravok_settings_ui PUBLIC gravok_settings gravok_platform_desktop)
+gravok_warnings(gravok_settings_ui)

@@ -1,0 +1,1 @@
+gravok_add_test(options_test SOURCES options_test.cpp LIBS gravok_settings_ui)
