@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -24,20 +26,11 @@ class TEyes;
 class TImageButton;
 class TfmOptions;
 class TfmName;
+class TfmScore;
 class QTextBrowser;
 namespace platform {
 class SoundPlayer;
 }
-
-// The score table as the main window sees it: it is shown from the menu and
-// receives every saved game.
-class ScoreTable {
- public:
-  virtual ~ScoreTable() = default;
-  virtual void ShowTable(QWidget* over) = 0;
-  virtual void AddScore(int gameType, int score, const QString& info, const QString& name,
-                        bool tournament) = 0;
-};
 
 // The game window: a borderless hexagon holding the well, the preview (or
 // the bee), the score, the menu buttons and the game-type buttons. All of
@@ -55,7 +48,7 @@ class TfmMain : public QWidget {
   struct Dialogs {
     TfmOptions* Options = nullptr;
     TfmName* Name = nullptr;
-    ScoreTable* Score = nullptr;
+    TfmScore* Score = nullptr;
   };
 
   explicit TfmMain(QWidget* parent = nullptr);
@@ -77,6 +70,8 @@ class TfmMain : public QWidget {
   void EngineEvent(GravokRoot& sender, EventCode code, std::int32_t argument);
   void GameOverFlow();
   void RefreshPauseText();
+  void KeyboardDrop(int virtualKey);
+  void ReplacePiece();
 
   // ---- menu commands and window buttons ----
   void CreateMenuButtons(int ax, int ay);
@@ -163,12 +158,10 @@ class TfmMain : public QWidget {
   void Invalidate(const platform::Rect& r);
   bool VisibleOnScreen() const;
   // GameControl.cpp
-  void KeyboardDrop(int virtualKey);
-  void ReplacePiece();
   void PlaySound(const QString& file, bool interrupt);
   bool AnyDropKeyDown() const;
   // MenuCommands.cpp
-  TImageButton* NewWindowButton(const TPicture& picture, void (TfmMain::*handler)());
+  TImageButton* NewWindowButton(const QString& picture, void (TfmMain::*handler)());
   void ShowScoreTable();
   // Preview.cpp
   platform::Rect PreviewArea() const;
@@ -179,4 +172,6 @@ class TfmMain : public QWidget {
   QPoint dragOffset_;
   bool dragging_ = false;
   QPoint lastLook_{-1, -1};
+  QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box
+  QFont pauseFont_;
 };

@@ -1,0 +1,314 @@
+// The main window's shape, layout and drawing: ApplySettings builds the
+// engines and places everything, the paint handler copies from BackBuffer.
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "components/Eyes.h"
+#include "components/imagebtn.h"
+#include "engine/Classic.h"
+#include "engine/Hex.h"
+#include "main/GameTypes.h"
+#include "main/main.h"
+#include "platform/Paths.h"
+#include "platform/Pictures.h"
+
+namespace {
+
+// Pictures that are rendered at start-up, by name.
+QImage Picture(const char* name, qreal dpr) {
+  return platform::RenderPicture(QString::fromLatin1(name), dpr);
+}
+
+// The colour of the rim's rings grows by 9 in green and blue per ring, as a
+// packed 0x00BBGGRR value whose carries are not prevented.
+QColor AddToColour(QColor c, std::uint32_t add) {
+  std::uint32_t packed = static_cast<std::uint32_t>(c.red()) |
+                         (static_cast<std::uint32_t>(c.green()) << 8) |
+                         (static_cast<std::uint32_t>(c.blue()) << 16);
+  packed += add;
+  return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
+}
+
+}  // namespace
+
+void TfmMain::LoadPictures() {
+  const qreal dpr = devicePixelRatioF();
+  Bee.Picture = Picture("Bee", dpr);
+  imEyeLeft.Picture = Picture("imEyeLeft", dpr);
+  imEyeRight.Picture = Picture("imEyeRight", dpr);
+  HexFill = Picture("HexFill", dpr);
+  HexEmpty = Picture("HexEmpty", dpr);
+  HexDel = Picture("HexDel", dpr);
+  HexEmptyPreview = Picture("HexEmptyPreview", dpr);
+  ClassicFill = Picture("ClassicFill", dpr);
+  ClassicEmpty = Picture("ClassicEmpty", dpr);
+  ClassicDel = Picture("ClassicDel", dpr);
+  ClassicEmptyPreview = Picture("ClassicEmptyPreview", dpr);
+  imgNew.Picture = Picture("imgNew", dpr);
+  imgDrop.Picture = Picture("imgDrop", dpr);
+  imgOption.Picture = Picture("imgOption", dpr);
+  imgPause.Picture = Picture("imgPause", dpr);
+  imgSound.Picture = Picture("imgSound", dpr);
+  imgScore.Picture = Picture("imgScore", dpr);
+  imgHex4.Picture = Picture("imgHex4", dpr);
+  imgClass4.Picture = Picture("imgClass4", dpr);
+  imgHex5.Picture = Picture("imgHex5", dpr);
+  imgClass5.Picture = Picture("imgClass5", dpr);
+}
+
+void TfmMain::FormCreate() {
+  SettingsPath = platform::SettingsPath();
+  // The sounds are read-only: beside the executable or where the game was
+  // installed. A missing folder simply plays nothing.
+  const QString move = platform::FindDataFile(QStringLiteral("WAV/move.wav"));
+  SoundFolder = move.isEmpty() ? platform::ExecutableDir() + QStringLiteral("WAV/")
+                               : move.left(move.lastIndexOf(QLatin1Char('/')) + 1);
+  ApplySettings();
+}
+
+std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows, bool preview) {
+  const GameTypeSetup& setup = kGameTypes[gameType];
+  const bool hex = setup.Grid == Grid::Hex;
+  const QImage* filled = hex ? &HexFill : &ClassicFill;
+  const QImage* empty = preview ? (hex ? &HexEmptyPreview : &ClassicEmptyPreview)
+                                : (hex ? &HexEmpty : &ClassicEmpty);
+  const QImage* removed = preview ? nullptr : (hex ? &HexDel : &ClassicDel);
+  std::unique_ptr<GravokRoot> engine;
+  if (hex)
+    engine = std::make_unique<GravokHex>(BackCanvas, 0, 0, cols, rows, setup.CellCount, filled,
+                                         empty, removed);
+  else
+    engine = std::make_unique<GravokClassic>(BackCanvas, 0, 0, cols, rows, setup.CellCount,
+                                             filled, empty, removed);
+  engine->CellCount = setup.CellCount;
+  engine->KindCount = setup.KindCount;
+  return engine;
+}
+
+void TfmMain::CreateEngines() {
+  WellEngine.reset();
+  PreviewEngine.reset();
+  const int type = State.GetGameType();
+  const WellSize well = WellSizeOf(kGameTypes[type].Grid, State.GetSize());
+  WellEngine = NewEngine(type, well.Cols, well.Rows, false);
+  const int board = kGameTypes[type].PreviewBoard;
+  PreviewEngine = NewEngine(type, board, board, true);
+  WellEngine->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
+    EngineEvent(sender, code, argument);
+  };
+}
+
+void TfmMain::Reshape() {
+  hide();
+  const int k = std::max(1, State.GetSize());
+
+  // The window is as large as the larger of the two grids' wells.
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  platform::Canvas scratchCanvas(scratch);
+  GravokHex hex(scratchCanvas, 0, 0, kHexWells[k].Cols, kHexWells[k].Rows, 4, &HexFill,
+                &HexEmpty, &HexDel);
+  GravokClassic square(scratchCanvas, 0, 0, kSquareWells[k].Cols, kSquareWells[k].Rows, 4,
+                       &ClassicFill, &ClassicEmpty, &ClassicDel);
+  const QSize boards(std::max(hex.BoardWidth(), square.BoardWidth()),
+                     std::max(hex.BoardHeight(), square.BoardHeight()));
+
+  Layout = ComputeWindowLayout(boards, btClose->size(), QSize(Bee.Width(), Bee.Height()));
+  setFixedSize(Layout.Width, Layout.Height);
+  QPolygon hexagon;
+  for (const QPoint& p : Layout.Corners) hexagon << p;
+  setMask(QRegion(hexagon, Qt::WindingFill));
+
+  if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    const QRect g = s->geometry();
+    move(g.left() + g.width() / 2 - width() / 2, g.top() + g.height() / 2 - height() / 2);
+  }
+
+  HexRect = Layout.HexRect;
+  btClose->move(Layout.CloseButton);
+  btHide->move(Layout.HideButton);
+  btHelp->move(Layout.HelpButton);
+  for (TImageButton* b : {btClose, btHide, btHelp}) {
+    b->HitRegion.Clear();
+    for (QPoint p : {QPoint(0, 0), QPoint(0, b->height()), QPoint(b->width(), b->height()),
+                     QPoint(b->width(), 0)})
+      b->HitRegion.AddPoint(p.x(), p.y());
+  }
+
+  const qreal dpr = devicePixelRatioF();
+  BackBuffer = QImage(QSize(Layout.Width, Layout.Height) * dpr, QImage::Format_RGB32);
+  BackBuffer.setDevicePixelRatio(dpr);
+  BackBuffer.fill(Qt::black);
+  BkGround.Picture = platform::RenderPicture(QStringLiteral("BkGround"),
+                                             QSize(Layout.Width, Layout.Height), dpr);
+
+  GlassRect = Layout.GlassRect;
+  Bee.Left = Layout.Bee.x();
+  Bee.Top = Layout.Bee.y();
+  update();
+
+  CreateMenuButtons(Layout.MenuAnchor.x(), Layout.MenuAnchor.y());
+  CreateTypeButtons();
+}
+
+void TfmMain::ApplySettings() {
+  State.Load(SettingsPath);
+  Timer1.SetEnabled(false);
+  const bool firstRun = !WellEngine || !PreviewEngine;
+
+  if (WellEngine) Invalidate(GlassRect);
+  if (!firstRun) Invalidate(AppliedState.GetShowNext() ? PreviewEngine->PieceBounds() : Bee.BoundsRect());
+
+  const bool rebuild = firstRun || AppliedState.GetGameType() != State.GetGameType() ||
+                       AppliedState.Tournament != State.Tournament ||
+                       AppliedState.GetSize() != State.GetSize();
+  if (rebuild) CreateEngines();
+
+  const bool reshape = firstRun || ((AppliedState.GetSize() == GameState::Large) !=
+                                    (State.GetSize() == GameState::Large));
+  if (reshape) Reshape();
+
+  WellEngine->Diagonal = State.GetDiagonal();
+
+  {
+    QPainter p(&BackBuffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), BkGround.Picture);
+  }
+
+  const QPoint wellOrigin =
+      CentredOrigin(GlassRect, QSize(WellEngine->BoardWidth(), WellEngine->BoardHeight()));
+  WellEngine->OriginX = wellOrigin.x();
+  WellEngine->OriginY = wellOrigin.y();
+  WellEngine->CaptureBackground();
+
+  PreviewRect = PreviewRectOf(Layout,
+                              QSize(PreviewEngine->BoardWidth(), PreviewEngine->BoardHeight()),
+                              QSize(PreviewEngine->CellWidth(), PreviewEngine->CellHeight()));
+  PreviewEngine->OriginX = PreviewRect.Left;
+  PreviewEngine->OriginY = PreviewRect.Top;
+  PreviewEngine->CaptureBackground();
+
+  if (rebuild || reshape) {
+    PreviewEngine->DrawEnabled = false;
+    WellEngine->NewGame();
+    WellEngine->DrawPiece();
+    PreviewEngine->DrawEnabled = true;
+  } else {
+    WellEngine->DrawWell();
+    WellEngine->DrawPiece();
+  }
+
+  ShowNextPiece(true);
+
+  if (!State.GetShowNext()) {
+    BackCanvas.Draw(Bee.Left, Bee.Top, Bee.Picture);
+    Invalidate(Bee.BoundsRect());
+  }
+
+  Invalidate(WellEngine->DirtyRect);
+  const HexagonCorners& c = Layout.Corners;
+  Invalidate({HexRect.Right - (c[2].x() - c[1].x()), HexRect.Top + 3 * btHelp->height(),
+              HexRect.Right + 10, HexRect.Bottom});
+
+  DrawBorderRings();
+  UpdateLabels();
+  SyncMenuButtons();
+  SyncTypeButtons();
+
+  if (isHidden()) {
+    show();
+    activateWindow();
+    raise();
+  } else {
+    repaint();
+  }
+  if (firstRun) RefreshPauseText();
+
+  Timer1.SetInterval(1);
+  Timer1.SetEnabled(true);
+  AppliedState.AssignEffective(State);
+}
+
+void TfmMain::DrawBorderRings() {
+  // Five rings inside the hexagon's edge, each a little lighter than the one
+  // outside it, starting from the background's colour by the glass.
+  try {
+    const qreal dpr = BackBuffer.devicePixelRatio();
+    QColor brush = BackBuffer.pixelColor(QPoint(GlassRect.Left, GlassRect.Top) * dpr);
+    QPolygon outerPolygon;
+    for (const QPoint& p : Layout.Corners) outerPolygon << p;
+    QRegion outer(outerPolygon, Qt::OddEvenFill);
+
+    constexpr float kSixth = 1.0471976f;
+    const double cosA = std::cos(static_cast<double>(kSixth));
+    const double sinA = std::sin(static_cast<double>(kSixth));
+
+    QPainter painter(&BackBuffer);
+    for (int d = 1; d <= 9; d += 2) {
+      float x = static_cast<float>(d / std::sqrt(3.0));
+      float y = static_cast<float>(d);
+      QPolygon innerPolygon;
+      innerPolygon << Layout.Corners[0] + QPoint(static_cast<int>(x), static_cast<int>(y));
+      for (int i = 1; i < 6; ++i) {
+        const float nx = static_cast<float>(x * cosA - y * sinA);
+        const float ny = static_cast<float>(x * sinA + y * cosA);
+        x = nx;
+        y = ny;
+        innerPolygon << Layout.Corners[i] + QPoint(static_cast<int>(x), static_cast<int>(y));
+      }
+      const QRegion inner(innerPolygon, Qt::OddEvenFill);
+      brush = AddToColour(brush, 0x090900);
+      painter.setClipRegion(outer.subtracted(inner));
+      painter.fillRect(QRect(0, 0, Layout.Width, Layout.Height), brush);
+      outer = inner;
+    }
+    ringColour_ = brush;
+  } catch (...) {
+    // The rim is decoration: a failure leaves it as far as it got.
+  }
+}
+
+void TfmMain::CopyToScreen(const platform::Rect& r) {
+  if (r.IsEmpty()) return;
+  if (VisibleOnScreen())
+    repaint(r.ToQRect());
+  else
+    update(r.ToQRect());
+}
+
+void TfmMain::Invalidate(const platform::Rect& r) {
+  if (!r.IsEmpty()) update(r.ToQRect());
+}
+
+bool TfmMain::VisibleOnScreen() const { return isVisible() && !isMinimized(); }
+
+void TfmMain::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  const qreal dpr = BackBuffer.devicePixelRatio();
+  for (const QRect& r : event->region()) {
+    const QRect source(r.topLeft() * dpr, r.size() * dpr);
+    p.drawImage(r, BackBuffer, source);
+  }
+}
+
+// Pressing any mouse button on the window's own background moves it.
+void TfmMain::mousePressEvent(QMouseEvent* event) {
+  dragging_ = false;
+  if (windowHandle() && windowHandle()->startSystemMove()) return;
+  dragging_ = true;
+  dragOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+void TfmMain::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void TfmMain::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }

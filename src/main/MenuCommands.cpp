@@ -1,0 +1,273 @@
+// The picture buttons of the main window and what they do: the honeycomb of
+// menu buttons, the game-type buttons, the window buttons, closing, and the
+// eyes that watch the pointer while the game rests.
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+#include <array>
+
+#include "components/Eyes.h"
+#include "components/imagebtn.h"
+#include "main/Layout.h"
+#include "main/main.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "scores/ScoreTable.h"
+#include "settings/Options.h"
+
+namespace {
+
+struct MenuButtonPlace {
+  TImageButton* TfmMain::*Button;
+  TPicture TfmMain::*Source;
+  bool ToggleMode;
+  QPoint Offset;  // from the anchor point
+};
+
+// The honeycomb: New on top, Options and Scores, Sound and Pause, Drop.
+const std::array<MenuButtonPlace, 6> kMenuButtons = {{
+    {&TfmMain::btNew, &TfmMain::imgNew, false, {-24, -63}},
+    {&TfmMain::btOption, &TfmMain::imgOption, false, {-60, -42}},
+    {&TfmMain::btScore, &TfmMain::imgScore, false, {+12, -42}},
+    {&TfmMain::btSound, &TfmMain::imgSound, true, {-60, 0}},
+    {&TfmMain::btPause, &TfmMain::imgPause, true, {+12, 0}},
+    {&TfmMain::btDrop, &TfmMain::imgDrop, true, {-24, +21}},
+}};
+
+// The hexagon of a menu tile, in the button's own coordinates.
+constexpr std::array<QPoint, 6> kMenuHitHexagon = {
+    {{13, 1}, {35, 1}, {47, 21}, {35, 42}, {13, 42}, {1, 21}}};
+
+struct TypeButtonSource {
+  TPicture TfmMain::*Source;
+  int GameType;
+};
+
+// List order along the top: the four-cell types first.
+const std::array<TypeButtonSource, 4> kTypeButtons = {{
+    {&TfmMain::imgHex4, 0},
+    {&TfmMain::imgClass4, 2},
+    {&TfmMain::imgHex5, 1},
+    {&TfmMain::imgClass5, 3},
+}};
+
+int GameTypeOfButton(const std::vector<TImageButton*>& buttons, const TImageButton* b) {
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i] == b) return kTypeButtons[i].GameType;
+  return -1;
+}
+
+}  // namespace
+
+void TfmMain::CreateMenuButtons(int ax, int ay) {
+  if (!btNew) {
+    for (const MenuButtonPlace& place : kMenuButtons) {
+      auto* button = new TImageButton(this);
+      button->ToggleMode = place.ToggleMode;
+      button->SetPicture((this->*place.Source).Picture);
+      (this->*place.Source).Picture = QImage();
+      button->SetNumFrames(4);
+      button->SetLastFrame(3);
+      button->OnClick = [this](TImageButton& sender) { MenuButtonClick(sender); };
+      button->show();
+      this->*place.Button = button;
+    }
+    if (!Eyes) {
+      Eyes = std::make_unique<TEyes>();
+      Eyes->Face = &Bee;
+      Eyes->Target = &BackCanvas;
+      Eyes->LeftPupilImage = &imEyeLeft;
+      Eyes->RightPupilImage = &imEyeRight;
+      Eyes->LeftRadius = 7;
+      Eyes->RightRadius = 7;
+      Eyes->LeftEye = {35, 16, 21, 31};
+      Eyes->RightEye = {69, 16, 22, 31};
+    }
+  }
+
+  for (const MenuButtonPlace& place : kMenuButtons)
+    (this->*place.Button)->move(ax + place.Offset.x(), ay + place.Offset.y());
+
+  // Moving a button resets its hit area, so the hexagons come after.
+  btNew->HitRegion.Clear();
+  for (QPoint p : kMenuHitHexagon) btNew->HitRegion.AddPoint(p.x(), p.y());
+  for (const MenuButtonPlace& place : kMenuButtons)
+    if (this->*place.Button != btNew) (this->*place.Button)->HitRegion.CopyFrom(btNew->HitRegion);
+
+  SyncMenuButtons();
+}
+
+void TfmMain::CreateTypeButtons() {
+  if (TypeButtons.empty()) {
+    for (const TypeButtonSource& source : kTypeButtons) {
+      auto* button = new TImageButton(this);
+      button->ToggleMode = true;
+      button->SetPicture((this->*source.Source).Picture);
+      button->SetNumFrames(3);
+      button->SetLastFrame(2);
+      button->SetFirstFrame(0);
+      button->OnClick = [this](TImageButton& sender) { MenuButtonClick(sender); };
+      button->Group = 1;
+      button->show();
+      TypeButtons.push_back(button);
+    }
+    for (const TypeButtonSource& source : kTypeButtons) (this->*source.Source).Picture = QImage();
+  }
+
+  const auto lefts = TypeButtonLefts(Layout, TypeButtons.front()->width());
+  for (std::size_t i = 0; i < TypeButtons.size(); ++i) {
+    TImageButton* b = TypeButtons[i];
+    b->move(lefts[i], btHelp->y());
+    b->HitRegion.Clear();
+    for (QPoint p : {QPoint(0, 0), QPoint(0, b->height()), QPoint(b->width(), b->height()),
+                     QPoint(b->width(), 0)})
+      b->HitRegion.AddPoint(p.x(), p.y());
+  }
+  SyncTypeButtons();
+}
+
+void TfmMain::SyncMenuButtons() {
+  try {
+    if (!btNew) return;
+    const auto set = [](TImageButton* b, bool pressed) {
+      b->SetFrameIndex(pressed ? 3 : 0);
+      b->Down = pressed;
+    };
+    set(btPause, Paused);
+    set(btSound, State.SoundOn);
+    set(btDrop, !State.DropDown);
+    for (TImageButton* b : {btNew, btScore, btOption}) b->SetFrameIndex(0);
+  } catch (...) {
+    // The buttons only show the state; a failure here must not stop the game.
+  }
+}
+
+void TfmMain::SyncTypeButtons() {
+  for (std::size_t i = 0; i < TypeButtons.size(); ++i) {
+    TImageButton* b = TypeButtons[i];
+    const bool current = kTypeButtons[i].GameType == State.GetGameType();
+    b->SetFrameIndex(current ? 2 : 0);
+    b->Down = current;
+  }
+}
+
+void TfmMain::MenuButtonClick(TImageButton& sender) {
+  // With the bee on show, it turns to look at the button that was clicked.
+  if (!State.GetShowNext() && Eyes) {
+    Eyes->LookAt(sender.x(), sender.y());
+    CopyToScreen(Bee.BoundsRect());
+  }
+
+  const bool running = WellEngine && !WellEngine->GameOver;
+  if (&sender == btSound) {
+    State.SoundOn = !State.SoundOn;
+    State.Save(SettingsPath);
+  } else if (&sender == btNew) {
+    DialogOpen = true;
+    if (running && !platform::AskYesNo(this, QStringLiteral("Start new game?"))) {
+      DialogOpen = false;
+      return;
+    }
+    DialogOpen = false;
+    WellEngine->NewGame();
+  } else if (&sender == btPause) {
+    Paused = !Paused;
+    RefreshPauseText();
+  } else if (&sender == btScore) {
+    ShowScoreTable();
+  } else if (&sender == btOption) {
+    ShowOptions();
+  } else if (&sender == btDrop) {
+    State.DropDown = !State.DropDown;
+    State.Save(SettingsPath);
+  } else if (const int type = GameTypeOfButton(TypeButtons, &sender); type >= 0) {
+    if (type == State.GetGameType()) {
+      sender.SetFrameIndex(sender.LastFrame());
+      sender.Down = true;
+      return;
+    }
+    DialogOpen = true;
+    const bool go = !running || platform::AskYesNo(this, QStringLiteral("Cancel current game?"));
+    DialogOpen = false;
+    if (go) {
+      State.SetGameType(type);
+      ApplySettings();
+    } else {
+      sender.SetFrameIndex(sender.FirstFrame());
+      sender.Down = false;
+      SyncTypeButtons();
+    }
+  }
+}
+
+void TfmMain::ShowScoreTable() {
+  DialogOpen = true;
+  if (dialogs_.Score)
+    dialogs_.Score->exec();
+  else
+    platform::ShowMessage(this, QStringLiteral("The score table is not available."));
+  DialogOpen = false;
+}
+
+void TfmMain::ShowOptions() {
+  if (!dialogs_.Options) return;
+  DialogOpen = true;
+  dialogs_.Options->exec();
+  DialogOpen = false;
+  if (dialogs_.Options->Changed) ApplySettings();
+}
+
+void TfmMain::btHelpClick() {
+  const QString page = platform::FindDataFile(QStringLiteral("hgravok.html"));
+  if (page.isEmpty()) {
+    platform::ShowMessage(this, QStringLiteral("The help file \"hgravok.html\" was not found."));
+    return;
+  }
+  if (!help_) {
+    help_ = new QTextBrowser(this);
+    help_->setWindowFlags(Qt::Window);
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+    help_->setWindowTitle(QStringLiteral("Vantorel Gravok Cup - Help"));
+    help_->setOpenExternalLinks(true);
+    help_->resize(640, 560);
+    help_->setSource(QUrl::fromLocalFile(page));
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+void TfmMain::btHideClick() { showMinimized(); }
+
+void TfmMain::btCloseClick() { close(); }
+
+bool TfmMain::FormCloseQuery() {
+  DialogOpen = true;
+  const bool running = WellEngine && !WellEngine->GameOver;
+  const bool canClose = !running || platform::AskYesNo(this, QStringLiteral("Cancel current game?"));
+  DialogOpen = false;
+  return canClose;
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery()) {
+    if (help_) help_->close();
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TfmMain::EyesTimerTimer() {
+  if (!isVisible() || State.GetShowNext() || !Eyes || !WellEngine) return;
+  if (!Paused && !WellEngine->GameOver) return;
+  const QPoint p = mapFromGlobal(QCursor::pos());
+  // A pointer that has not moved changes nothing: no redraw while resting.
+  if (p == lastLook_) return;
+  lastLook_ = p;
+  Eyes->LookAt(p.x(), p.y());
+  Invalidate(Bee.BoundsRect());
+}

@@ -1,0 +1,113 @@
+// The main window's birth and death, and the window events that are not a
+// role of their own (focus, activation).
+
+#include "main/main.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QTimer>
+
+#include "components/Eyes.h"
+#include "components/imagebtn.h"
+#include "platform/Pictures.h"
+#include "platform/Sound.h"
+
+namespace {
+
+// A label that keeps mouse presses to itself, so that pressing on the score
+// or the state text does not drag the window.
+class TLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override {}
+};
+
+QLabel* NewLabel(QWidget* parent, int pixelHeight, bool bold, Qt::Alignment alignment) {
+  auto* label = new TLabel(parent);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));  // maroon
+  label->setPalette(palette);
+  label->setAlignment(alignment);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  return label;
+}
+
+// Handles window messages for ms milliseconds (the keyboard drop's steps).
+void ProcessMessages(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace
+
+TfmMain::TfmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+  setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::StrongFocus);
+  resize(792, 576);
+
+  pauseFont_ = QFont(QStringLiteral("Arial"));
+  pauseFont_.setPixelSize(16);
+  pauseFont_.setBold(true);
+
+  LoadPictures();
+  btHelp = NewWindowButton(QStringLiteral("btHelp"), &TfmMain::btHelpClick);
+  btHide = NewWindowButton(QStringLiteral("btHide"), &TfmMain::btHideClick);
+  btClose = NewWindowButton(QStringLiteral("btClose"), &TfmMain::btCloseClick);
+
+  lbScore = NewLabel(this, 24, true, Qt::AlignLeft | Qt::AlignVCenter);
+  lbState = NewLabel(this, 16, false, Qt::AlignCenter);
+  lbState->setWordWrap(true);
+
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  EyesTimer.setInterval(200);
+  connect(&EyesTimer, &QTimer::timeout, this, [this] { EyesTimerTimer(); });
+  EyesTimer.start();
+
+  ProcessMessagesFor = ProcessMessages;
+}
+
+TfmMain::~TfmMain() {
+  // The engines draw into BackBuffer and call back into this window: they go
+  // first.
+  WellEngine.reset();
+  PreviewEngine.reset();
+}
+
+TImageButton* TfmMain::NewWindowButton(const QString& picture, void (TfmMain::*handler)()) {
+  auto* button = new TImageButton(this);
+  button->SetPicture(platform::RenderPicture(picture, devicePixelRatioF()));
+  button->OnClick = [this, handler](TImageButton&) { (this->*handler)(); };
+  button->show();
+  return button;
+}
+
+void TfmMain::focusInEvent(QFocusEvent* event) {
+  RefreshPauseText();
+  QWidget::focusInEvent(event);
+}
+
+void TfmMain::focusOutEvent(QFocusEvent* event) {
+  RefreshPauseText();
+  QWidget::focusOutEvent(event);
+}
+
+bool TfmMain::event(QEvent* event) {
+  // Losing the window to another application does not always move the
+  // keyboard focus inside it; the pause text follows activation as well.
+  if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowActivate) {
+    const bool result = QWidget::event(event);
+    RefreshPauseText();
+    return result;
+  }
+  return QWidget::event(event);
+}
