@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QTime>
+
+namespace platform {
+
+// Appends one line to the failure log (ErrorLogPath()): the local time of day
+// in the system's long time format, a tab, the location (the routine, e.g.
+// "scores::LoadFromFile"), a tab, the message. The file is opened, written
+// and closed for every line; a line that cannot be written is lost without a
+// word, since there is nowhere left to report it.
+void LogError(const QString& location, const QString& message);
+
+// The same with the log file and the time given.
+void AppendErrorLine(const QString& logPath, const QTime& time, const QString& location,
+                     const QString& message);
+
+}  // namespace platform

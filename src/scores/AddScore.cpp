@@ -1,0 +1,45 @@
+#include "scores/AddScore.h"
+
+#include "platform/Paths.h"
+
+namespace scores {
+namespace {
+
+QString TrimLow(const QString& s) {
+  qsizetype first = 0, end = s.size();
+  while (first < end && s[first].unicode() <= 32) ++first;
+  while (end > first && s[end - 1].unicode() <= 32) --end;
+  return s.mid(first, end - first);
+}
+
+}  // namespace
+
+ScoreRecord BuildScoreRecord(int gameType, int score, const QString& info, const QString& name,
+                             bool tournament, const QDateTime& when) {
+  ScoreRecord r;
+  r.SetGameType(static_cast<std::int8_t>(gameType));
+  r.SetScoreType(tournament ? UnpublishedResult : TrainingGame);
+  r.SetScore(score);
+  r.SetName(TrimLow(name));
+  r.SetDate(DateTimeToDays(when));
+  r.SetInfo(info);
+  return r;
+}
+
+std::optional<SaveStatus> AddScore(const QString& path, ScoreLists& lists, int gameType, int score,
+                                   const QString& info, const QString& name, bool tournament,
+                                   const QDateTime& when) {
+  if (gameType < 0 || gameType > 3) return std::nullopt;
+  LoadFromFile(path, lists);
+  lists[static_cast<std::size_t>(gameType)].append(
+      BuildScoreRecord(gameType, score, info, name, tournament, when).Bytes());
+  return SaveToFile(path, lists);
+}
+
+std::optional<SaveStatus> AddScore(int gameType, int score, const QString& info, const QString& name,
+                                   bool tournament) {
+  return AddScore(platform::ScorePath(), Lists(), gameType, score, info, name, tournament,
+                  QDateTime::currentDateTime());
+}
+
+}  // namespace scores

@@ -1,0 +1,32 @@
+#include "scores/PlayerIdentity.h"
+
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+
+namespace scores {
+namespace {
+
+const QString kSection = QStringLiteral("Tournament");
+const QString kNumber = QStringLiteral("PlayerNumber");
+const QString kCode = QStringLiteral("IdentityCode");
+
+}  // namespace
+
+std::optional<PlayerIdentity> ReadPlayerIdentity(const QString& iniPath) {
+  const platform::IniDocument ini = platform::IniFile(iniPath).Load();
+  const auto number = ini.ReadOptionalInteger(kSection, kNumber);
+  const auto code = ini.ReadOptionalInteger(kSection, kCode);
+  if (!number || !code) return std::nullopt;
+  return PlayerIdentity{*number, *code};
+}
+
+std::optional<PlayerIdentity> ReadPlayerIdentity() { return ReadPlayerIdentity(platform::SettingsPath()); }
+
+void WritePlayerIdentity(const QString& iniPath, const PlayerIdentity& identity) {
+  platform::IniFile(iniPath).Update([&](platform::IniDocument& ini) {
+    ini.WriteInteger(kSection, kNumber, identity.PlayerNumber);
+    ini.WriteInteger(kSection, kCode, identity.IdentityCode);
+  });
+}
+
+}  // namespace scores

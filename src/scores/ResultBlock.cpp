@@ -1,0 +1,66 @@
+#include "scores/ResultBlock.h"
+
+#include "scores/BuildSettings.h"
+#include "scores/Crc32.h"
+
+#include <QtEndian>
+#include <cmath>
+
+namespace scores {
+namespace {
+
+constexpr double kEpochDays = 32850.0;  // 1989-12-08
+constexpr std::int32_t kBlockMark = 12;
+
+void Put(ResultBlockBytes& block, int field, std::int32_t value) {
+  qToLittleEndian<qint32>(value, block.data() + 4 * (field - 1));
+}
+
+}  // namespace
+
+const ScrambleTable& BuildScrambleTable() { return build::kScrambleTable; }
+
+QString BuildServerUrl() { return QString::fromUtf8(build::kServerUrl); }
+
+std::optional<std::int32_t> PublishedSeconds(double days) {
+  const double seconds = std::floor((days - kEpochDays) * 24 * 60 * 60);
+  if (!std::isfinite(seconds) || std::fabs(seconds) > 4.0e9) return std::nullopt;
+  // The server expects the whole seconds as they come out of a float.
+  const float rounded = static_cast<float>(seconds);
+  if (rounded >= 2147483648.0f || rounded < -2147483648.0f) return std::nullopt;
+  return static_cast<std::int32_t>(rounded);
+}
+
+std::optional<ResultBlockBytes> ResultBlock(const ScoreRecord& record, const PlayerIdentity& identity) {
+  const auto seconds = PublishedSeconds(record.GetDate());
+  if (record.GetScore() == 0 || !seconds) return std::nullopt;
+  ResultBlockBytes block{};
+  Put(block, 1, identity.PlayerNumber);
+  Put(block, 2, record.GetGameType());
+  Put(block, 3, record.GetScore());
+  Put(block, 4, *seconds);
+  Put(block, 5, identity.IdentityCode);
+  Put(block, 7, kBlockMark);
+  std::array<std::uint8_t, 24> guarded{};
+  std::copy(block.begin(), block.begin() + 20, guarded.begin());
+  std::copy(block.begin() + 24, block.end(), guarded.begin() + 20);
+  Put(block, 6, static_cast<std::int32_t>(ComputeCrc32(guarded.data(), guarded.size())));
+  return block;
+}
+
+QString ResultAddress(const ScoreRecord& record, const PlayerIdentity& identity,
+                      const ScrambleTable& table, const QString& baseUrl) {
+  const auto block = ResultBlock(record, identity);
+  if (!block) return QString();
+  QString digits;
+  digits.reserve(84);
+  for (std::size_t i = 0; i < block->size(); ++i)
+    digits += QStringLiteral("%1").arg((*block)[i] ^ table[i], 3, 10, QLatin1Char('0'));
+  return baseUrl + QStringLiteral("cgi-bin/selvanor.pl?res=") + digits;
+}
+
+QString ResultAddress(const ScoreRecord& record, const PlayerIdentity& identity) {
+  return ResultAddress(record, identity, BuildScrambleTable(), BuildServerUrl());
+}
+
+}  // namespace scores

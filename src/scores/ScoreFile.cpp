@@ -1,0 +1,153 @@
+#include "scores/ScoreFile.h"
+
+#include "platform/ErrorLog.h"
+#include "platform/Paths.h"
+#include "scores/Crc32.h"
+#include "scores/ScoreRecord.h"
+#include "scores/ScrambleStream.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+#include <exception>
+
+namespace scores {
+namespace {
+
+constexpr char kCR = '\r';
+// No record the game writes comes near this; a longer run of bytes without a
+// terminator is damage, and is not kept in memory while it is skipped.
+constexpr qsizetype kMaxStoredRecord = 1 << 20;
+constexpr qint64 kReadChunk = 64 * 1024;
+
+MessageSink& Sink() {
+  static MessageSink sink;
+  return sink;
+}
+
+// Checks a complete stored record (bytes before the terminator) and files
+// it in its list.
+void Keep(const QByteArray& stored, ScoreLists& lists) {
+  if (stored.size() < 4) return;
+  const QByteArray data = stored.left(stored.size() - 4);
+  const quint32 crc = qFromLittleEndian<quint32>(stored.constData() + data.size());
+  if (crc != ComputeCrc32(data)) return;
+  const ScoreRecord record(data);
+  const int gameType = record.GetGameType();
+  if (gameType < 0 || gameType > 3) return;
+  if (record.GetScore() <= 0) return;
+  if (record.GetScoreType() < TrainingGame || record.GetScoreType() > UnpublishedResult) return;
+  lists[static_cast<std::size_t>(gameType)].append(data);
+}
+
+bool WriteScoresAt(QIODevice& out, const ScoreLists& lists, int& type, qsizetype& index) {
+  ScrambleStream stream;
+  QByteArray stored;
+  for (type = 0; type < 4; ++type) {
+    const ScoreList& list = lists[static_cast<std::size_t>(type)];
+    for (index = 0; index < list.size(); ++index) {
+      QByteArray plain = list[index];
+      char crc[4];
+      qToLittleEndian<quint32>(ComputeCrc32(plain), crc);
+      plain.append(crc, 4);
+      stored.clear();
+      stored.reserve(plain.size() + 8);
+      for (const char c : plain) {
+        if (c == kCR) stored += static_cast<char>(kCR ^ stream.Next());
+        stored += static_cast<char>(c ^ stream.Next());
+      }
+      stored += static_cast<char>(kCR ^ stream.Next());
+      if (out.write(stored) != stored.size()) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+ScrambleStream::ScrambleStream() : state_(0x47524156u) { Next(); }
+
+ScoreLists& Lists() {
+  static ScoreLists lists;
+  return lists;
+}
+
+void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+
+void ReadScores(QIODevice& in, ScoreLists& lists) {
+  for (ScoreList& list : lists) list.clear();
+  ScrambleStream stream;
+  QByteArray record;
+  bool oversize = false;
+  bool afterCR = false;  // a CR was read; the next byte decides what it was
+  QByteArray chunk;
+  while (!(chunk = in.read(kReadChunk)).isEmpty()) {
+    for (const char scrambled : chunk) {
+      const char c = static_cast<char>(scrambled ^ stream.Next());
+      if (afterCR) {
+        afterCR = false;
+        if (c == kCR) {  // a doubled CR is one CR of the record
+          if (!oversize) record += kCR;
+          continue;
+        }
+        if (!oversize) Keep(record, lists);
+        record.clear();
+        oversize = false;
+      } else if (c == kCR) {
+        afterCR = true;
+        continue;
+      }
+      if (record.size() >= kMaxStoredRecord) {
+        oversize = true;
+        record.clear();
+      }
+      if (!oversize) record += c;
+    }
+  }
+  // A CR as the very last byte ends the last record; bytes after the last
+  // terminator are a truncated record and are ignored.
+  if (afterCR && !oversize) Keep(record, lists);
+}
+
+bool WriteScores(QIODevice& out, const ScoreLists& lists) {
+  int type = 0;
+  qsizetype index = 0;
+  return WriteScoresAt(out, lists, type, index);
+}
+
+void LoadFromFile(const QString& path, ScoreLists& lists) {
+  try {
+    for (ScoreList& list : lists) list.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    ReadScores(file, lists);
+  } catch (const std::exception& e) {
+    platform::LogError(QStringLiteral("scores::LoadFromFile"), QString::fromLocal8Bit(e.what()));
+  }
+}
+
+SaveStatus SaveToFile(const QString& path, const ScoreLists& lists) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isWritable()) return SaveStatus::NotOpened;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return SaveStatus::NotOpened;
+  int type = 0;
+  qsizetype index = 0;
+  try {
+    if (WriteScoresAt(file, lists, type, index) && file.commit()) return SaveStatus::Saved;
+  } catch (const std::exception& e) {
+    file.cancelWriting();
+    platform::LogError(QStringLiteral("scores::SaveToFile %1:%2").arg(type).arg(index),
+                       QString::fromLocal8Bit(e.what()));
+    return SaveStatus::Error;
+  }
+  if (file.isOpen()) file.cancelWriting();
+  if (Sink()) Sink()(QStringLiteral("Cannot save file!"));
+  return SaveStatus::WriteFailed;
+}
+
+void LoadFromFile() { LoadFromFile(platform::ScorePath(), Lists()); }
+
+SaveStatus SaveToFile() { return SaveToFile(platform::ScorePath(), Lists()); }
+
+}  // namespace scores

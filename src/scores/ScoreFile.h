@@ -1,0 +1,46 @@
+#pragma once
+
+#include "scores/ScoreLists.h"
+
+#include <QIODevice>
+#include <QString>
+#include <functional>
+
+namespace scores {
+
+// The score file "score.dat": the records of list 0, 1, 2 and 3 in list
+// order, nothing else. A stored record is the record's bytes followed by
+// their CRC-32 (little-endian), every CR byte doubled, then one CR as the
+// terminator; every byte of the file is combined with the ScrambleStream,
+// restarted for each load and save. Loading drops, without a word, every
+// record whose CRC does not match, that is shorter than 32 bytes, or whose
+// game type (0..3), score (> 0) or score type (0..2) is out of range.
+
+enum class SaveStatus {
+  Saved,
+  NotOpened,    // the file or its folder is not writable: nothing written, nothing said
+  WriteFailed,  // a write failed: "Cannot save file!", the old file is left whole
+  Error,        // an unexpected error, written to the failure log; the old file is left whole
+};
+
+// Where "Cannot save file!" goes. The score window installs a message box;
+// without a sink the failure is only reported by the SaveStatus.
+using MessageSink = std::function<void(const QString&)>;
+void SetMessageSink(MessageSink sink);
+
+// The reading and writing themselves, on any device.
+void ReadScores(QIODevice& in, ScoreLists& lists);  // empties the lists first
+bool WriteScores(QIODevice& out, const ScoreLists& lists);  // false when a write fails
+
+// The file at path. Unexpected errors go to the failure log; the lists then
+// keep what was loaded before the error.
+void LoadFromFile(const QString& path, ScoreLists& lists);
+// Writes the whole new file beside the old one and renames it over, so a
+// failure leaves the previous file whole. The lists are not changed.
+SaveStatus SaveToFile(const QString& path, const ScoreLists& lists);
+
+// The run's score table (Lists()) and the score file of the game (ScorePath()).
+void LoadFromFile();
+SaveStatus SaveToFile();
+
+}  // namespace scores

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <array>
+
+namespace scores {
+
+// The records of one game type (record byte strings, see ScoreRecord), in the
+// order the score table shows them and the file keeps them.
+using ScoreList = QList<QByteArray>;
+// One list per game type code 0..3.
+using ScoreLists = std::array<ScoreList, 4>;
+
+// The run's score table, empty until the first load.
+ScoreLists& Lists();
+
+}  // namespace scores
