@@ -1,0 +1,179 @@
+// The engine's costs on an off-screen image with generated cell pictures,
+// the line-removal pause switched off: single moves, a full redraw, a
+// four-line removal, and autoplay throughput, on Small and Large wells.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <memory>
+#include <sstream>
+
+#include "CellPictures.h"
+#include "Interpreter.h"
+#include "engine/Classic.h"
+#include "engine/Hex.h"
+#include "engine/Root.h"
+#include "platform/Canvas.h"
+
+namespace {
+
+using sim::Grid;
+
+enum class WellSize { Small, Large };
+
+struct WellShape {
+  int Cols;
+  int Rows;
+  int Kinds;
+};
+
+WellShape ShapeOf(Grid grid, WellSize size) {
+  if (grid == Grid::Hex) return size == WellSize::Small ? WellShape{7, 31, 10} : WellShape{13, 45, 10};
+  return size == WellSize::Small ? WellShape{8, 20, 7} : WellShape{14, 30, 7};
+}
+
+// An engine of the four-cell game with a running game, drawn once, with no
+// event handler unless a test adds one.
+struct Well {
+  Well(Grid grid, WellSize size)
+      : Grid_(grid), Shape(ShapeOf(grid, size)), Pictures(sim::CellPictures::For(grid)),
+        Image(sim::BoardSize(grid, Shape.Cols, Shape.Rows), QImage::Format_ARGB32_Premultiplied),
+        Canvas(Image) {
+    Image.fill(sim::kCanvasColour);
+    if (grid == Grid::Hex)
+      Engine = std::make_unique<GravokHex>(Canvas, 0, 0, Shape.Cols, Shape.Rows, 4, &Pictures.Filled,
+                                           &Pictures.Empty, &Pictures.Deleted);
+    else
+      Engine = std::make_unique<GravokClassic>(Canvas, 0, 0, Shape.Cols, Shape.Rows, 4,
+                                               &Pictures.Filled, &Pictures.Empty, &Pictures.Deleted);
+    Engine->CellCount = 4;
+    Engine->KindCount = Shape.Kinds;
+    Engine->Diagonal = false;  // side steps go back and forth on one line
+    Engine->NewGame();
+    // A vertical line in the hexagonal grid, a T in the square one, high in
+    // the well but wholly inside it, so every cell is drawn.
+    Engine->SpawnPiece(grid == Grid::Hex ? 0 : 1);
+    Engine->PieceX = grid == Grid::Hex ? 4 : 3;
+    Engine->PieceY = grid == Grid::Hex ? 8 : 4;
+    Engine->DrawWell();
+    Engine->DrawPiece();
+    Engine->DirtyRect = platform::Rect{};
+  }
+
+  // Fills the four lowest lines: the bottom row of the square grid, or the
+  // bottom cell of every hexagonal column, and the three above them.
+  void FillBottomLines() {
+    for (int c = 0; c < Shape.Cols; ++c) {
+      const int bottom = Grid_ == Grid::Classic ? Shape.Rows - 1 : Shape.Rows - 1 - c % 2;
+      const int step = Grid_ == Grid::Classic ? 1 : 2;
+      for (int i = 0; i < 4; ++i) Engine->Cells[c][bottom - i * step] = 1;
+    }
+  }
+
+  Grid Grid_;
+  WellShape Shape;
+  sim::CellPictures Pictures;
+  QImage Image;
+  platform::Canvas Canvas;
+  std::unique_ptr<GravokRoot> Engine;
+};
+
+void NoPause() {
+  GravokRoot::SetPauseFunction([] {});
+}
+
+void ReportRefusals(benchmark::State& state, std::int64_t refused) {
+  if (refused > 0) state.SkipWithError("a move was refused: the well is not set up as intended");
+}
+
+// One sideways step per iteration, alternately right and left.
+void BM_MoveSideways(benchmark::State& state, Grid grid, WellSize size) {
+  NoPause();
+  Well well(grid, size);
+  int dx = 1;
+  std::int64_t refused = 0;
+  for (auto _ : state) {
+    if (well.Engine->MoveSideways(dx) == 0) ++refused;
+    dx = -dx;
+    well.Engine->DirtyRect = platform::Rect{};
+  }
+  ReportRefusals(state, refused);
+}
+
+// One row down and back up, one move per iteration.
+void BM_MoveDown(benchmark::State& state, Grid grid, WellSize size) {
+  NoPause();
+  Well well(grid, size);
+  int n = 1;
+  std::int64_t refused = 0;
+  for (auto _ : state) {
+    if (well.Engine->MoveDown(n) == 0) ++refused;
+    n = -n;
+    well.Engine->DirtyRect = platform::Rect{};
+  }
+  ReportRefusals(state, refused);
+}
+
+void BM_DrawWell(benchmark::State& state, Grid grid, WellSize size) {
+  NoPause();
+  Well well(grid, size);
+  for (auto _ : state) {
+    well.Engine->DrawWell();
+    well.Engine->DirtyRect = platform::Rect{};
+  }
+}
+
+// Four full lines at the bottom, removed as a landing does, with a handler
+// set (so every step redraws) but no pause. Filling the lines is a few
+// dozen stores, small against the removal.
+void BM_RemoveFourLines(benchmark::State& state, Grid grid, WellSize size) {
+  NoPause();
+  Well well(grid, size);
+  well.Engine->OnEvent = [](GravokRoot& sender, EventCode, std::int32_t) {
+    sender.DirtyRect = platform::Rect{};
+  };
+  std::int64_t wrong = 0;
+  for (auto _ : state) {
+    well.FillBottomLines();
+    if (well.Engine->RemoveLines() != 4) ++wrong;
+  }
+  if (wrong > 0) state.SkipWithError("a removal did not take exactly four lines");
+}
+
+// Whole pieces played by gravok-sim's autoplay policy on a quiet engine
+// (drawing on, no events, no pauses); a game that ends starts anew.
+void BM_Autoplay(benchmark::State& state, Grid grid, WellSize size) {
+  constexpr int kPiecesPerIteration = 20;
+  const WellShape shape = ShapeOf(grid, size);
+  std::ostringstream out;
+  std::ostringstream err;
+  sim::Interpreter interpreter(out, err);
+  std::istringstream setup((grid == Grid::Hex ? "engine hex " : "engine classic ") +
+                           std::to_string(shape.Cols) + ' ' + std::to_string(shape.Rows) + " 4 " +
+                           std::to_string(shape.Kinds) + " quiet\nnewgame\n");
+  if (interpreter.Run(setup) != 0) {
+    state.SkipWithError(err.str().c_str());
+    return;
+  }
+  const std::string script = "autoplay " + std::to_string(kPiecesPerIteration) + "\n";
+  for (auto _ : state) {
+    std::istringstream in(script);
+    interpreter.Run(in);
+    out.str("");
+  }
+  state.counters["pieces/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kPiecesPerIteration, benchmark::Counter::kIsRate);
+}
+
+#define GRAVOK_BENCH_WELLS(fn, unit)                                                \
+  BENCHMARK_CAPTURE(fn, HexSmall, Grid::Hex, WellSize::Small)->Unit(unit);         \
+  BENCHMARK_CAPTURE(fn, HexLarge, Grid::Hex, WellSize::Large)->Unit(unit);         \
+  BENCHMARK_CAPTURE(fn, ClassicSmall, Grid::Classic, WellSize::Small)->Unit(unit); \
+  BENCHMARK_CAPTURE(fn, ClassicLarge, Grid::Classic, WellSize::Large)->Unit(unit)
+
+GRAVOK_BENCH_WELLS(BM_MoveSideways, benchmark::kMicrosecond);
+GRAVOK_BENCH_WELLS(BM_MoveDown, benchmark::kMicrosecond);
+GRAVOK_BENCH_WELLS(BM_DrawWell, benchmark::kMicrosecond);
+GRAVOK_BENCH_WELLS(BM_RemoveFourLines, benchmark::kMicrosecond);
+GRAVOK_BENCH_WELLS(BM_Autoplay, benchmark::kMillisecond);
+
+}  // namespace
