@@ -1,0 +1,169 @@
+#include "WellFixture.h"
+
+#include <QPainter>
+
+#include "platform/Clock.h"
+#include "platform/KeyState.h"
+
+namespace welltest {
+
+CellPictures CellPictures::Make(int width, int height, qreal ratio) {
+  const auto solid = [&](QRgb colour) {
+    QImage picture(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(colour);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+  };
+  return {solid(kFilled), solid(kEmpty), solid(kDeleted)};
+}
+
+QImage PatternCanvas(int width, int height, qreal ratio) {
+  QImage pattern(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < pattern.height(); ++y)
+    for (int x = 0; x < pattern.width(); ++x) pattern.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 239));
+  pattern.setDevicePixelRatio(ratio);
+  return pattern;
+}
+
+void WellTest::SetUp() {
+  image = PatternCanvas(330, 620);
+  platform::SetTickSource([this] { return tick; });
+  GravokRoot::SetPauseFunction([this] {
+    events.push_back({"pause", {}});
+    if (onPause) onPause();
+  });
+  GravokHex::ResetZigzagPhase();
+}
+
+void WellTest::TearDown() {
+  platform::SetTickSource({});
+  platform::SetKeyStateSource({});
+  GravokRoot::SetPauseFunction({});
+  GravokHex::ResetZigzagPhase();
+}
+
+std::unique_ptr<GravokClassic> WellTest::Classic(int cols, int rows, int cellCount, int kindCount) {
+  auto engine = std::make_unique<GravokClassic>(canvas, kOriginX, kOriginY, cols, rows, cellCount, &square.filled,
+                                                &square.empty, &square.deleted);
+  engine->CellCount = cellCount;
+  engine->KindCount = kindCount;
+  return engine;
+}
+
+std::unique_ptr<GravokHex> WellTest::Hex(int cols, int rows, int cellCount, int kindCount) {
+  auto engine = std::make_unique<GravokHex>(canvas, kOriginX, kOriginY, cols, rows, cellCount, &hex.filled,
+                                            &hex.empty, &hex.deleted);
+  engine->CellCount = cellCount;
+  engine->KindCount = kindCount;
+  return engine;
+}
+
+namespace {
+
+std::string Describe(EventCode code, std::int32_t argument) {
+  switch (code) {
+    case EventCode::EvRepaint: return "Repaint";
+    case EventCode::EvLinesRemoved: return "LinesRemoved " + std::to_string(argument);
+    case EventCode::EvShift: return "Shift " + std::to_string(argument);
+    case EventCode::EvFall: return "Fall " + std::to_string(argument);
+    case EventCode::EvRotate: return "Rotate " + std::to_string(argument);
+    case EventCode::EvNewPiece: return "NewPiece " + std::to_string(argument);
+    case EventCode::EvNewGame: return "NewGame";
+    case EventCode::EvGameOver: return "GameOver";
+  }
+  return "code " + std::to_string(static_cast<int>(code));
+}
+
+}  // namespace
+
+void WellTest::Listen(GravokRoot& engine) {
+  engine.OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
+    events.push_back({Describe(code, argument), sender.DirtyRect});
+    if (code == EventCode::EvRepaint) sender.DirtyRect = platform::Rect{};
+    if (onEvent) onEvent(code);
+  };
+}
+
+std::vector<std::string> WellTest::Logged() const {
+  std::vector<std::string> texts;
+  for (const Event& event : events) texts.push_back(event.text);
+  return texts;
+}
+
+std::vector<std::string> WellTest::TakeLog() {
+  auto texts = Logged();
+  events.clear();
+  return texts;
+}
+
+namespace {
+
+bool IsHexGrid(const GravokRoot& engine) { return dynamic_cast<const GravokHex*>(&engine) != nullptr; }
+
+bool ValidCell(const GravokRoot& engine, int column, int row) {
+  return !IsHexGrid(engine) || ((column ^ row) & 1) == 0;
+}
+
+}  // namespace
+
+void SetWell(GravokRoot& engine, const std::vector<std::string>& rows) {
+  ASSERT_EQ(static_cast<int>(rows.size()), engine.Rows);
+  for (int r = 0; r < engine.Rows; ++r) {
+    ASSERT_EQ(static_cast<int>(rows[r].size()), engine.Cols) << "row " << r;
+    for (int c = 0; c < engine.Cols; ++c) {
+      const char ch = rows[r][c];
+      ASSERT_EQ(ch == ' ', !ValidCell(engine, c, r)) << "row " << r << " column " << c;
+      engine.Cells[c][r] = ch == '#' ? 1 : 0;
+    }
+  }
+}
+
+std::vector<std::string> Well(const GravokRoot& engine, bool withPiece) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < engine.Rows; ++r) {
+    std::string row;
+    for (int c = 0; c < engine.Cols; ++c)
+      row += !ValidCell(engine, c, r) ? ' ' : engine.Cells[c][r] ? '#' : '.';
+    rows.push_back(row);
+  }
+  for (int i = 0; withPiece && i < engine.CellCount; ++i) {
+    const int c = engine.PieceX + engine.CellX[i];
+    const int r = engine.PieceY + engine.CellY[i];
+    if (c >= 0 && c < engine.Cols && r >= 0 && r < engine.Rows) rows[r][c] = '@';
+  }
+  return rows;
+}
+
+void Place(GravokRoot& engine, int kind, int x, int y) {
+  auto handler = std::move(engine.OnEvent);
+  engine.OnEvent = nullptr;
+  engine.SpawnPiece(kind);
+  engine.OnEvent = std::move(handler);
+  engine.PieceX = x;
+  engine.PieceY = y;
+}
+
+void SetPiece(GravokRoot& engine, int x, int y, const std::vector<std::pair<int, int>>& offsets) {
+  ASSERT_EQ(static_cast<int>(offsets.size()), engine.CellCount);
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    engine.CellX[i] = offsets[i].first;
+    engine.CellY[i] = offsets[i].second;
+  }
+  engine.PieceX = x;
+  engine.PieceY = y;
+}
+
+platform::Rect CellRect(GravokRoot& engine, int column, int row) {
+  const QPoint p = engine.CellOrigin(column, row);
+  return {p.x(), p.y(), p.x() + engine.CellWidth(), p.y() + engine.CellHeight()};
+}
+
+platform::Rect ChangedBounds(const QImage& before, const QImage& after) {
+  QRect bounds;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x)
+      if (before.pixel(x, y) != after.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
+  return platform::Rect::FromQRect(bounds);
+}
+
+}  // namespace welltest

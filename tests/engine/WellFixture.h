@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Classic.h"
+#include "engine/Hex.h"
+#include "platform/Canvas.h"
+
+namespace welltest {
+
+// Solid cell colours, so every pixel tells which picture put it there.
+inline constexpr QRgb kFilled = 0xFFC81E1E;
+inline constexpr QRgb kEmpty = 0xFF28283C;
+inline constexpr QRgb kDeleted = 0xFFFADC00;
+
+struct CellPictures {
+  QImage filled, empty, deleted;
+  static CellPictures Make(int width, int height, qreal ratio = 1);
+};
+
+// One recorded event; EvRepaint keeps the DirtyRect it reported.
+struct Event {
+  std::string text;  // "Shift 1", "Repaint", "pause", ...
+  platform::Rect dirty;
+};
+
+// Where the tests put the well on the canvas: away from the corner, so a
+// forgotten origin shows.
+inline constexpr int kOriginX = 7;
+inline constexpr int kOriginY = 5;
+
+// A fixture that owns the canvas, the clock, the pause and the event log.
+// Engines are built on a canvas painted with a pattern whose neighbouring
+// pixels all differ, so a misplaced copy of the background shows.
+class WellTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::unique_ptr<GravokClassic> Classic(int cols, int rows, int cellCount = 4, int kindCount = 7);
+  std::unique_ptr<GravokHex> Hex(int cols, int rows, int cellCount = 4, int kindCount = 10);
+  // Records the engine's events the way the window handles them: the
+  // DirtyRect of EvRepaint is taken and emptied.
+  void Listen(GravokRoot& engine);
+  std::vector<std::string> Logged() const;
+  std::vector<std::string> TakeLog();
+
+  std::uint32_t tick = 0;                 // the tick count the engines read
+  std::vector<Event> events;
+  std::function<void()> onPause;          // runs inside each pause
+  std::function<void(EventCode)> onEvent; // runs after recording an event
+  QImage image;
+  platform::Canvas canvas{image};
+  CellPictures square = CellPictures::Make(20, 20);
+  CellPictures hex = CellPictures::Make(30, 26);
+};
+
+QImage PatternCanvas(int width, int height, qreal ratio = 1);
+
+// ASCII wells, row 0 first, column 0 first: '#' filled, '.' empty, ' ' a
+// position of the hexagonal grid that is not a cell, '@' (output only) a
+// cell of the falling piece.
+void SetWell(GravokRoot& engine, const std::vector<std::string>& rows);
+std::vector<std::string> Well(const GravokRoot& engine, bool withPiece = true);
+
+// Puts a piece of that kind with its reference cell at (x, y), silently.
+void Place(GravokRoot& engine, int kind, int x, int y);
+// Puts a piece of the given offsets (as many as CellCount) at (x, y).
+void SetPiece(GravokRoot& engine, int x, int y, const std::vector<std::pair<int, int>>& offsets);
+
+// The pixel rectangle of a cell as the engine computes it.
+platform::Rect CellRect(GravokRoot& engine, int column, int row);
+
+// The bounding box of the pixels that differ; empty if none.
+platform::Rect ChangedBounds(const QImage& before, const QImage& after);
+
+}  // namespace welltest
