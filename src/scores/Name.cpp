@@ -48,7 +48,9 @@ TfmName::TfmName(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
   setFont(font);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
-  colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+  // Disabled text keeps the style's grey.
+  for (const auto group : {QPalette::Active, QPalette::Inactive})
+    colours.setColor(group, QPalette::WindowText, colours.color(QPalette::ToolTipText));
   setPalette(colours);
   setAutoFillBackground(true);
 
@@ -56,6 +58,8 @@ TfmName::TfmName(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
   lbInfo->setTextFormat(Qt::PlainText);
   lbInfo->setAlignment(Qt::AlignCenter);
   lbInfo->setWordWrap(true);
+  // A little air above and beside the text; the height still follows it.
+  lbInfo->setContentsMargins(4, 4, 4, 0);
 
   cbName = new QComboBox(this);
   cbName->setEditable(true);

@@ -6,9 +6,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 #include <exception>
 
@@ -79,13 +81,30 @@ QCheckBox* MakeCheck(QWidget* parent, const QRect& place) {
 
 }  // namespace
 
+void TGroupBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics metrics = fontMetrics();
+  qDrawShadeRect(&p, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), /*sunken=*/true, 1);
+  if (title().isEmpty()) return;
+  const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+  p.fillRect(caption, palette().window());
+  style()->drawItemText(&p, caption, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
+}
+
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
-    : QGroupBox(caption, parent), Group(new QButtonGroup(this)) {
+    : TGroupBox(caption, parent), Group(new QButtonGroup(this)) {
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);
     Group->addButton(button, i);
     Items.push_back(button);
+    connect(button, &QRadioButton::toggled, this, [this] { UpdateTabStop(); });
   }
+  UpdateTabStop();
+}
+
+void TRadioGroup::UpdateTabStop() {
+  const int stop = std::max(ItemIndex(), 0);
+  for (int i = 0; i < Count(); ++i) Items[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const { return Group->checkedId(); }
@@ -99,10 +118,11 @@ void TRadioGroup::SetItemIndex(int index) {
   Group->setExclusive(false);
   for (QRadioButton* button : Items) button->setChecked(false);
   Group->setExclusive(true);
+  UpdateTabStop();
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
-  QGroupBox::resizeEvent(event);
+  TGroupBox::resizeEvent(event);
   ArrangeItems();
 }
 
@@ -129,7 +149,9 @@ TfmOptions::TfmOptions(QWidget* parent)
   setFont(font);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
-  colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+  // Disabled text keeps the style's grey.
+  for (const auto group : {QPalette::Active, QPalette::Inactive})
+    colours.setColor(group, QPalette::WindowText, colours.color(QPalette::ToolTipText));
   setPalette(colours);
   setAutoFillBackground(true);
 
@@ -144,7 +166,7 @@ TfmOptions::TfmOptions(QWidget* parent)
   rgTournament->setGeometry(0, 37, kClientWidth, 66);
   rgTournament->ArrangeItems();
 
-  gbTraining = new QGroupBox(QStringLiteral("Training options"), this);
+  gbTraining = new TGroupBox(QStringLiteral("Training options"), this);
   gbTraining->setGeometry(0, 103, kClientWidth, 114);
   Label1 = MakeLabel(gbTraining, QStringLiteral("Size of glass"), QRect(35, 14, 59, 13));
   cbSize = MakeList(gbTraining, kSizes, QRect(102, 14, 206, 21));

@@ -15,10 +15,23 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+// A group box drawn the classic way: an etched frame whose top line runs
+// through the middle of the caption, so that the whole box is room for the
+// controls placed in it.
+class TGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // A captioned box of radio buttons stacked in one column, addressed by the
 // position of the selected item (-1: none). The buttons are spread over the
 // box's height below the caption, the way the game's dialogs were drawn.
-class TRadioGroup : public QGroupBox {
+// The group is one stop of the Tab key (its selected item); the arrow keys
+// move within it.
+class TRadioGroup : public TGroupBox {
  public:
   TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
 
@@ -34,6 +47,7 @@ class TRadioGroup : public QGroupBox {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void UpdateTabStop();
 
   QButtonGroup* Group;
   QVector<QRadioButton*> Items;
@@ -72,7 +86,7 @@ class TfmOptions : public QDialog {
   QLabel* Label4;
   QComboBox* cbGameType;
   TRadioGroup* rgTournament;
-  QGroupBox* gbTraining;
+  TGroupBox* gbTraining;
   QLabel* Label1;
   QComboBox* cbSize;
   QLabel* Label2;

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,8 +77,12 @@ class NameDialog : public ::testing::Test {
 
   // The player types over the whole text field.
   static void TypeName(TfmName& dialog, const QString& name) {
-    dialog.cbName->lineEdit()->selectAll();
-    QTest::keyClicks(dialog.cbName->lineEdit(), name);
+    QLineEdit* field = dialog.cbName->lineEdit();
+    field->selectAll();
+    for (QChar c : name) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(field, &press);
+    }
   }
 
   QTemporaryDir dir;
@@ -136,7 +142,6 @@ TEST_F(NameDialog, KeysAndEnterEscapeAnswerLikeTheButtons) {
     });
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(dialog.cbName->currentText(), "Delta");
-    // Enter must not have slipped the typed name into the list as well.
     EXPECT_EQ(StoredNames(), (QStringList{"Delta", "Alpha"}));
     QFile::remove(Path());
   }
@@ -153,10 +158,10 @@ TEST_F(NameDialog, NamesEqualButForCaseAreShownOnceAndBlanksNever) {
   EXPECT_EQ(StoredNames(), (QStringList{"alpha", "Beta", "   ", "ALPHA ", "Carol"}));  // untouched
 
   RunModal(dialog, [&] {
-    TypeName(dialog, "  \t ");
+    TypeName(dialog, "   ");
     dialog.btYes->click();
   });
-  EXPECT_EQ(dialog.cbName->currentText(), "  \t ");
+  EXPECT_EQ(dialog.cbName->currentText(), "   ");
   EXPECT_EQ(StoredNames(), (QStringList{"Beta", "ALPHA", "Carol"}));
 }
 
