@@ -1,8 +1,9 @@
 #include "platform/IniFile.h"
 
+#include "platform/AtomicWrite.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -22,9 +23,8 @@ void IniFile::Update(const std::function<void(IniDocument&)>& change) {
   const QFileInfo info(path_);
   if (info.exists()) {
     // Never rewrite a file we could not read: that would lose its contents.
-    // A read-only file is not ours to replace either.
     QFile file(path_);
-    if (!info.isWritable() || !file.open(QIODevice::ReadOnly)) throw IniWriteError(path_);
+    if (!file.open(QIODevice::ReadOnly)) throw IniWriteError(path_);
     before = file.readAll();
     if (file.error() != QFileDevice::NoError) throw IniWriteError(path_);
   }
@@ -33,9 +33,7 @@ void IniFile::Update(const std::function<void(IniDocument&)>& change) {
   const QByteArray after = doc.Serialize();
   if (after == before) return;
 
-  QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly) || out.write(after) != after.size() || !out.commit())
-    throw IniWriteError(path_);
+  if (WriteFileAtomically(path_, after) != WriteResult::Written) throw IniWriteError(path_);
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int def) const {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringDecoder>
 
 namespace platform {
 namespace {
@@ -31,17 +32,26 @@ int HexValue(char c) {
 QString EncodeIniKey(const QString& name) {
   // Work on whole code points so a character outside the basic plane is
   // escaped (or kept) as one.
-  const QList<uint> points = name.toUcs4();
+  struct Point {
+    qsizetype at, length;
+    char32_t code;
+  };
+  QList<Point> points;
+  for (qsizetype i = 0; i < name.size();) {
+    const bool pair = name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+    points.append({i, pair ? 2 : 1, pair ? QChar::surrogateToUcs4(name[i], name[i + 1]) : name[i].unicode()});
+    i += pair ? 2 : 1;
+  }
   qsizetype first = 0;
-  while (first < points.size() && QChar::isSpace(points[first])) ++first;
+  while (first < points.size() && QChar::isSpace(points[first].code)) ++first;
   qsizetype end = points.size();
-  while (end > first && QChar::isSpace(points[end - 1])) --end;
+  while (end > first && QChar::isSpace(points[end - 1].code)) --end;
 
   QString out;
   out.reserve(name.size());
   for (qsizetype i = 0; i < points.size(); ++i) {
-    const char32_t c = points[i];
-    const QString ch = QString::fromUcs4(&c, 1);
+    const char32_t c = points[i].code;
+    const QString ch = name.mid(points[i].at, points[i].length);
     const bool edgeBlank = i < first || i >= end;
     const bool leadingMarker = i == 0 && (c == U'[' || c == U';' || c == U'#');
     if (edgeBlank || leadingMarker || AlwaysEscaped(c))
@@ -67,7 +77,9 @@ QString DecodeIniKey(const QString& key) {
       out += in[i];
     }
   }
-  return QString::fromUtf8(out);
+  // Keep a leading byte order mark: it was part of the name.
+  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  return decode(out);
 }
 
 }  // namespace platform

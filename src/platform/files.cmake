@@ -1,5 +1,6 @@
 # settings file, file locations, failure log
 set(GRAVOK_FILES_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AtomicWrite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IniKey.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IniDocument.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IniFile.cpp

@@ -1,13 +1,14 @@
 #include "scores/ScoreFile.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/ErrorLog.h"
 #include "platform/Paths.h"
 #include "scores/Crc32.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScrambleStream.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
 #include <QtEndian>
 #include <exception>
 
@@ -127,21 +128,23 @@ void LoadFromFile(const QString& path, ScoreLists& lists) {
 }
 
 SaveStatus SaveToFile(const QString& path, const ScoreLists& lists) {
-  const QFileInfo info(path);
-  if (info.exists() && !info.isWritable()) return SaveStatus::NotOpened;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return SaveStatus::NotOpened;
+  QByteArray bytes;
   int type = 0;
   qsizetype index = 0;
   try {
-    if (WriteScoresAt(file, lists, type, index) && file.commit()) return SaveStatus::Saved;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WriteScoresAt(buffer, lists, type, index);
   } catch (const std::exception& e) {
-    file.cancelWriting();
     platform::LogError(QStringLiteral("scores::SaveToFile %1:%2").arg(type).arg(index),
                        QString::fromLocal8Bit(e.what()));
     return SaveStatus::Error;
   }
-  if (file.isOpen()) file.cancelWriting();
+  switch (platform::WriteFileAtomically(path, bytes)) {
+    case platform::WriteResult::Written: return SaveStatus::Saved;
+    case platform::WriteResult::NotOpened: return SaveStatus::NotOpened;
+    case platform::WriteResult::WriteFailed: break;
+  }
   if (Sink()) Sink()(QStringLiteral("Cannot save file!"));
   return SaveStatus::WriteFailed;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+enum class WriteResult {
+  Written,
+  NotOpened,    // the file is read-only, or no new file can be made in its folder
+  WriteFailed,  // writing or renaming failed (a full disk, a size limit)
+};
+
+// Replaces the file's contents in one step: the bytes go to a new file beside
+// it, which is renamed over the old one only when every byte was written.
+// On failure the old file is left as it was and no temporary file remains.
+WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/ErrorLog.h"
+#include "platform/Paths.h"
+
+#include "../scores/TestFiles.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ErrorLog, AppendsOneLinePerErrorWithTimeLocationAndMessage) {
+  QTemporaryDir dir;
+  const QString log = dir.filePath("errors.log");
+  const QTime t(13, 5, 9);
+  platform::AppendErrorLine(log, t, "scores::LoadFromFile", "out of memory");
+  platform::AppendErrorLine(log, t, "scores::SaveToFile 2:7", "two\nlines");
+  const QString time = QLocale::system().toString(t, QLocale::LongFormat);
+  EXPECT_EQ(QString::fromUtf8(testfiles::ReadAll(log)),
+            time + "\tscores::LoadFromFile\tout of memory\n" + time + "\tscores::SaveToFile 2:7\ttwo lines\n");
+}
+
+TEST(ErrorLog, LogErrorWritesBesideTheOtherFilesAndAnUnwritableLogIsSilent) {
+  QTemporaryDir dir;
+  platform::SetDirsForTesting(dir.path(), dir.filePath("user"));
+  platform::LogError("here", "what");
+  const QStringList fields = QString::fromUtf8(testfiles::ReadAll(dir.filePath("errors.log"))).split('\t');
+  ASSERT_EQ(fields.size(), 3);
+  EXPECT_EQ(fields[1], "here");
+  EXPECT_EQ(fields[2], "what\n");
+  platform::SetDirsForTesting(QString(), QString());
+
+  platform::AppendErrorLine(testfiles::UnwritablePath(dir, "errors.log"), QTime(1, 2, 3), "a", "b");
+}
+
+}  // namespace
