@@ -13,7 +13,7 @@ struct WellSize {
 };
 
 struct GameTypeSetup {
-  Grid Grid;
+  ::Grid Grid;
   int CellCount;     // cells per piece
   int KindCount;     // piece kinds dealt
   int PreviewBoard;  // columns = rows of the preview engine's board

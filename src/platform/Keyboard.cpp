@@ -4,10 +4,7 @@
 #include <QKeyEvent>
 #include <optional>
 
-#ifdef GRAVOK_HAVE_X11
-#include <X11/Xlib.h>
-#include <X11/keysym.h>
-#endif
+#include "platform/X11Keys.h"
 
 namespace platform {
 namespace {
@@ -26,32 +23,6 @@ std::optional<Key> KeyOf(const QKeyEvent& e) {
   }
 }
 
-#ifdef GRAVOK_HAVE_X11
-// The X server's answer for the physical key; nullopt when there is no X
-// display (offscreen, Wayland) or no active window of ours.
-std::optional<bool> PhysicalState(Key key) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->display() || !QGuiApplication::focusWindow()) return std::nullopt;
-  Display* display = x11->display();
-  KeySym syms[2] = {0, 0};
-  switch (key) {
-    case Key::F12: syms[0] = XK_F12; break;
-    case Key::Down: syms[0] = XK_Down; break;
-    case Key::Numpad2: syms[0] = XK_KP_2; break;
-    case Key::Space: syms[0] = XK_space; break;
-    case Key::Enter: syms[0] = XK_Return; syms[1] = XK_KP_Enter; break;
-    case Key::Execute: syms[0] = XK_Execute; break;
-  }
-  char keys[32];
-  XQueryKeymap(display, keys);
-  for (KeySym sym : syms) {
-    if (sym == 0) continue;
-    const KeyCode code = XKeysymToKeycode(display, sym);
-    if (code != 0 && (keys[code / 8] & (1 << (code % 8)))) return true;
-  }
-  return false;
-}
-#endif
 
 }  // namespace
 
@@ -63,9 +34,7 @@ KeyboardMonitor::KeyboardMonitor(QObject* parent) : QObject(parent) {
 KeyboardMonitor::~KeyboardMonitor() { SetKeyStateSource({}); }
 
 bool KeyboardMonitor::IsDown(Key key) const {
-#ifdef GRAVOK_HAVE_X11
-  if (auto physical = PhysicalState(key); physical && *physical) return true;
-#endif
+  if (auto physical = PhysicalKeyState(key); physical && *physical) return true;
   return down_.contains(static_cast<int>(key));
 }
 

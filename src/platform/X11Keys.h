@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/KeyState.h"
+
+namespace platform {
+
+// The X server's answer for the physical key: nullopt when there is no X
+// display (offscreen, Wayland, a build without X11) or none of the
+// application's windows is active.
+std::optional<bool> PhysicalKeyState(Key key);
+
+}  // namespace platform
