@@ -284,7 +284,14 @@ TEST_F(OptionsDialog, TabWalksTheControlsInOrder) {
 }
 
 TEST_F(OptionsDialog, WindowHasTheDialogsFixedShapeAndTexts) {
-  TfmOptions dialog;
+  QWidget mainWindow;
+  mainWindow.setGeometry(150, 60, 830, 719);
+  mainWindow.show();
+  TfmOptions dialog(&mainWindow);
+  RunModal(dialog, [&] {
+    EXPECT_LE((dialog.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength(), 2);
+  });
+
   EXPECT_EQ(dialog.windowTitle(), "Game options");
   EXPECT_EQ(dialog.size(), QSize(318, 274));
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
