@@ -131,16 +131,20 @@ void TfmName::cbNameChange() { NamesChanged = true; }
 
 void TfmName::FormClose() {
   if (!NamesChanged) return;
-  platform::IniFile ini(platform::SettingsPath());
-  ini.EraseSection(kSection);
   const QString used = WithoutTrailingBlanks(cbName->currentText());
-  if (!used.isEmpty()) ini.WriteKey(kSection, used);
-  // The INI layer matches keys without regard to case, so a name already
-  // written keeps its place and is not added twice.
-  for (int i = 0; i < cbName->count(); ++i) {
-    const QString name = WithoutTrailingBlanks(cbName->itemText(i));
-    if (!name.isEmpty()) ini.WriteKey(kSection, name);
-  }
+  QStringList listed;
+  for (int i = 0; i < cbName->count(); ++i) listed << WithoutTrailingBlanks(cbName->itemText(i));
+
+  // One write for the whole section: a failure cannot leave it erased, and a
+  // long list does not rewrite the file once per name.
+  platform::IniFile(platform::SettingsPath()).Update([&](platform::IniDocument& names) {
+    names.EraseSection(kSection);
+    if (!used.isEmpty()) names.SetValue(kSection, used, QString());
+    // Keys match without regard to case, so a name already written keeps
+    // its place and is not added twice.
+    for (const QString& name : listed)
+      if (!name.isEmpty()) names.SetValue(kSection, name, QString());
+  });
 }
 
 void TfmName::done(int result) {
