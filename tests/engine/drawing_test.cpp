@@ -1,0 +1,217 @@
+// Pixels: the well over its background, incremental moves and their dirty
+// rectangles, hexagon clipping, the marked line during the pause, Hi-DPI.
+#include <QPainter>
+
+#include "WellFixture.h"
+
+namespace welltest {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+bool Contains(const platform::Rect& r, int x, int y) {
+  return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+}
+
+// The cells of the falling piece inside the well, as pixel rectangles.
+std::vector<platform::Rect> PieceRects(GravokRoot& engine) {
+  std::vector<platform::Rect> rects;
+  for (int i = 0; i < engine.CellCount; ++i) {
+    const int c = engine.PieceX + engine.CellX[i];
+    const int r = engine.PieceY + engine.CellY[i];
+    if (c >= 0 && c < engine.Cols && r >= 0 && r < engine.Rows) rects.push_back(CellRect(engine, c, r));
+  }
+  return rects;
+}
+
+TEST_F(WellTest, DrawWellPaintsEveryCellOverItsBackground) {
+  auto engine = Classic(4, 3);
+  SetWell(*engine, {"#...", ".#..", "##.#"});
+  const QImage before = image;
+  engine->DrawWell();
+  const platform::Rect well{kOriginX, kOriginY, kOriginX + 80, kOriginY + 60};
+  EXPECT_EQ(engine->DirtyRect, well);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!Contains(well, x, y)) {
+        ASSERT_EQ(image.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+        continue;
+      }
+      const int c = (x - kOriginX) / 20;
+      const int r = (y - kOriginY) / 20;
+      ASSERT_EQ(image.pixel(x, y), engine->Cells[c][r] ? kFilled : kEmpty) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(WellTest, HexCellsAreClippedToTheirHexagon) {
+  auto engine = Hex(5, 7);
+  SetWell(*engine, {". . .", " . . ", ". # .", " . . ", ". . .", " . . ", ". . ."});
+  const QImage before = image;
+  engine->DrawWell();
+  const platform::Rect cell = CellRect(*engine, 2, 2);  // (45, 26) to (75, 52)
+  EXPECT_EQ(image.pixel(cell.Left + 15, cell.Top + 13), kFilled);
+  EXPECT_EQ(image.pixel(cell.Left, cell.Top + 13), kFilled) << "left corner";
+  // The rectangle's corners belong to the neighbours' hexagons.
+  EXPECT_EQ(image.pixel(cell.Left + 1, cell.Top + 1), kEmpty);
+  EXPECT_EQ(image.pixel(cell.Right - 2, cell.Bottom - 2), kEmpty);
+  // Outside every hexagon the background stays, also inside the well.
+  EXPECT_EQ(image.pixel(kOriginX + 1, kOriginY + 1), before.pixel(kOriginX + 1, kOriginY + 1));
+  // The filled picture covers exactly the hexagon's bounding box.
+  QImage alone(image.size(), image.format());
+  alone.fill(Qt::white);
+  platform::Canvas other(alone);
+  engine->Canvas = &other;
+  engine->DrawEnabled = true;
+  engine->BeginCell(2, 2);
+  other.Draw(cell.Left, cell.Top, hex.filled);
+  engine->EndPaint();
+  EXPECT_FALSE(other.HasClip());
+  QImage white(image.size(), image.format());
+  white.fill(Qt::white);
+  EXPECT_EQ(ChangedBounds(white, alone), cell);
+}
+
+struct RepaintCase {
+  const char* name;
+  bool hexagonal;
+  int kind, x, y;
+  int (*move)(GravokRoot&);
+  bool exactBounds;  // whether the piece's outermost cells all change colour
+};
+
+const RepaintCase kRepaints[] = {
+    {"square shift", false, 1, 2, 1, [](GravokRoot& e) { return e.MoveSideways(1); }, true},
+    {"square fall", false, 1, 2, 1, [](GravokRoot& e) { return e.MoveDown(1); }, true},
+    {"square turn", false, 1, 2, 2, [](GravokRoot& e) { return e.Rotate(1); }, false},
+    {"square fall into view", false, 2, 2, -1, [](GravokRoot& e) { return e.MoveDown(1); }, true},
+    {"hexagonal diagonal shift", true, 1, 2, 4, [](GravokRoot& e) { return e.MoveSideways(1); }, true},
+    {"hexagonal fall", true, 0, 2, 6, [](GravokRoot& e) { return e.MoveDown(1); }, true},
+    {"hexagonal turn", true, 0, 2, 6, [](GravokRoot& e) { return e.Rotate(1); }, false},
+};
+
+TEST_F(WellTest, AMoveRepaintsOnlyTheCellsItErasedAndDrew) {
+  for (const RepaintCase& c : kRepaints) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<GravokRoot> engine;
+    if (c.hexagonal)
+      engine = Hex(5, 11);
+    else
+      engine = Classic(6, 6);
+    Place(*engine, c.kind, c.x, c.y);
+    engine->DrawWell();
+    engine->DrawPiece();
+    std::vector<platform::Rect> touched = PieceRects(*engine);
+    Listen(*engine);
+    engine->DirtyRect = platform::Rect{};
+    const QImage before = image;
+
+    ASSERT_NE(c.move(*engine), 0);
+    for (const platform::Rect& r : PieceRects(*engine)) touched.push_back(r);
+    platform::Rect expected;
+    for (const platform::Rect& r : touched) expected = platform::Union(expected, r);
+
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().text, "Repaint");
+    EXPECT_EQ(events.back().dirty, expected);
+    const platform::Rect changed = ChangedBounds(before, image);
+    if (c.exactBounds) {
+      EXPECT_EQ(changed, expected);
+    }
+    for (int y = changed.Top; y < changed.Bottom; ++y)
+      for (int x = changed.Left; x < changed.Right; ++x) {
+        if (before.pixel(x, y) == image.pixel(x, y)) continue;
+        bool inCell = false;
+        for (const platform::Rect& r : touched) inCell = inCell || Contains(r, x, y);
+        ASSERT_TRUE(inCell) << x << "," << y;
+      }
+  }
+}
+
+TEST_F(WellTest, ErasingShowsTheBackgroundUnderTheEmptyPicture) {
+  // A translucent empty picture lets the background through, so a copy from
+  // the wrong place in Background shows.
+  square.empty.fill(qRgba(0, 0, 80, 128));
+  auto engine = Classic(6, 6);
+  Place(*engine, 1, 2, 3);
+  engine->DrawWell();
+  const QImage emptyWell = image;
+  engine->DrawPiece();
+  ASSERT_NE(image, emptyWell);
+  engine->ErasePiece();
+  EXPECT_EQ(image, emptyWell);
+}
+
+TEST_F(WellTest, TheMarkedLineShowsTheDeletedPictureDuringThePause) {
+  struct Case {
+    const char* name;
+    bool hexagonal;
+    Rows before;
+    std::vector<std::pair<int, int>> line, others;
+  };
+  const Case cases[] = {
+      {"square row", false, {"....", "....", "....", "....", "..#.", "####"}, {{0, 5}, {1, 5}, {2, 5}, {3, 5}},
+       {{2, 4}}},
+      {"hexagonal line of family A", true, {". . .", " . . ", ". . .", " . . ", ". # .", " # # ", "# # #"},
+       {{0, 6}, {1, 5}, {2, 6}, {3, 5}, {4, 6}}, {{2, 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<GravokRoot> engine;
+    if (c.hexagonal)
+      engine = Hex(5, 7);
+    else
+      engine = Classic(4, 6);
+    SetWell(*engine, c.before);
+    engine->DrawWell();
+    Listen(*engine);
+    const auto centre = [&](std::pair<int, int> cell) {
+      const platform::Rect r = CellRect(*engine, cell.first, cell.second);
+      return image.pixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    int pauses = 0;
+    onPause = [&] {
+      if (++pauses != 1) return;
+      for (const auto& cell : c.line) EXPECT_EQ(centre(cell), kDeleted) << cell.first << "," << cell.second;
+      for (const auto& cell : c.others) EXPECT_EQ(centre(cell), kFilled) << cell.first << "," << cell.second;
+    };
+    EXPECT_EQ(engine->RemoveLines(), 1);
+    EXPECT_EQ(pauses, 2);
+    for (const auto& cell : c.line) EXPECT_NE(centre(cell), kDeleted);
+  }
+}
+
+TEST_F(WellTest, AtPixelRatioTwoCellsLandAtTheirLogicalPlace) {
+  image = PatternCanvas(330, 620, 2);
+  square = CellPictures::Make(20, 20, 2);
+  auto engine = Classic(4, 6);
+  EXPECT_EQ(std::make_pair(engine->CellWidth(), engine->CellHeight()), std::make_pair(20, 20));
+  EXPECT_EQ(engine->Background.size(), QSize(160, 240));
+  EXPECT_EQ(engine->Background.devicePixelRatio(), 2);
+  EXPECT_EQ(engine->Background, image.copy(2 * kOriginX, 2 * kOriginY, 160, 240).convertToFormat(QImage::Format_RGB32));
+
+  Place(*engine, 0, 1, 2);  // the square: cells (1,2) (2,2) (1,3) (2,3)
+  engine->DrawWell();
+  const QImage emptyWell = image;
+  engine->DirtyRect = platform::Rect{};
+  engine->DrawPiece();
+  const platform::Rect piece{2 * (kOriginX + 20), 2 * (kOriginY + 40), 2 * (kOriginX + 60), 2 * (kOriginY + 80)};
+  EXPECT_EQ(ChangedBounds(emptyWell, image), piece);
+  EXPECT_EQ(image.pixel(piece.Left, piece.Top), kFilled);
+  EXPECT_EQ(image.pixel(piece.Right - 1, piece.Bottom - 1), kFilled);
+  EXPECT_EQ(engine->DirtyRect, (platform::Rect{kOriginX + 20, kOriginY + 40, kOriginX + 60, kOriginY + 80}));
+  engine->ErasePiece();
+  EXPECT_EQ(image, emptyWell);
+}
+
+TEST_F(WellTest, PieceBoundsHoldEveryCellAlsoAboveTheWell) {
+  auto square = Classic(6, 6);
+  Place(*square, 1, 2, 1);
+  EXPECT_EQ(square->PieceBounds(), (platform::Rect{kOriginX + 20, kOriginY + 20, kOriginX + 80, kOriginY + 60}));
+  auto hexagonal = Hex(5, 9);
+  Place(*hexagonal, 0, 2, 2);  // rows -2 to 4
+  EXPECT_EQ(hexagonal->PieceBounds(), (platform::Rect{kOriginX + 45, kOriginY - 26, kOriginX + 75, kOriginY + 78}));
+}
+
+}  // namespace
+}  // namespace welltest
