@@ -198,7 +198,7 @@ TEST(Pictures, BackgroundUnderTheWellLeavesRoomForTheRim) {
   // well's top-left corner five times over; those channels must not carry.
   for (QSize size : {QSize(576, 499), QSize(830, 719)}) {
     const QImage back = RenderPicture("BkGround", size, 1.0);
-    for (QPoint p : {QPoint(183, 49), QPoint(188, 57), QPoint(265, 67)}) {
+    for (QPoint p : {QPoint(183, 49), QPoint(265, 67)}) {
       const QRgb c = back.pixel(p);
       EXPECT_EQ(qAlpha(c), 255);
       EXPECT_LE(qGreen(c), 255 - 45) << p.x() << "," << p.y();

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+
+// Every picture of the game on one sheet, each labelled with its name and
+// shown on a checkerboard (so transparency shows) and on the honey colour of
+// the window, at the given device pixel ratio.
+QImage RenderContactSheet(qreal ratio);

@@ -1,0 +1,145 @@
+// gravok-art-sheet: looks at the game's art the way a player will.
+//
+//   gravok-art-sheet sheet OUT.png [RATIO]      every picture, labelled
+//   gravok-art-sheet mock OUT.png [OPTION...]   a still of the game window
+//       type=0..3 size=0..2 ratio=R bee tournament paused flash quiet oneTouch score=N
+//   gravok-art-sheet icons DIR                  the desktop icons as PNG
+//   gravok-art-sheet time [ROUNDS]              render times of all pictures
+//   gravok-art-sheet word TEXT PX CX BASELINE   a word as an SVG path
+//
+// Words on the pictures are outlines, so that no font is needed to show
+// them; "word" turns a word set in Liberation Sans Bold into such a path,
+// centred on CX with its baseline at BASELINE.
+#include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <cstdio>
+
+#include "ContactSheet.h"
+#include "MockWindow.h"
+#include "platform/Pictures.h"
+
+namespace {
+
+int Usage() {
+  std::fputs(
+      "usage: gravok-art-sheet sheet OUT.png [RATIO]\n"
+      "       gravok-art-sheet mock OUT.png [type=N size=N ratio=R bee tournament paused flash quiet oneTouch score=N]\n"
+      "       gravok-art-sheet icons DIR\n"
+      "       gravok-art-sheet time [ROUNDS]\n"
+      "       gravok-art-sheet word TEXT PX CX BASELINE\n",
+      stderr);
+  return 2;
+}
+
+bool Save(const QImage& image, const QString& path) {
+  if (image.save(path)) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+int Mock(const QStringList& args) {
+  MockOptions o;
+  for (const QString& a : args.mid(1)) {
+    const QString key = a.section('=', 0, 0), value = a.section('=', 1);
+    if (key == "type") o.gameType = qBound(0, value.toInt(), 3);
+    else if (key == "size") o.size = qBound(0, value.toInt(), 2);
+    else if (key == "ratio") o.ratio = qMax(0.5, value.toDouble());
+    else if (key == "score") o.score = value.toInt();
+    else if (key == "bee") o.preview = false;
+    else if (key == "tournament") o.tournament = true;
+    else if (key == "paused") o.paused = true;
+    else if (key == "flash") o.flashLine = true;
+    else if (key == "quiet") o.soundOn = false;
+    else if (key == "oneTouch") o.cautiousDrop = false;
+    else return Usage();
+  }
+  return Save(RenderMockWindow(o), args[0]) ? 0 : 1;
+}
+
+int Icons(const QString& dir) {
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const QImage icon = platform::RenderPicture("AppIcon", QSize(size, size), 1.0);
+    if (!Save(icon, QString("%1/vantorel-gravok-cup-%2.png").arg(dir).arg(size))) return 1;
+  }
+  return 0;
+}
+
+int Time(int rounds) {
+  // What the game renders before its first frame: every picture once, the
+  // background at the window's size.
+  QElapsedTimer all;
+  all.start();
+  for (int i = 0; i < rounds; ++i)
+    for (const QString& name : platform::PictureNames())
+      if (name == "BkGround") platform::RenderPicture(name, QSize(576, 499), 1.0);
+      else platform::RenderPicture(name);
+  const double perRound = double(all.nsecsElapsed()) / 1e6 / rounds;
+  std::printf("all pictures once: %.2f ms\n", perRound);
+  for (const QString& name : platform::PictureNames()) {
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < rounds; ++i)
+      if (name == "BkGround") platform::RenderPicture(name, QSize(576, 499), 1.0);
+      else platform::RenderPicture(name);
+    std::printf("  %-20s %.3f ms\n", qPrintable(name), double(t.nsecsElapsed()) / 1e6 / rounds);
+  }
+  return 0;
+}
+
+QString Number(double v) {
+  QString s = QString::number(v, 'f', 2);
+  while (s.endsWith('0')) s.chop(1);
+  if (s.endsWith('.')) s.chop(1);
+  return s;
+}
+
+int Word(const QString& text, double px, double cx, double baseline) {
+  QFont font("Liberation Sans");
+  font.setBold(true);
+  font.setPixelSize(100);  // set large, then scaled, for exact outlines
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  const double width = QFontMetricsF(font).horizontalAdvance(text) * px / 100;
+  QTransform t;
+  t.translate(cx - width / 2, baseline);
+  t.scale(px / 100, px / 100);
+  path = t.map(path);
+  QString d;
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    if (e.isMoveTo()) {
+      if (i) d += 'Z';
+      d += 'M' + Number(e.x) + ' ' + Number(e.y);
+    } else if (e.isLineTo()) {
+      d += 'L' + Number(e.x) + ' ' + Number(e.y);
+    } else if (e.isCurveTo()) {
+      const auto c1 = path.elementAt(i + 1), c2 = path.elementAt(i + 2);
+      d += 'C' + Number(e.x) + ' ' + Number(e.y) + ' ' + Number(c1.x) + ' ' + Number(c1.y) + ' ' +
+           Number(c2.x) + ' ' + Number(c2.y);
+      i += 2;
+    }
+  }
+  std::printf("%sZ\n", qPrintable(d));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  if (args.isEmpty()) return Usage();
+  const QString command = args[0];
+  if (command == "sheet" && args.size() >= 2)
+    return Save(RenderContactSheet(args.size() > 2 ? args[2].toDouble() : 1.0), args[1]) ? 0 : 1;
+  if (command == "mock" && args.size() >= 2) return Mock(args.mid(1));
+  if (command == "icons" && args.size() == 2) return Icons(args[1]);
+  if (command == "time") return Time(args.size() > 1 ? qMax(1, args[1].toInt()) : 20);
+  if (command == "word" && args.size() == 5)
+    return Word(args[1], args[2].toDouble(), args[3].toDouble(), args[4].toDouble());
+  return Usage();
+}
