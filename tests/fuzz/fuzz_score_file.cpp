@@ -1,0 +1,16 @@
+// libFuzzer target: the score file loader.
+#include "fuzz_checks.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string failure =
+      fuzz::CheckScoreFile(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  if (!failure.empty()) {
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,14 @@
+// gravok-scores: lists, adds to and checks the game's score file. See the
+// README for its commands.
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "ScoresTool.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  return scorestool::Run(app.arguments().mid(1), out, err);
+}
