@@ -32,12 +32,15 @@ def mix_into(buffer, sound, at):
         buffer[start + i] += v
 
 
-def tone(freq, seconds, decay, partials=((1.0, 1.0),), attack=0.004, vibrato=0.0):
+def tone(freq, seconds, decay, partials=((1.0, 1.0),), attack=0.004, vibrato=0.0, release=0.015):
     """A struck tone: sine partials (ratio, level) under an exponential decay.
 
     decay is the time constant in seconds; vibrato is a depth in semitones.
+    The last `release` seconds fade to silence, so that a note cut short by
+    its length does not click.
     """
     n = int(round(seconds * RATE))
+    tail = int(release * RATE)
     out = []
     phases = [0.0] * len(partials)
     for i in range(n):
@@ -45,6 +48,8 @@ def tone(freq, seconds, decay, partials=((1.0, 1.0),), attack=0.004, vibrato=0.0
         env = math.exp(-t / decay)
         if t < attack:
             env *= t / attack
+        if i >= n - tail:
+            env *= (n - i) / tail
         bend = 2 ** (vibrato * math.sin(2 * math.pi * 5.5 * t) / 12) if vibrato else 1.0
         v = 0.0
         for k, (ratio, level) in enumerate(partials):
