@@ -1,0 +1,116 @@
+// The canvas over a QImage: plain copies, blended pictures, polygon clips,
+// device pixel ratios.
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include "platform/Canvas.h"
+
+namespace platform {
+namespace {
+
+constexpr QRgb kBlue = 0xFF0000FF;
+
+QImage Solid(int width, int height, QRgb colour, qreal ratio = 1) {
+  QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
+  image.fill(colour);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+// A source whose every pixel differs, some of them translucent.
+QImage Numbered(int width, int height, qreal ratio = 1) {
+  QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qPremultiply(qRgba(10 * x, 10 * y, 99, 60 + 10 * x)));
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+// Every pixel of `after` equals `before` except inside `area`, where
+// `expected(x, y)` says what it must be.
+template <typename Expected>
+void ExpectOnlyArea(const QImage& before, const QImage& after, const QRect& area, Expected expected) {
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) {
+      const QRgb want = area.contains(x, y) ? expected(x, y) : before.pixel(x, y);
+      ASSERT_EQ(after.pixel(x, y), want) << x << "," << y;
+    }
+}
+
+TEST(Canvas, CopyRectReplacesThePixelsAlphaIncluded) {
+  QImage target = Solid(20, 20, kBlue);
+  const QImage before = target;
+  const QImage source = Numbered(10, 10);
+  Canvas canvas(target);
+  canvas.CopyRect(Rect{5, 6, 9, 9}, source, Rect{2, 1, 6, 4});
+  ExpectOnlyArea(before, target, QRect(5, 6, 4, 3), [&](int x, int y) { return source.pixel(x - 3, y - 5); });
+}
+
+TEST(Canvas, CopyRectCopiesOnlyWhatLiesInsideTheSource) {
+  QImage target = Solid(20, 20, kBlue);
+  const QImage before = target;
+  const QImage source = Numbered(10, 10);
+  Canvas canvas(target);
+  canvas.CopyRect(Rect{10, 10, 15, 15}, source, Rect{-2, -2, 3, 3});
+  ExpectOnlyArea(before, target, QRect(12, 12, 3, 3), [&](int x, int y) { return source.pixel(x - 12, y - 12); });
+  canvas.CopyRect(Rect{-3, -3, 2, 2}, source, Rect{0, 0, 5, 5});  // partly off the target
+  EXPECT_EQ(target.pixel(0, 0), source.pixel(3, 3));
+}
+
+TEST(Canvas, DrawBlendsThePictureOverWhatIsThere) {
+  QImage target = Solid(8, 8, kBlue);
+  Canvas canvas(target);
+  canvas.Draw(2, 3, Solid(2, 2, qPremultiply(qRgba(255, 0, 0, 128))));
+  const QColor mixed(target.pixel(2, 3));
+  EXPECT_NEAR(mixed.red(), 128, 2);
+  EXPECT_NEAR(mixed.blue(), 127, 2);
+  EXPECT_EQ(mixed.alpha(), 255);
+  EXPECT_EQ(target.pixel(4, 3), kBlue);
+  EXPECT_EQ(target.pixel(2, 5), kBlue);
+}
+
+TEST(Canvas, ThePolygonClipFillsByTheWindingRule) {
+  // A five-pointed star drawn in one stroke: its centre is inside by the
+  // winding rule, outside by the odd-even rule.
+  const QPolygon star({QPoint(20, 0), QPoint(32, 38), QPoint(0, 14), QPoint(40, 14), QPoint(8, 38)});
+  const QImage red = Solid(40, 40, 0xFFFF0000);
+  for (const bool copy : {false, true}) {
+    SCOPED_TRACE(copy ? "CopyRect" : "Draw");
+    QImage target = Solid(40, 40, kBlue);
+    Canvas canvas(target);
+    canvas.SetClipPolygon(star);
+    EXPECT_TRUE(canvas.HasClip());
+    if (copy)
+      canvas.CopyRect(Rect{0, 0, 40, 40}, red, Rect{0, 0, 40, 40});
+    else
+      canvas.Draw(0, 0, red);
+    EXPECT_EQ(target.pixel(20, 20), 0xFFFF0000u) << "the centre";
+    EXPECT_EQ(target.pixel(20, 3), 0xFFFF0000u) << "a point";
+    EXPECT_EQ(target.pixel(2, 2), kBlue);
+    EXPECT_EQ(target.pixel(20, 37), kBlue) << "between two points";
+
+    canvas.RemoveClip();
+    EXPECT_FALSE(canvas.HasClip());
+    canvas.Draw(0, 0, red);
+    EXPECT_EQ(target.pixel(2, 2), 0xFFFF0000u);
+  }
+}
+
+TEST(Canvas, AtRatioTwoRectanglesAreLogicalPixels) {
+  QImage target = Solid(20, 20, kBlue, 2);
+  const QImage before = target;
+  const QImage source = Numbered(10, 10, 2);
+  Canvas canvas(target);
+  canvas.CopyRect(Rect{5, 5, 10, 10}, source, Rect{1, 1, 6, 6});
+  ExpectOnlyArea(before, target, QRect(10, 10, 10, 10), [&](int x, int y) { return source.pixel(x - 8, y - 8); });
+
+  QImage drawn = Solid(20, 20, kBlue, 2);
+  Canvas other(drawn);
+  other.SetClipPolygon(QPolygon(QRect(0, 0, 5, 20)));  // the clip too is logical
+  other.Draw(3, 4, Solid(4, 4, 0xFFFF0000, 2));
+  ExpectOnlyArea(Solid(20, 20, kBlue, 2), drawn, QRect(6, 8, 4, 8), [](int, int) { return 0xFFFF0000u; });
+}
+
+}  // namespace
+}  // namespace platform
