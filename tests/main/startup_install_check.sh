@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that everything a
+# desktop needs to offer the game is where it looks for it.
+# Usage: startup_install_check.sh <build-dir>
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/usr
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+expect_file() {
+  if [[ ! -f "$prefix/$1" ]]; then
+    echo "missing: $1" >&2
+    failures=$((failures + 1))
+  fi
+}
+expect_file bin/gravok
+expect_file share/applications/vantorel-gravok-cup.desktop
+expect_file share/metainfo/vantorel-gravok-cup.metainfo.xml
+expect_file share/vantorel-gravok-cup/hgravok.html
+for wav in move clear new GameOver; do expect_file "share/vantorel-gravok-cup/WAV/$wav.wav"; done
+expect_file share/icons/hicolor/scalable/apps/vantorel-gravok-cup.svg
+for size in 16 32 48 64 128 256; do
+  expect_file "share/icons/hicolor/${size}x${size}/apps/vantorel-gravok-cup.png"
+done
+[[ -x "$prefix/bin/gravok" ]] || { echo "bin/gravok is not executable" >&2; failures=$((failures + 1)); }
+
+# The desktop entry starts what was installed and names the installed icon.
+desktop=$prefix/share/applications/vantorel-gravok-cup.desktop
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+[[ -x "$prefix/bin/$exec_name" ]] || { echo "Exec=$exec_name is not installed in bin" >&2; failures=$((failures + 1)); }
+[[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" ]] ||
+  { echo "Icon=$icon_name is not installed" >&2; failures=$((failures + 1)); }
+grep -q '<launchable type="desktop-id">vantorel-gravok-cup.desktop</launchable>' \
+  "$prefix/share/metainfo/vantorel-gravok-cup.metainfo.xml" ||
+  { echo "the metainfo does not launch the desktop entry" >&2; failures=$((failures + 1)); }
+
+if [[ $failures -ne 0 ]]; then
+  echo "$failures problem(s) with the installed files" >&2
+  exit 1
+fi
+echo "installed files are in place"
