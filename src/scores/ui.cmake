@@ -4,3 +4,4 @@ add_library(gravok_scores_ui STATIC
 )
 target_link_libraries(gravok_scores_ui PUBLIC gravok_platform_desktop)
 gravok_warnings(gravok_scores_ui)
+include(scorewin.cmake)

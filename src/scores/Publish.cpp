@@ -1,0 +1,137 @@
+// Publishing a tournament result: the best unpublished one of the shown game
+// type, or (after a double click) one published before. The result goes to
+// the tournament server as an address opened in the player's browser.
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <exception>
+#include <limits>
+
+#include "platform/Browser.h"
+#include "platform/IniFile.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreRecord.h"
+#include "scores/ScoreSort.h"
+#include "scores/ScoreTable.h"
+
+namespace {
+
+using scores::TSortMode;
+
+// Identity code of a number the player entered himself.
+constexpr std::int32_t kEnteredIdentity = 1;
+
+// Only these addresses are handed to a browser; a result for any other is
+// neither sent nor marked as published.
+bool IsWebAddress(const QString& address) {
+  const QUrl url(address, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && !url.host().isEmpty() &&
+         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// Asks for the player's number in the tournament: a positive integer.
+std::optional<std::int32_t> AskTournamentNumber(QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("TournamentNumber"));
+  dialog.setWindowTitle(QStringLiteral("Tournament number"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QLabel(QStringLiteral("Published results carry your number in the tournament.\n"
+                                         "Please enter it once; it is kept for the next results."),
+                          &dialog);
+  layout->addWidget(text);
+  auto* number = new QLineEdit(&dialog);
+  number->setValidator(new QIntValidator(1, std::numeric_limits<std::int32_t>::max(), number));
+  layout->addWidget(number);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  ok->setEnabled(false);
+  QObject::connect(number, &QLineEdit::textChanged, ok, [number, ok] { ok->setEnabled(number->hasAcceptableInput()); });
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, number] {
+    if (number->hasAcceptableInput()) dialog.accept();
+  });
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  number->setFocus();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return number->text().trimmed().toInt();
+}
+
+}  // namespace
+
+std::optional<scores::PlayerIdentity> TfmScore::EnsurePlayerIdentity() {
+  if (auto identity = scores::ReadPlayerIdentity()) return identity;
+  const auto number = AskTournamentNumber(this);
+  if (!number) return std::nullopt;
+  const scores::PlayerIdentity identity{*number, kEnteredIdentity};
+  try {
+    scores::WritePlayerIdentity(platform::SettingsPath(), identity);
+  } catch (const std::exception& error) {
+    // The result still goes out; the number is asked for again next time.
+    platform::ShowMessage(this, QString::fromLocal8Bit(error.what()));
+  }
+  return identity;
+}
+
+void TfmScore::btInternetClick() {
+  scores::ScoreList* list = CurrentList();
+  if (!list || list->isEmpty()) {
+    platform::ShowMessage(this, QStringLiteral("Score table is empty!"));
+    return;
+  }
+  const scores::SortKeyList remembered = scores::SortKeys();
+  const auto restore = [&] {
+    scores::SortKeys() = remembered;
+    RefreshTable();
+  };
+  try {
+    // Unpublished tournament results first, then published ones, then
+    // training games; the best score and, of equal ones, the newest first.
+    scores::SortKeys() = {TSortMode::smScoreTypeDesc, TSortMode::smScoreDesc, TSortMode::smDateDesc};
+    scores::SortList(*list);
+    switch (scores::ScoreRecord(list->first()).GetScoreType()) {
+      case scores::UnpublishedResult:
+        PublishRecord(0);
+        break;
+      case scores::PublishedResult:
+        platform::ShowMessage(this, QStringLiteral("All best results are already published! You can repeat "
+                                                   "publishing by double clicking on the corresponding record."));
+        break;
+      default:
+        platform::ShowMessage(this, QStringLiteral("You can not publish result of a training game!"));
+        break;
+    }
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
+void TfmScore::PublishRecord(int index) {
+  scores::ScoreList* list = CurrentList();
+  if (index < 0 || !list || list->isEmpty() || index >= list->size()) return;
+  scores::ScoreRecord record((*list)[index]);
+  if (record.GetScore() == 0) return;
+
+  const auto identity = EnsurePlayerIdentity();
+  if (!identity) return;
+  const QString address = scores::ResultAddress(record, *identity, Scramble, ServerUrl);
+  if (address.isEmpty() || !IsWebAddress(address)) return;
+  // Whether a browser took it or the player was shown the address to copy,
+  // it counts as sent: a rejected result can be sent again by a double click.
+  platform::OpenWebAddress(this, address);
+
+  if (record.GetScoreType() != scores::UnpublishedResult) return;
+  record.SetScoreType(scores::PublishedResult);
+  (*list)[index] = record.Bytes();
+  scores::SaveToFile();
+  RefreshTable();
+}

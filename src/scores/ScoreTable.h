@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "scores/PlayerIdentity.h"
+#include "scores/ResultBlock.h"
+#include "scores/ScoreLists.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLocale;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+// The local score table: the records of one game type at a time, sorted by
+// the header buttons, with check marks for deleting, a short description of
+// the clicked record, and publishing of tournament results.
+//
+// Grid rows are the records of the current list in list order (row i shows
+// record i); the header row is the grid's header, covered by the sort
+// buttons. Check marks are the text of column 0 ("" or "1") and are lost at
+// every refresh; they never reach the records.
+//
+// Created once at start-up; it loads the score file then and shows whatever
+// the run's lists hold. While it exists, "Cannot save file!" from the score
+// file is shown in a message box.
+class TfmScore : public QDialog {
+ public:
+  explicit TfmScore(QWidget* parent = nullptr);
+  ~TfmScore() override;
+
+  // Modal showing, as the menu's score command does.
+  void ShowTable() { exec(); }
+
+  // Stores a finished game (game type 0..3, else nothing happens) and opens
+  // the table on its game type next time. The window is not shown.
+  void AddScore(int gameType, int score, const QString& info, const QString& name, bool tournament);
+
+  // The list of the game type selected in cbGame; nullptr when none is.
+  scores::ScoreList* CurrentList();
+
+  void RefreshTable();
+  void ArrangeControls();
+
+  // Handlers.
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void btCloseClick();
+  void cbGameChange();
+  void LBTopLeftChanged();
+  void LBMouseDown(int row, int column);
+  void LBClick();
+  void LBDblClick();
+  void cbSelectAllClick();
+  void btDelClick();
+  void btSortGameClick();
+  void btSortScoreClick();
+  void btSortDateClick();
+  void btSortNameClick();
+
+  // Publishing.
+  void btInternetClick();
+  void PublishRecord(int index);
+
+  QLabel* Label2;
+  QComboBox* cbGame;
+  QPushButton* btSortGame;
+  QPushButton* btSortScore;
+  QPushButton* btSortDate;
+  QPushButton* btSortName;
+  QTableWidget* LB;
+  QPlainTextEdit* Memo;
+  QCheckBox* cbSelectAll;
+  QPushButton* btDel;
+  QPushButton* btInternet;
+  QPushButton* btClose;
+
+  // Where results go: the build's server and scramble table unless changed.
+  QString ServerUrl;
+  scores::ScrambleTable Scramble;
+
+  // The five 16 x 16 icons of the grid, transparent where the strip is:
+  // 0 training game, 1 unpublished result, 2 published result, 3 checked,
+  // 4 not checked. Null when the pictures are missing.
+  const std::array<QImage, 5>& Icons() const { return Images; }
+
+  // Which icon a cell of column 0 or 1 shows (-1 for other columns).
+  static int IconFor(int column, const QString& cellText);
+  // "yyyy/mm/dd hh:mm AM/PM" with the locale's date and time separators.
+  static QString DateFormat(const QLocale& locale);
+  // The record's date as the grid shows it.
+  static QString FormatDate(double days, const QLocale& locale);
+
+  void setVisible(bool visible) override;
+  void done(int result) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void CreateGrid();
+  // Puts the window's centre on the centre of the main window.
+  void Centre();
+  void LoadIcons();
+  void LoadScores();
+  void SortButtonClick(int button);
+  // Column 0 and 1 follow the width of btSortGame, the header row its height.
+  void FitHeaderToButtons();
+  // The player's tournament identity; asks for it once when the settings
+  // file holds none. Nothing when the player cancels.
+  std::optional<scores::PlayerIdentity> EnsurePlayerIdentity();
+
+  std::array<QImage, 5> Images;
+  // Set while RefreshTable fills the grid: moving the current row then is
+  // not the player's doing.
+  bool Filling = false;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+// A run of the score table window in a temporary game folder: message boxes
+// and the browser are answered by the test and remembered.
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <optional>
+
+#include "platform/Messages.h"
+#include "scores/PlayerIdentity.h"
+#include "scores/ScoreLists.h"
+#include "scores/ScoreRecord.h"
+#include "scores/ScoreTable.h"
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (const QString& s : l) *os << '"' << s.toStdString() << "\" ";
+  *os << '}';
+}
+
+namespace scorewin {
+
+// One record as the tests write it into the score file.
+struct Rec {
+  Rec(int game, int type, int score, QDateTime when = {}, const char* name = "Ann", const char* info = "")
+      : game(game), type(type), score(score), when(std::move(when)), name(QString::fromUtf8(name)),
+        info(QString::fromUtf8(info)) {}
+  int game;
+  int type;  // score type
+  int score;
+  QDateTime when;  // a day of March 2024 when not given
+  QString name;
+  QString info;
+};
+QByteArray Bytes(const Rec& rec);
+
+// A local date and time of March 2024.
+QDateTime Day(int day, int hour = 12, int minute = 0);
+
+class ScoreWindow : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The score file as the game would have left it; before Open().
+  void WriteScores(const std::vector<Rec>& records);
+  // What the file holds now, loaded as the game loads it.
+  scores::ScoreLists FileLists() const;
+  void WriteIdentity(int number = 4711, int code = 2);
+
+  // Creates the window (which loads the file) and shows it, not modally.
+  TfmScore& Open();
+
+  // Grid contents, top row first.
+  QStringList Column(int column) const;
+  QStringList Names() const { return Column(4); }
+  QStringList Scores() const { return Column(2); }
+  QStringList Marks() const { return Column(0); }
+  // A mouse click and a double click on a cell.
+  void Click(int row, int column);
+  void DoubleClick(int row, int column);
+
+  // The texts of the boxes shown so far, and how questions are answered.
+  QStringList boxes;
+  std::deque<bool> answers;  // Yes for true; No when none is left
+  // Addresses handed to the browser, and whether a browser takes them.
+  QStringList opened;
+  bool browserTakes = true;
+
+  // Runs `act` on the next modal dialog; cancelled when the test ends.
+  void OnNextDialog(std::function<void(QWidget* dialog)> act);
+  int dialogsSeen = 0;
+
+  QTemporaryDir dir;
+  std::unique_ptr<TfmScore> form;
+
+ private:
+  std::unique_ptr<QObject> dialogWatch_;
+};
+
+}  // namespace scorewin
