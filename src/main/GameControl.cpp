@@ -155,16 +155,16 @@ void TfmMain::KeyboardDrop(int virtualKey) {
     for (;;) {
       // Messages are handled between the steps, so the engine may be
       // rebuilt meanwhile: always go through WellEngine afresh.
-      if (!WellEngine || WellEngine->MoveDown(1) == 0) {
+      const int before = WellEngine->PieceY;
+      if (WellEngine->MoveDown(1) == 0) {
         landed = true;
         break;
       }
-      const int y = WellEngine->PieceY;
       const std::uint32_t elapsed = platform::TickCount() - t;
       if (elapsed < 50) ProcessMessagesFor(static_cast<int>(50 - elapsed));
       t = platform::TickCount();
       // A new game or a replaced piece came in between.
-      if (!WellEngine || WellEngine->PieceY <= y) break;
+      if (!WellEngine || WellEngine->PieceY <= before) break;
     }
   }
 

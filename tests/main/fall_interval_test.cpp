@@ -48,8 +48,9 @@ TEST(FallInterval, ModesLinesAndShifts) {
       {kRandom, 25, 0, 1, std::nullopt},
       {kRandom, 50, 0, 3, std::nullopt},
       {kRandom, 100, 0, 4, std::nullopt},
-      // Below -100 the quotient is negative: it arrives as a huge unsigned.
-      {kRandom, 30, 0, 0, static_cast<std::uint32_t>(-2000)},
+      // Below -100 the quotient is negative (-1999.99...): it arrives as a
+      // huge unsigned value.
+      {kRandom, 30, 0, 0, static_cast<std::uint32_t>(-1999)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " lines " << c.lines << " shift "

@@ -1,0 +1,407 @@
+// The game window under the offscreen platform: its layout for every size,
+// what ApplySettings rebuilds, the keys, the drop lock, the fall timer, the
+// pause text and the end of a game. Time and pauses are scripted.
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "components/imagebtn.h"
+#include "engine/Root.h"
+#include "main/Keys.h"
+#include "main/main.h"
+#include "platform/Clock.h"
+#include "platform/IniFile.h"
+#include "platform/KeyState.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "scores/Name.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreLists.h"
+#include "scores/ScoreRecord.h"
+#include "settings/Options.h"
+
+namespace {
+
+struct Settings {
+  int gameType = 0;
+  bool tournament = true;
+  int size = 1;
+  int speed = 6;
+  bool showNext = false;
+  bool dropDown = false;
+};
+
+int FilledCells(const GravokRoot& e) {
+  int n = 0;
+  for (int c = 0; c < e.Cols; ++c)
+    for (int r = 0; r < e.Rows; ++r) n += e.Cells[c][r];
+  return n;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    platform::SetDirsForTesting(dir_.path() + "/", dir_.path() + "/data/");
+    platform::SetTickSource([this] { return now_; });
+    GravokRoot::SetPauseFunction([this] { ++pauses_; });
+    platform::SetKeyStateSource([this](platform::Key k) { return held_.contains(int(k)); });
+    platform::SetBoxHook([this](platform::BoxKind kind, const QString& text) {
+      boxes_ << text;
+      return kind == platform::BoxKind::Question ? answer_ : platform::Answer::Ok;
+    });
+  }
+  void TearDown() override {
+    window_.reset();
+    platform::SetBoxHook({});
+    platform::SetKeyStateSource({});
+    GravokRoot::SetPauseFunction({});
+    platform::SetTickSource({});
+    platform::SetDirsForTesting({}, {});
+  }
+
+  void Write(const Settings& s) {
+    platform::IniFile ini(platform::SettingsPath());
+    ini.WriteInteger("Common", "GameType", s.gameType);
+    ini.WriteBool("Common", "SoundOn", false);
+    ini.WriteBool("Common", "DropDown", s.dropDown);
+    const QString section = QStringLiteral("GameType%1").arg(s.gameType);
+    ini.WriteBool(section, "Tournament", s.tournament);
+    ini.WriteInteger(section, "Size", s.size);
+    ini.WriteInteger(section, "Speed", s.speed);
+    ini.WriteBool(section, "ShowNext", s.showNext);
+  }
+
+  TfmMain& Open(const Settings& s) {
+    Write(s);
+    window_ = std::make_unique<TfmMain>();
+    options_ = new TfmOptions(window_.get());
+    name_ = new TfmName(window_.get());
+    window_->SetDialogs({options_, name_, nullptr});
+    // Drops step without waiting: each wait moves the clock on.
+    window_->ProcessMessagesFor = [this](int ms) { now_ += static_cast<std::uint32_t>(ms); };
+    window_->FormCreate();
+    window_->activateWindow();
+    window_->setFocus();
+    return *window_;
+  }
+
+  void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false,
+           QEvent::Type type = QEvent::KeyPress) {
+    QKeyEvent e(type, qtKey, mods, QString(), autoRepeat);
+    QCoreApplication::sendEvent(window_.get(), &e);
+  }
+
+  QTemporaryDir dir_;
+  std::uint32_t now_ = 1000;
+  int pauses_ = 0;
+  QSet<int> held_;
+  QStringList boxes_;
+  platform::Answer answer_ = platform::Answer::Yes;
+  std::unique_ptr<TfmMain> window_;
+  TfmOptions* options_ = nullptr;
+  TfmName* name_ = nullptr;
+};
+
+// ---- layout ----
+
+TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
+  struct Case {
+    int gameType, size;
+    QSize window;
+    QPoint wellOrigin;
+    platform::Rect glass;
+  } cases[] = {
+      {0, 0, {576, 499}, {206, 49}, {183, 49, 394, 466}},
+      {0, 1, {576, 499}, {183, 49}, {183, 49, 394, 466}},
+      {0, 2, {830, 719}, {265, 68}, {265, 67, 566, 668}},
+      {2, 0, {576, 499}, {208, 57}, {183, 49, 394, 466}},
+      {2, 1, {576, 499}, {188, 57}, {183, 49, 394, 466}},
+      {3, 2, {830, 719}, {275, 67}, {265, 67, 566, 668}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.gameType << " size " << c.size);
+    TfmMain& w = Open({.gameType = c.gameType, .tournament = false, .size = c.size});
+    EXPECT_EQ(w.size(), c.window);
+    EXPECT_EQ(w.GlassRect, c.glass);
+    EXPECT_EQ(QPoint(w.WellEngine->OriginX, w.WellEngine->OriginY), c.wellOrigin);
+    EXPECT_EQ(w.btClose->pos(), QPoint(c.window.width() == 576 ? 416 : 606, 16));
+  }
+}
+
+TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
+  TfmMain& w = Open({});
+  EXPECT_EQ(w.btNew->pos(), QPoint(61, 186));
+  EXPECT_EQ(w.btOption->pos(), QPoint(25, 207));
+  EXPECT_EQ(w.btScore->pos(), QPoint(97, 207));
+  EXPECT_EQ(w.btSound->pos(), QPoint(25, 249));
+  EXPECT_EQ(w.btPause->pos(), QPoint(97, 249));
+  EXPECT_EQ(w.btDrop->pos(), QPoint(61, 270));
+  EXPECT_EQ(w.btNew->size(), QSize(50, 45));
+  EXPECT_EQ(w.btDrop->size(), QSize(50, 44));
+  // The hit area is the tile's hexagon, not the frame's diamond.
+  EXPECT_TRUE(w.btNew->HitRegion.Contains(2, 21));
+  EXPECT_FALSE(w.btNew->HitRegion.Contains(1, 2));
+  ASSERT_EQ(w.TypeButtons.size(), 4u);
+  const int lefts[] = {146, 167, 188, 209};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w.TypeButtons[i]->pos(), QPoint(lefts[i], 16));
+  // Hex gravok is the current type: its button is down.
+  EXPECT_TRUE(w.TypeButtons[0]->Down);
+  EXPECT_EQ(w.TypeButtons[0]->FrameIndex(), 2);
+  EXPECT_FALSE(w.TypeButtons[1]->Down);
+}
+
+TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
+  TfmMain& w = Open({.gameType = 1, .tournament = false, .showNext = true});
+  EXPECT_EQ(w.PreviewRect, (platform::Rect{365, 179, 605, 335}));
+  // The next piece is centred in the preview area.
+  const platform::Rect b = w.PreviewEngine->PieceBounds();
+  EXPECT_LE(std::abs((b.Left + b.Right) - (365 + 605)), 1);
+  EXPECT_LE(std::abs((b.Top + b.Bottom) - (179 + 335)), 1);
+  EXPECT_EQ(w.PreviewEngine->Kind, w.WellEngine->NextKind);
+  EXPECT_EQ(w.lbState->text(), "Training");
+  EXPECT_EQ(w.lbState->y() + w.lbState->height(), 179 - 5);
+  EXPECT_EQ(w.lbScore->text(), "");
+  EXPECT_EQ(w.lbScore->y(), 335 + 5);
+}
+
+// ---- what ApplySettings rebuilds ----
+
+TEST_F(WindowTest, SpeedChangeKeepsTheGameSizeChangeStartsANewOne) {
+  TfmMain& w = Open({.tournament = false, .size = 1, .speed = 2});
+  GravokRoot* engine = w.WellEngine.get();
+  engine->Cells[0][30] = 1;
+  w.WellEngine->Score = 5;
+
+  Write({.tournament = false, .size = 1, .speed = 3});
+  w.ApplySettings();
+  EXPECT_EQ(w.WellEngine.get(), engine) << "speed only: the game goes on";
+  EXPECT_EQ(w.WellEngine->Score, 5);
+  EXPECT_EQ(w.WellEngine->Cells[0][30], 1);
+
+  Write({.tournament = false, .size = 0, .speed = 3});
+  w.ApplySettings();
+  EXPECT_EQ(w.WellEngine->Cols, 7) << "a new, smaller well";
+  EXPECT_EQ(w.WellEngine->Score, 0);
+  EXPECT_EQ(w.size(), QSize(576, 499)) << "Small keeps the window";
+
+  Write({.tournament = false, .size = 2, .speed = 3});
+  w.ApplySettings();
+  EXPECT_EQ(w.size(), QSize(830, 719));
+  EXPECT_EQ(w.btNew->pos(), QPoint(61, 186 + 110));
+}
+
+// ---- keys ----
+
+TEST_F(WindowTest, KeysMoveAndTurnOnlyWhileThePieceIsInPlay) {
+  TfmMain& w = Open({.tournament = false, .speed = 0});
+  const int x = w.WellEngine->PieceX;
+  Key(Qt::Key_Left);
+  EXPECT_EQ(w.WellEngine->PieceX, x - 1);
+  Key(Qt::Key_6, Qt::KeypadModifier);
+  EXPECT_EQ(w.WellEngine->PieceX, x);
+
+  w.Paused = true;
+  Key(Qt::Key_Left);
+  EXPECT_EQ(w.WellEngine->PieceX, x) << "paused";
+  w.Paused = false;
+
+  w.WellEngine->GameOver = true;
+  Key(Qt::Key_Right);
+  EXPECT_EQ(w.WellEngine->PieceX, x) << "game over";
+}
+
+TEST_F(WindowTest, EscapeSwapsThePieceInTrainingOnly) {
+  TfmMain& w = Open({.tournament = true});
+  w.WellEngine->MoveDown(1);
+  const int y = w.WellEngine->PieceY;
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(w.WellEngine->PieceY, y) << "tournament: the piece stays";
+
+  Open({.tournament = false});
+  const int nextKind = window_->WellEngine->NextKind;
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(window_->WellEngine->Kind, nextKind);
+  EXPECT_EQ(window_->WellEngine->PieceY, 0);
+}
+
+TEST_F(WindowTest, KeypadPlusAndMinusStopAtTheTimersLimits) {
+  TfmMain& w = Open({.tournament = false, .speed = 2});  // Medium: 1000 ms
+  w.Timer1.SetEnabled(true);
+  for (int i = 0; i < 20; ++i) Key(Qt::Key_Plus, Qt::KeypadModifier);
+  // Nine steps would give 1000 - 9 x 1000 x 0.1, just below 100 with the
+  // double nearest 0.1: the ninth step is refused.
+  EXPECT_EQ(w.State.GetSpeedShift(), 8);
+  for (int i = 0; i < 30; ++i) Key(Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(w.State.GetSpeedShift(), -5);  // 1500 ms
+  EXPECT_EQ(w.Timer1.Interval(), 1500u);
+
+  Open({.tournament = true});
+  window_->Timer1.SetEnabled(true);
+  Key(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(window_->State.GetSpeedShift(), 0) << "no shift in tournament play";
+}
+
+TEST_F(WindowTest, CautiousDownMovesOneRowSpaceDropsAllTheWay) {
+  TfmMain& w = Open({.tournament = false, .speed = 0, .dropDown = false});
+  const int y = w.WellEngine->PieceY;
+  Key(Qt::Key_Down);
+  EXPECT_EQ(w.WellEngine->PieceY, y + 2) << "one cell: two half-rows";
+
+  EXPECT_EQ(FilledCells(*w.WellEngine), 0);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(FilledCells(*w.WellEngine), 4) << "the piece landed at the bottom";
+  EXPECT_EQ(w.DropInProgress, 0);
+}
+
+TEST_F(WindowTest, AHeldDropKeyDoesNotDropTheNextPiece) {
+  TfmMain& w = Open({.tournament = false, .speed = 0, .dropDown = true});
+  held_.insert(int(platform::Key::Space));
+  Key(Qt::Key_Space);  // lands; the next piece appears with Space still held
+  EXPECT_TRUE(w.DropKeyLock);
+  const int y = w.WellEngine->PieceY;
+
+  // X11 auto-repeat: release and press pairs, both flagged.
+  Key(Qt::Key_Space, Qt::NoModifier, true, QEvent::KeyRelease);
+  Key(Qt::Key_Space, Qt::NoModifier, true, QEvent::KeyPress);
+  EXPECT_TRUE(w.DropKeyLock);
+  EXPECT_EQ(w.WellEngine->PieceY, y);
+
+  // The real release frees it; the next press drops.
+  held_.clear();
+  Key(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyRelease);
+  EXPECT_FALSE(w.DropKeyLock);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(FilledCells(*w.WellEngine), 8) << "the second piece landed too";
+}
+
+// ---- the fall timer ----
+
+TEST_F(WindowTest, FullManualStopsTheTimerOtherModesKeepItInItsLimits) {
+  TfmMain& w = Open({.tournament = false, .speed = 0});
+  w.Timer1.SetEnabled(true);
+  EXPECT_EQ(w.FallInterval(), 0);
+  EXPECT_FALSE(w.Timer1.Enabled());
+
+  Open({.tournament = true});
+  window_->Timer1.SetEnabled(true);
+  window_->WellEngine->Lines = 300;
+  EXPECT_EQ(window_->FallInterval(), -1);
+  EXPECT_EQ(window_->Timer1.Interval(), 100u);
+  window_->WellEngine->Lines = 20;
+  EXPECT_EQ(window_->FallInterval(), 0);
+  EXPECT_EQ(window_->Timer1.Interval(), 907u);
+}
+
+// ---- pause text ----
+
+TEST_F(WindowTest, PauseShowsPausedOverTheGlassAndHidesATournamentPiece) {
+  TfmMain& w = Open({.tournament = true});
+  w.Paused = true;
+  w.RefreshPauseText();
+  const platform::Rect t = w.PauseTextRect;
+  ASSERT_FALSE(t.IsEmpty());
+  EXPECT_LE(std::abs((t.Left + t.Right) - (w.GlassRect.Left + w.GlassRect.Right)), 1);
+  EXPECT_LE(std::abs((t.Top + t.Bottom) - (w.GlassRect.Top + w.GlassRect.Bottom)), 1);
+
+  w.Paused = false;
+  w.RefreshPauseText();
+  EXPECT_TRUE(w.PauseTextRect.IsEmpty() || !w.hasFocus());
+}
+
+// ---- the end of a game ----
+
+TEST_F(WindowTest, GameOverWithoutScoreOnlySaysSo) {
+  TfmMain& w = Open({});
+  w.WellEngine->Score = 0;
+  w.GameOverFlow();
+  EXPECT_EQ(boxes_, QStringList{"Game is over!"});
+  EXPECT_FALSE(w.DialogOpen);
+}
+
+TEST_F(WindowTest, GameOverSavesATrainingGameWithItsSettings) {
+  TfmMain& w = Open({.gameType = 2, .tournament = false, .size = 1, .speed = 3});
+  w.WellEngine->Score = 42;
+  QTimer::singleShot(0, [this] {
+    EXPECT_TRUE(name_->lbInfo->text().startsWith("Game over! Your score is 42\n"));
+    name_->cbName->setCurrentText("Maja");
+    name_->done(TfmName::Yes);
+  });
+  w.GameOverFlow();
+  scores::ScoreLists lists;
+  scores::LoadFromFile(platform::ScorePath(), lists);
+  ASSERT_EQ(lists[2].size(), 1);
+  const scores::ScoreRecord record(lists[2][0]);
+  EXPECT_EQ(record.GetScore(), 42);
+  EXPECT_EQ(record.GetName(), "Maja");
+  EXPECT_EQ(record.GetInfo(), "Size=Standard, Speed=Fast");
+  EXPECT_EQ(record.GetScoreType(), 0);
+}
+
+TEST_F(WindowTest, GameOverNoSavesNothing) {
+  TfmMain& w = Open({});
+  w.WellEngine->Score = 7;
+  QTimer::singleShot(0, [this] { name_->done(TfmName::No); });
+  w.GameOverFlow();
+  scores::ScoreLists lists;
+  scores::LoadFromFile(platform::ScorePath(), lists);
+  EXPECT_TRUE(lists[0].isEmpty());
+}
+
+// ---- menu commands ----
+
+TEST_F(WindowTest, NewGameAsksDuringAGameAndNoKeepsIt) {
+  TfmMain& w = Open({});
+  w.WellEngine->Score = 9;
+  answer_ = platform::Answer::No;
+  w.MenuButtonClick(*w.btNew);
+  EXPECT_EQ(boxes_, QStringList{"Start new game?"});
+  EXPECT_EQ(w.WellEngine->Score, 9);
+  answer_ = platform::Answer::Yes;
+  w.MenuButtonClick(*w.btNew);
+  EXPECT_EQ(w.WellEngine->Score, 0);
+}
+
+TEST_F(WindowTest, RefusedGameTypeChangeKeepsTheOldButtonPressed) {
+  TfmMain& w = Open({});
+  answer_ = platform::Answer::No;
+  w.MenuButtonClick(*w.TypeButtons[1]);
+  EXPECT_EQ(boxes_, QStringList{"Cancel current game?"});
+  EXPECT_TRUE(w.TypeButtons[0]->Down);
+  EXPECT_FALSE(w.TypeButtons[1]->Down);
+  EXPECT_EQ(w.State.GetGameType(), 0);
+
+  answer_ = platform::Answer::Yes;
+  w.MenuButtonClick(*w.TypeButtons[1]);  // Classic gravok
+  EXPECT_EQ(w.State.GetGameType(), 2);
+  EXPECT_EQ(w.WellEngine->Cols, 10);
+  EXPECT_TRUE(w.TypeButtons[1]->Down);
+  EXPECT_EQ(platform::IniFile(platform::SettingsPath()).ReadInteger("Common", "GameType", -1), 2);
+}
+
+TEST_F(WindowTest, SoundAndDropButtonsToggleAndSave) {
+  TfmMain& w = Open({.dropDown = false});
+  EXPECT_TRUE(w.btDrop->Down) << "cautious drop shows the pressed frame";
+  w.MenuButtonClick(*w.btDrop);
+  w.SyncMenuButtons();
+  EXPECT_FALSE(w.btDrop->Down);
+  EXPECT_TRUE(platform::IniFile(platform::SettingsPath()).ReadBool("Common", "DropDown", false));
+  w.MenuButtonClick(*w.btSound);
+  w.MenuButtonClick(*w.btSound);
+  EXPECT_FALSE(platform::IniFile(platform::SettingsPath()).ReadBool("Common", "SoundOn", true));
+}
+
+TEST_F(WindowTest, CloseDuringAGameAsks) {
+  TfmMain& w = Open({});
+  answer_ = platform::Answer::No;
+  EXPECT_FALSE(w.FormCloseQuery());
+  w.WellEngine->GameOver = true;
+  EXPECT_TRUE(w.FormCloseQuery());
+  EXPECT_EQ(boxes_.size(), 1);
+}
+
+}  // namespace
