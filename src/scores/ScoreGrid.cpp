@@ -203,6 +203,8 @@ void TfmScore::RefreshTable() {
   LB->setRowCount(count);
   QHeaderView* header = LB->horizontalHeader();
   const QFontMetrics metrics(LB->font());
+  // Qt's item views keep a margin on each side of a cell's text.
+  const int textMargins = 2 * (LB->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LB) + 1);
   const QLocale locale = QLocale::system();
   for (int row = 0; row < count; ++row) {
     const scores::ScoreRecord record((*list)[row]);
@@ -223,7 +225,7 @@ void TfmScore::RefreshTable() {
       item->setText(texts[column]);
       // Text columns widen to their longest text; no column ever shrinks.
       if (column >= 2) {
-        const int needed = metrics.horizontalAdvance(texts[column]) + kG + 4;
+        const int needed = metrics.horizontalAdvance(texts[column]) + textMargins + kG + 4;
         if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
       }
     }

@@ -120,6 +120,8 @@ TfmScore::TfmScore(QWidget* parent)
   LoadIcons();
   CreateGrid();
   LB->setGeometry(kGridDesign);
+  // The sort buttons lie over the grid's header.
+  for (QPushButton* button : {btSortGame, btSortScore, btSortDate, btSortName}) button->raise();
 
   Memo = new QPlainTextEdit(this);
   Memo->setReadOnly(true);
