@@ -305,6 +305,15 @@ void TfmMain::GameOverFlow() {
 void TfmMain::RefreshPauseText() {
   if (!WellEngine) return;
   const bool away = !hasFocus();
+  // A text wider than the board reaches past it onto the background, which
+  // DrawWell does not cover: restore that first.
+  if (!PauseTextRect.IsEmpty()) {
+    const qreal dpr = BkGround.Picture.devicePixelRatio();
+    const QRect r = PauseTextRect.ToQRect();
+    QPainter p(&BackBuffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(r, BkGround.Picture, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+  }
   WellEngine->DrawWell();
   // A paused or unfocused tournament game hides its piece.
   if (!(State.Tournament && (Paused || away))) WellEngine->DrawPiece();
@@ -318,9 +327,15 @@ void TfmMain::RefreshPauseText() {
   if (Paused || (away && !DialogOpen)) {
     const QString text =
         Paused ? QStringLiteral("PAUSED") : QStringLiteral("CLICK HERE TO CONTINUE");
+    // The largest size up to 16 px that fits the narrowest board.
+    QFont font = pauseFont_;
+    for (int px = 16; px > 8; --px) {
+      font.setPixelSize(px);
+      if (QFontMetrics(font).horizontalAdvance(text) + 8 <= WellEngine->BoardWidth()) break;
+    }
     QPainter p(&BackBuffer);
-    p.setFont(pauseFont_);
-    const QFontMetrics metrics(pauseFont_);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
     const int tw = metrics.horizontalAdvance(text);
     const int th = metrics.height();
     const platform::Rect& g = GlassRect;
