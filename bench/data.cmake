@@ -1,0 +1,3 @@
+# Score file load and save, sorting, and the settings load.
+target_sources(gravok-bench PRIVATE data_bench.cpp)
+target_link_libraries(gravok-bench PRIVATE gravok_scores gravok_settings)
