@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QPainter>
 #include <QPolygonF>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
@@ -129,6 +130,36 @@ TEST(Pictures, BeeEyeWhitesArePlainWhereThePupilsGo) {
   }
   for (QPoint corner : {QPoint(0, 0), QPoint(149, 0), QPoint(0, 105), QPoint(149, 105)})
     EXPECT_EQ(Alpha(bee, corner.x(), corner.y()), 0);
+}
+
+TEST(Pictures, RedrawingTheBeeOverItselfChangesOnlyItsEdge) {
+  // The eyes draw the whole bee again, blended over the last drawing, every
+  // time the pupils move. A translucent area would build up to opaque.
+  const QImage bee = RenderPicture("Bee");
+  QImage once(bee.size(), QImage::Format_ARGB32_Premultiplied);
+  once.fill(QColor(0xdc, 0xa0, 0x4a));
+  QImage many = once;
+  QPainter(&once).drawImage(0, 0, bee);
+  {
+    QPainter p(&many);
+    for (int i = 0; i < 20; ++i) p.drawImage(0, 0, bee);
+  }
+  // Only pixels of the soft edge may differ: each lies within two pixels of
+  // the clear outside of the bee.
+  auto touchesOutside = [&](int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= bee.width() || ny >= bee.height()) return true;
+        if (Alpha(bee, nx, ny) == 0) return true;
+      }
+    return false;
+  };
+  for (int y = 0; y < bee.height(); ++y)
+    for (int x = 0; x < bee.width(); ++x)
+      if (once.pixel(x, y) != many.pixel(x, y)) {
+        ASSERT_TRUE(touchesOutside(x, y)) << x << "," << y;
+      }
 }
 
 TEST(Pictures, PupilsAreRoundAndDark) {

@@ -4,7 +4,7 @@
 //   gravok-art-sheet mock OUT.png [OPTION...]   a still of the game window
 //       type=0..3 size=0..2 ratio=R bee tournament paused flash quiet oneTouch score=N
 //   gravok-art-sheet icons DIR                  the desktop icons as PNG
-//   gravok-art-sheet time [ROUNDS]              render times of all pictures
+//   gravok-art-sheet time [ROUNDS]              processor time to render the pictures
 //   gravok-art-sheet word TEXT PX CX BASELINE   a word as an SVG path
 //
 // Words on the pictures are outlines, so that no font is needed to show
@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <cstdio>
+#include <ctime>
 
 #include "ContactSheet.h"
 #include "MockWindow.h"
@@ -67,25 +68,38 @@ int Icons(const QString& dir) {
   return 0;
 }
 
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void RenderForWindow(const QString& name) {
+  if (name == "BkGround") platform::RenderPicture(name, QSize(576, 499), 1.0);
+  else platform::RenderPicture(name);
+}
+
 int Time(int rounds) {
   // What the game renders before its first frame: every picture once, the
-  // background at the window's size.
-  QElapsedTimer all;
-  all.start();
-  for (int i = 0; i < rounds; ++i)
-    for (const QString& name : platform::PictureNames())
-      if (name == "BkGround") platform::RenderPicture(name, QSize(576, 499), 1.0);
-      else platform::RenderPicture(name);
-  const double perRound = double(all.nsecsElapsed()) / 1e6 / rounds;
-  std::printf("all pictures once: %.2f ms\n", perRound);
-  for (const QString& name : platform::PictureNames()) {
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < rounds; ++i)
-      if (name == "BkGround") platform::RenderPicture(name, QSize(576, 499), 1.0);
-      else platform::RenderPicture(name);
-    std::printf("  %-20s %.3f ms\n", qPrintable(name), double(t.nsecsElapsed()) / 1e6 / rounds);
+  // background at the window's size. Times are processor time, so that other
+  // work on the machine does not count: the first pass (as at start-up, with
+  // Qt's own first-use costs), then the best of the following rounds.
+  const QStringList names = platform::PictureNames();
+  double first = CpuMs();
+  for (const QString& name : names) RenderForWindow(name);
+  first = CpuMs() - first;
+  double total = 0;
+  for (const QString& name : names) {
+    double best = 1e9;
+    for (int i = 0; i < rounds; ++i) {
+      const double t = CpuMs();
+      RenderForWindow(name);
+      best = qMin(best, CpuMs() - t);
+    }
+    total += best;
+    std::printf("  %-20s %.3f ms\n", qPrintable(name), best);
   }
+  std::printf("all pictures, first pass: %.2f ms\nall pictures, best rounds: %.2f ms\n", first, total);
   return 0;
 }
 
