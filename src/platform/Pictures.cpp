@@ -5,8 +5,9 @@
 #include <QtMath>
 #include <array>
 
-// The resources live in a static library; without this they would be
-// dropped by the linker of a program that never names them.
+// The art is compiled into this static library's resources. Registering them
+// explicitly, as Qt asks of resources in static libraries, costs nothing where
+// the build has linked them in already.
 static void EnsureArtResources() {
   static const bool once = [] {
     Q_INIT_RESOURCE(art);
