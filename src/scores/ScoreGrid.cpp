@@ -78,26 +78,16 @@ QString FieldSeparator(const QString& format, const QString& fallback) {
 // A literal piece of a QDateTime format.
 QString Quoted(QString text) { return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
 
+// Hands every cell to the form's LBDrawCell; the text columns keep Qt's
+// own drawing.
 class CellPainter : public QStyledItemDelegate {
  public:
-  explicit CellPainter(const TfmScore* form) : QStyledItemDelegate(const_cast<TfmScore*>(form)), form_(form) {}
+  explicit CellPainter(TfmScore* form) : QStyledItemDelegate(form), form_(form) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem cell(option);
     cell.state &= ~QStyle::State_HasFocus;  // whole rows are selected; no cell frame
-    const int icon = TfmScore::IconFor(index.column(), index.data().toString());
-    if (icon < 0) {
-      QStyledItemDelegate::paint(painter, cell, index);
-      return;
-    }
-    const QPalette::ColorGroup group = (cell.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-    const bool selected = cell.state & QStyle::State_Selected;
-    painter->fillRect(cell.rect, cell.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
-    const QImage& image = form_->Icons()[static_cast<std::size_t>(icon)];
-    if (image.isNull()) return;
-    const QRect& r = cell.rect;
-    painter->drawImage(QPoint(r.left() + (r.width() - kIconSize) / 2, r.top() + (r.height() - kIconSize) / 2),
-                       image);
+    if (!form_->LBDrawCell(*painter, cell, index)) QStyledItemDelegate::paint(painter, cell, index);
   }
 
  private:
@@ -117,6 +107,19 @@ int TfmScore::IconFor(int column, const QString& cellText) {
     default:
       return -1;
   }
+}
+
+bool TfmScore::LBDrawCell(QPainter& painter, const QStyleOptionViewItem& cell, const QModelIndex& index) const {
+  const int icon = IconFor(index.column(), index.data().toString());
+  if (icon < 0) return false;
+  const QPalette::ColorGroup group = (cell.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+  const bool selected = cell.state & QStyle::State_Selected;
+  painter.fillRect(cell.rect, cell.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
+  const QImage& image = Images[static_cast<std::size_t>(icon)];
+  if (image.isNull()) return true;
+  const QRect& r = cell.rect;
+  painter.drawImage(QPoint(r.left() + (r.width() - kIconSize) / 2, r.top() + (r.height() - kIconSize) / 2), image);
+  return true;
 }
 
 QString TfmScore::DateFormat(const QLocale& locale) {

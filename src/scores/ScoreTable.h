@@ -14,6 +14,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLocale;
+class QModelIndex;
+class QPainter;
+class QStyleOptionViewItem;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -55,6 +58,9 @@ class TfmScore : public QDialog {
   void btCloseClick();
   void cbGameChange();
   void LBTopLeftChanged();
+  // Draws the icon of a cell of column 0 or 1, centred; false for the text
+  // columns, which Qt draws.
+  bool LBDrawCell(QPainter& painter, const QStyleOptionViewItem& cell, const QModelIndex& index) const;
   void LBMouseDown(int row, int column);
   void LBClick();
   void LBDblClick();
@@ -86,11 +92,6 @@ class TfmScore : public QDialog {
   QString ServerUrl;
   scores::ScrambleTable Scramble;
 
-  // The five 16 x 16 icons of the grid, transparent where the strip is:
-  // 0 training game, 1 unpublished result, 2 published result, 3 checked,
-  // 4 not checked. Null when the pictures are missing.
-  const std::array<QImage, 5>& Icons() const { return Images; }
-
   // Which icon a cell of column 0 or 1 shows (-1 for other columns).
   static int IconFor(int column, const QString& cellText);
   // "yyyy/mm/dd hh:mm AM/PM" with the locale's date and time separators.
@@ -118,6 +119,9 @@ class TfmScore : public QDialog {
   // file holds none. Nothing when the player cancels.
   std::optional<scores::PlayerIdentity> EnsurePlayerIdentity();
 
+  // The five 16 x 16 icons of the grid, transparent where the strip is:
+  // 0 training game, 1 unpublished result, 2 published result, 3 checked,
+  // 4 not checked. Null when the picture is missing.
   std::array<QImage, 5> Images;
   // Set while RefreshTable fills the grid: moving the current row then is
   // not the player's doing.

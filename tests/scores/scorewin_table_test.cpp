@@ -310,6 +310,9 @@ TEST_F(ScoreWindow, SortButtonsCoverTheHeaderCells) {
   }
   EXPECT_EQ(f.btSortGame->geometry().right(), origin.x() + header->sectionSize(0) + header->sectionSize(1) - 2);
   EXPECT_EQ(f.btSortGame->y(), f.btSortScore->y());
+  // On top of the grid, where the pointer finds them.
+  for (QPushButton* button : {f.btSortGame, f.btSortScore, f.btSortDate, f.btSortName})
+    EXPECT_EQ(f.childAt(button->geometry().center()), button) << button->text().toStdString();
   EXPECT_EQ(f.cbGame->x(), f.btSortGame->geometry().right() + 1);
   EXPECT_EQ(RightOf(f.cbGame), RightOf(f.LB));
   EXPECT_EQ(RightOf(f.Memo), RightOf(f.LB));
