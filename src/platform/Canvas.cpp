@@ -58,7 +58,16 @@ void Canvas::Draw(int x, int y, const QImage& picture) {
 
 void Canvas::SetClipPolygon(const QPolygon& polygon) {
   clip_ = polygon;
-  clipRegion_ = QRegion(polygon, Qt::WindingFill);
+  if (!shape_.isEmpty() && shape_.size() == polygon.size()) {
+    const QPoint offset = polygon.first() - shape_.first();
+    if (shape_.translated(offset) == polygon) {
+      clipRegion_ = shapeRegion_.translated(offset);
+      return;
+    }
+  }
+  shape_ = polygon;
+  shapeRegion_ = QRegion(polygon, Qt::WindingFill);
+  clipRegion_ = shapeRegion_;
 }
 
 void Canvas::RemoveClip() {

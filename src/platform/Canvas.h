@@ -42,7 +42,11 @@ class Canvas {
  private:
   QImage* target_;
   std::optional<QPolygon> clip_;
-  QRegion clipRegion_;  // clip_ as a region, built once per SetClipPolygon
+  QRegion clipRegion_;  // clip_ as a region
+  // The last polygon built into a region: the same shape moved by whole
+  // pixels reuses its region (cells of a grid share one shape).
+  QPolygon shape_;
+  QRegion shapeRegion_;
 };
 
 }  // namespace platform

@@ -97,6 +97,25 @@ TEST(Canvas, ThePolygonClipFillsByTheWindingRule) {
   }
 }
 
+TEST(Canvas, AClipMovedOrReplacedClipsLikeAFreshOne) {
+  const QPolygon star({QPoint(20, 0), QPoint(32, 38), QPoint(0, 14), QPoint(40, 14), QPoint(8, 38)});
+  const QPolygon pentagon({QPoint(20, 0), QPoint(40, 14), QPoint(32, 38), QPoint(8, 38), QPoint(0, 14)});
+  const QImage red = Solid(60, 60, 0xFFFF0000);
+  QImage reused = Solid(60, 60, kBlue);
+  Canvas canvas(reused);
+  canvas.SetClipPolygon(star);
+  for (const QPolygon& clip : {star.translated(7, 3), pentagon.translated(-5, 9), star}) {
+    canvas.SetClipPolygon(clip);
+    canvas.Draw(0, 0, red);
+    QImage fresh = Solid(60, 60, kBlue);
+    Canvas other(fresh);
+    other.SetClipPolygon(clip);
+    other.Draw(0, 0, red);
+    EXPECT_EQ(reused, fresh) << clip.first().x() << "," << clip.first().y();
+    reused.fill(kBlue);
+  }
+}
+
 TEST(Canvas, AtRatioTwoRectanglesAreLogicalPixels) {
   QImage target = Solid(20, 20, kBlue, 2);
   const QImage before = target;
