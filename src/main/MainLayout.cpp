@@ -40,7 +40,7 @@ QColor AddToColour(QColor c, std::uint32_t add) {
 
 void TfmMain::LoadPictures() {
   const qreal dpr = devicePixelRatioF();
-  Bee.Picture = Picture("Bee", dpr);
+  beeArt_ = Picture("Bee", dpr);
   imEyeLeft.Picture = Picture("imEyeLeft", dpr);
   imEyeRight.Picture = Picture("imEyeRight", dpr);
   HexFill = Picture("HexFill", dpr);
@@ -119,7 +119,7 @@ void TfmMain::Reshape() {
   const QSize boards(std::max(hex.BoardWidth(), square.BoardWidth()),
                      std::max(hex.BoardHeight(), square.BoardHeight()));
 
-  Layout = ComputeWindowLayout(boards, btClose->size(), QSize(Bee.Width(), Bee.Height()));
+  Layout = ComputeWindowLayout(boards, btClose->size(), beeArt_.deviceIndependentSize().toSize());
   setFixedSize(Layout.Width, Layout.Height);
   QPolygon hexagon;
   for (const QPoint& p : Layout.Corners) hexagon << p;
@@ -181,6 +181,7 @@ void TfmMain::ApplySettings() {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), BkGround.Picture);
   }
+  ComposeBee();
 
   const QPoint wellOrigin =
       CentredOrigin(GlassRect, QSize(WellEngine->BoardWidth(), WellEngine->BoardHeight()));
@@ -234,6 +235,22 @@ void TfmMain::ApplySettings() {
   Timer1.SetInterval(1);
   Timer1.SetEnabled(true);
   AppliedState.AssignEffective(State);
+}
+
+// The eyes draw the bee over itself again and again: it must be opaque, so
+// it is laid over the background it stands on once.
+void TfmMain::ComposeBee() {
+  const qreal dpr = beeArt_.devicePixelRatio();
+  QImage face(beeArt_.size(), QImage::Format_RGB32);
+  face.setDevicePixelRatio(dpr);
+  QPainter p(&face);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  const QRectF under(QPointF(Bee.Left, Bee.Top) * dpr, QSizeF(beeArt_.size()));
+  p.drawImage(QRectF(QPointF(0, 0), beeArt_.deviceIndependentSize()), BkGround.Picture, under);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.drawImage(QPoint(0, 0), beeArt_);
+  p.end();
+  Bee.Picture = face;
 }
 
 void TfmMain::DrawBorderRings() {

@@ -153,6 +153,7 @@ class TfmMain : public QWidget {
   void LoadPictures();
   void CreateEngines();
   void Reshape();
+  void ComposeBee();
   std::unique_ptr<GravokRoot> NewEngine(int gameType, int cols, int rows, bool preview);
   void CopyToScreen(const platform::Rect& r);
   void Invalidate(const platform::Rect& r);
@@ -174,4 +175,5 @@ class TfmMain : public QWidget {
   QPoint lastLook_{-1, -1};
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box
   QFont pauseFont_;
+  QImage beeArt_;  // the bee with its transparent outline, before ComposeBee
 };
