@@ -1,6 +1,8 @@
 // The program entry: one copy only, the title window, then the game window
 // and its dialogs, the message loop.
 
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <cstdio>
 #include <exception>
@@ -12,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/Keyboard.h"
 #include "platform/Messages.h"
+#include "platform/Pictures.h"
 #include "platform/SingleInstance.h"
 #include "scores/Name.h"
 #include "scores/ScoreTable.h"
@@ -67,6 +70,9 @@ int main(int argc, char** argv) {
   }
   platform::InstallFontSubstitutions();
   platform::KeyboardMonitor keyboard;
+  // The icon of every window on the task bar (the desktop entry names the
+  // same picture for the menu).
+  app.setWindowIcon(QIcon(QPixmap::fromImage(platform::RenderPicture(QStringLiteral("AppIcon")))));
 
   std::unique_ptr<TfmMain> fmMain;
   try {

@@ -33,7 +33,7 @@ set(CPACK_PACKAGE_VENDOR "Vantorel Gravok Cup")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "falling-block puzzle game on hexagonal and square grids")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Pieces of four or five cells fall into a well; move and turn them so that they\n"
+    "Pieces of four or five cells fall into a well. Move and turn them so that they\n"
     "complete lines, which are removed and scored. Four game types: Hex gravok and\n"
     "Hex quinzo on a grid of hexagonal cells, Classic gravok and Classic quinzo on\n"
     "square cells. Training and tournament games, a local score table, and\n"
