@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and plays the installed game on
-# a virtual X server with no window manager: the title window, a few keys in
-# the game window, the hexagonal shape on screen, closing with F10. Then a
-# second start that skips the title window, and a start on a 256-colour
-# screen that is refused.
+# a virtual X server with no window manager: the title window left without
+# "Start", then passed with it; a few keys in the game window, its hexagonal
+# shape on screen, the help page, closing with F10. Then a second start that
+# skips the title window, and a start on a 256-colour screen that is refused.
 # Usage: startup_installed_smoke.sh <build-dir>
 set -euo pipefail
 build=$1
@@ -94,7 +94,14 @@ pixel() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:; }
 
 start_x 24
 
-# 1. The title window; its check box writes to the user's data folder.
+# 1. Leaving the title window without "Start" ends the program.
+start_game
+find_window '== 372' || fail "no title window"
+xdotool windowfocus --sync "$WIN" key Escape
+wait_game
+((status == 0)) || fail "leaving the title window ended with status $status"
+
+# 2. The title window again; its check box writes to the user's data folder.
 start_game
 find_window '== 372' || fail "no title window"
 xdotool mousemove --sync $((WX + 101)) $((WY + WH - 9)) click 1
@@ -102,7 +109,7 @@ for _ in $(seq 50); do grep -qx 'DoNotShow=1' "$settings" 2>/dev/null && break; 
 grep -qx 'DoNotShow=1' "$settings" 2>/dev/null || fail "DoNotShow was not written to $settings"
 xdotool windowfocus --sync "$WIN" key Return
 
-# 2. The game window: play a little, then look at its shape.
+# 3. The game window: play a little, then look at its shape.
 find_window '> 372' || fail "no game window after Start"
 xdotool windowfocus --sync "$WIN" key Left Left Up space
 sleep 0.3
@@ -112,8 +119,15 @@ background=$(pixel 0 0)
 [[ $(pixel $((WX + 30)) $((WY + WH / 2))) != "$background" ]] || fail "the hexagon's left end is not drawn"
 [[ $(pixel $((WX + WW / 2)) $((WY + WH / 2))) != "$background" ]] || fail "the window's middle is not drawn"
 
-# 3. F10 during a game asks first; Yes ends the program normally.
-xdotool key F10
+# The help page is found where the game was installed.
+main=$WIN
+xdotool key F1
+timeout 10 xdotool search --sync --onlyvisible --name '^Vantorel Gravok Cup - Help' >/dev/null ||
+  fail "F1 showed no help page"
+
+# 4. F10 during a game asks first; Yes ends the program normally (and
+# takes the help page with it).
+xdotool windowfocus --sync "$main" key F10
 find_window '< 372' || fail "F10 did not ask to cancel the game"
 xdotool windowfocus --sync "$WIN" key Return
 wait_game
@@ -121,13 +135,13 @@ wait_game
 leftovers=$(find "$prefix/bin" -mindepth 1 ! -name gravok)
 [[ -z $leftovers ]] || fail "files written beside the installed executable: $leftovers"
 
-# 4. Next start: straight to the game window.
+# 5. Next start: straight to the game window.
 start_game
 find_window '!= 0' || fail "nothing shown at the second start"
 ((WW > 372)) || fail "the title window came back although switched off"
 { kill -9 "$game" && wait "$game"; } 2>/dev/null || true
 
-# 5. A 256-colour screen is refused with a message; no window, status 0.
+# 6. A 256-colour screen is refused with a message; no window, status 0.
 start_x 8
 start_game GRAVOK_BOXES_TO_STDERR=1
 wait_game
