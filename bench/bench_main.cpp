@@ -2,6 +2,9 @@
 // registered summaries can print ratios between them at the end.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstring>
 #include <iostream>
 
 #include "Summary.h"
@@ -10,7 +13,8 @@ namespace {
 
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
-  explicit CollectingReporter(bench::Results& results) : results_(results) {}
+  CollectingReporter(bench::Results& results, OutputOptions options)
+      : ConsoleReporter(options), results_(results) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
@@ -31,13 +35,24 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   bench::Results& results_;
 };
 
+// Colour only on a terminal and unless --benchmark_color=false (or no, 0)
+// asks otherwise: the library applies that flag to its own reporter only.
+benchmark::ConsoleReporter::OutputOptions ConsoleOptions(int argc, char** argv) {
+  bool colour = isatty(STDOUT_FILENO) != 0;
+  for (int i = 1; i < argc; ++i)
+    for (const char* off : {"--benchmark_color=false", "--benchmark_color=no", "--benchmark_color=0"})
+      if (std::strcmp(argv[i], off) == 0) colour = false;
+  return colour ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto options = ConsoleOptions(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   bench::Results results;
-  CollectingReporter reporter(results);
+  CollectingReporter reporter(results, options);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   bench::PrintSummaries(results, std::cout);
