@@ -4,9 +4,10 @@
 # "Start", then passed with it; a few keys in the game window, its hexagonal
 # shape on screen, the help page, closing with F10. Then a second start that
 # skips the title window, and a start on a 256-colour screen that is refused.
-# Usage: startup_installed_smoke.sh <build-dir>
+# Usage: startup_installed_smoke.sh <build-dir>|<package.deb>
+#   (a package is unpacked in place of installing the build)
 set -euo pipefail
-build=$1
+source=$1
 
 for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -27,8 +28,13 @@ fail() {
   exit 1
 }
 
-prefix=$work/usr
-cmake --install "$build" --prefix "$prefix" >/dev/null
+if [[ $source == *.deb ]]; then
+  dpkg-deb -x "$source" "$work/root"
+  prefix=$work/root/usr
+else
+  prefix=$work/usr
+  cmake --install "$source" --prefix "$prefix" >/dev/null
+fi
 
 # The player may not write where the game is installed, as after a system
 # install. Root may write anywhere, so root runs the game as nobody.
