@@ -52,13 +52,22 @@ fi
 settings=$home/data/vantorel-gravok-cup/gravok.ini
 
 # Starts Xvfb with the given colour depth on a free display; sets DISPLAY.
+# Other X servers starting at the same moment can take the number it chose,
+# so it gets a few tries.
 start_x() {
-  local fifo=$work/display.$1 number
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "1024x768x$1" 3>"$fifo" 2>>"$work/xvfb.log" &
-  pids+=($!)
-  read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
-  export DISPLAY=:$number
+  local attempt fifo number
+  for attempt in 1 2 3; do
+    fifo=$work/display.$1.$attempt
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "1024x768x$1" 3>"$fifo" 2>>"$work/xvfb.log" &
+    pids+=($!)
+    if read -r -t 10 number <"$fifo"; then
+      export DISPLAY=:$number
+      return 0
+    fi
+  done
+  sed 's/^/Xvfb: /' "$work/xvfb.log" >&2
+  fail "Xvfb did not start"
 }
 
 start_game() {
