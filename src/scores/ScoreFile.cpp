@@ -66,8 +66,6 @@ bool WriteScoresAt(QIODevice& out, const ScoreLists& lists, int& type, qsizetype
 
 }  // namespace
 
-ScrambleStream::ScrambleStream() : state_(0x47524156u) { Next(); }
-
 ScoreLists& Lists() {
   static ScoreLists lists;
   return lists;

@@ -13,7 +13,7 @@ namespace scores {
 // numbers: a file written with others cannot be read.
 class ScrambleStream {
  public:
-  ScrambleStream();
+  ScrambleStream() : state_(0x47524156u) { Next(); }
   std::uint8_t Next() {
     state_ = state_ * 214013u + 2531011u;
     return static_cast<std::uint8_t>(state_ >> 16);
