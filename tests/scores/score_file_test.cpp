@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QtEndian>
+#include <cstring>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -83,20 +84,23 @@ TEST_F(ScoreFileTest, RecordsRoundTripInListOrder) {
 }
 
 TEST_F(ScoreFileTest, CarriageReturnBytesAreDoubledAndReadBack) {
-  // Score 0x0D0D puts two CR bytes in the record; look for a date that puts
-  // one into the CRC as well.
-  QByteArray record;
-  for (int day = 40000;; ++day) {
-    record = Rec(1, 0x0D0D, 2, "Cr", day + 13.0 / 256);
-    char crc[4];
-    qToLittleEndian<quint32>(scores::ComputeCrc32(record), crc);
-    if (QByteArray(crc, 4).contains('\r')) break;
-  }
-  const QByteArray plain = record + [&] {
+  // A CR in the date's lowest byte and two in the score (0x0D0D); look for a
+  // date whose record puts one into the CRC as well.
+  const auto crcOf = [](const QByteArray& record) {
     char crc[4];
     qToLittleEndian<quint32>(scores::ComputeCrc32(record), crc);
     return QByteArray(crc, 4);
-  }();
+  };
+  QByteArray record;
+  for (quint64 k = 0;; ++k) {
+    const quint64 bits = 0x40E5F9800000000Dull | (k << 16);  // about 45004 days, in 2023
+    double date;
+    std::memcpy(&date, &bits, sizeof date);
+    record = Rec(1, 0x0D0D, 2, "Cr", date);
+    if (crcOf(record).contains('\r')) break;
+  }
+  ASSERT_EQ(record[4], '\r');
+  const QByteArray plain = record + crcOf(record);
   ScoreLists lists;
   lists[1] << record;
   ASSERT_EQ(scores::SaveToFile(path, lists), SaveStatus::Saved);
