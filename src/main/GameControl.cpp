@@ -219,21 +219,17 @@ void TfmMain::EngineEvent(GravokRoot& sender, EventCode code, std::int32_t) {
       const bool visible = VisibleOnScreen();
       if (visible) CopyToScreen(sender.DirtyRect);
       sender.DirtyRect = {};
-      if (visible && !State.GetShowNext() && Eyes) {
+      if (visible && !State.GetShowNext()) {
         int column = sender.PieceX;
         int row = sender.PieceY;
         const QPoint p = sender.CellOrigin(column, row);
-        Eyes->LookAt(p.x(), p.y());
-        Invalidate(Bee.BoundsRect());
+        EyesLook(&p, false);
       }
       break;
     }
     case EventCode::EvLinesRemoved:
       PlaySound(QStringLiteral("clear.wav"), true);
-      if (!State.GetShowNext() && Eyes) {
-        Eyes->LookAhead();
-        CopyToScreen(Bee.BoundsRect());
-      }
+      if (!State.GetShowNext()) EyesLook(nullptr, true);
       UpdateLabels();
       break;
     case EventCode::EvShift:
@@ -272,10 +268,7 @@ void TfmMain::EngineEvent(GravokRoot& sender, EventCode code, std::int32_t) {
 
 void TfmMain::GameOverFlow() {
   Timer1.SetEnabled(false);
-  if (!State.GetShowNext() && Eyes) {
-    Eyes->LookAhead();
-    Invalidate(Bee.BoundsRect());
-  }
+  if (!State.GetShowNext()) EyesLook(nullptr, false);
   DialogOpen = true;
   const int score = WellEngine->Score;
   if (score < 1) {

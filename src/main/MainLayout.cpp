@@ -211,6 +211,7 @@ void TfmMain::ApplySettings() {
   if (!State.GetShowNext()) {
     BackCanvas.Draw(Bee.Left, Bee.Top, Bee.Picture);
     Invalidate(Bee.BoundsRect());
+    eyesShown_ = false;  // the plain bee: its pupils come with the next look
   }
 
   Invalidate(WellEngine->DirtyRect);

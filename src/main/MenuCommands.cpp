@@ -156,9 +156,9 @@ void TfmMain::SyncTypeButtons() {
 
 void TfmMain::MenuButtonClick(TImageButton& sender) {
   // With the bee on show, it turns to look at the button that was clicked.
-  if (!State.GetShowNext() && Eyes) {
-    Eyes->LookAt(sender.x(), sender.y());
-    CopyToScreen(Bee.BoundsRect());
+  if (!State.GetShowNext()) {
+    const QPoint corner = sender.pos();
+    EyesLook(&corner, true);
   }
 
   const bool running = WellEngine && !WellEngine->GameOver;
@@ -267,7 +267,29 @@ void TfmMain::EyesTimerTimer() {
   const QPoint p = mapFromGlobal(QCursor::pos());
   // A pointer that has not moved changes nothing: no redraw while resting.
   if (p == lastLook_) return;
+  EyesLook(&p, false);
   lastLook_ = p;
-  Eyes->LookAt(p.x(), p.y());
-  Invalidate(Bee.BoundsRect());
+}
+
+void TfmMain::EyesLook(const QPoint* at, bool now) {
+  if (!Eyes) return;
+  const QPoint left = Eyes->LeftPupil;
+  const QPoint right = Eyes->RightPupil;
+  if (at)
+    Eyes->LookAt(at->x(), at->y());
+  else
+    Eyes->LookAhead();
+  lastLook_ = QPoint(-1, -1);  // the pointer is followed afresh next time
+  if (eyesShown_ && Eyes->LeftPupil == left && Eyes->RightPupil == right) return;
+  eyesShown_ = true;
+  // Only the eyes change: the face under them is redrawn as it was.
+  const auto box = [this](const EyeBox& e) {
+    return platform::Rect{Bee.Left + e.x, Bee.Top + e.y, Bee.Left + e.x + e.width,
+                          Bee.Top + e.y + e.height};
+  };
+  const platform::Rect eyes = platform::Union(box(Eyes->LeftEye), box(Eyes->RightEye));
+  if (now)
+    CopyToScreen(eyes);
+  else
+    Invalidate(eyes);
 }

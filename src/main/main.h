@@ -164,6 +164,9 @@ class TfmMain : public QWidget {
   // MenuCommands.cpp
   TImageButton* NewWindowButton(const QString& picture, void (TfmMain::*handler)());
   void ShowScoreTable();
+  // Turns the eyes to a point (or straight ahead with null) and brings the
+  // eyes to the screen, now or with the next paint, if they moved.
+  void EyesLook(const QPoint* at, bool now);
   // Preview.cpp
   platform::Rect PreviewArea() const;
 
@@ -172,7 +175,8 @@ class TfmMain : public QWidget {
   QPointer<QTextBrowser> help_;
   QPoint dragOffset_;
   bool dragging_ = false;
-  QPoint lastLook_{-1, -1};
+  QPoint lastLook_{-1, -1};  // where the pointer was when the eyes last followed it
+  bool eyesShown_ = false;   // the bee in BackBuffer has its pupils
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box
   QFont pauseFont_;
   QImage beeArt_;  // the bee with its transparent outline, before ComposeBee

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <cstdio>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -277,6 +279,50 @@ TEST_F(WindowTest, AHeldDropKeyDoesNotDropTheNextPiece) {
   EXPECT_FALSE(w.DropKeyLock);
   Key(Qt::Key_Space);
   EXPECT_EQ(FilledCells(*w.WellEngine), 8) << "the second piece landed too";
+}
+
+// A move copies only the cells it changed to the screen (the union of the
+// piece's old and new cells) and, with the bee on show, its eyes.
+TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
+  struct PaintCounter : QObject {
+    qint64 area = 0;
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) {
+        ++paints;
+        for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+          area += qint64(r.width()) * r.height();
+      }
+      return false;
+    }
+  };
+  for (const int gameType : {0, 2}) {
+    TfmMain& w = Open({.gameType = gameType, .tournament = false, .speed = 0});
+    w.show();
+    QCoreApplication::processEvents();
+    w.WellEngine->MoveDown(1);
+    for (int i = 0; i < 3; ++i) {  // every paint the fall asked for is done
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+    const platform::Rect before = w.WellEngine->PieceBounds();
+    PaintCounter counter;
+    w.installEventFilter(&counter);
+    Key(Qt::Key_Left);
+    QCoreApplication::processEvents();
+    w.removeEventFilter(&counter);
+    const platform::Rect moved = platform::Union(before, w.WellEngine->PieceBounds());
+    const qint64 eyes = (69 + 22 - 35) * 31;
+    const qint64 well = qint64(w.WellEngine->BoardWidth()) * w.WellEngine->BoardHeight();
+    SCOPED_TRACE(testing::Message() << "game type " << gameType << ": " << counter.area
+                                    << " px painted in " << counter.paints << " paint(s), well "
+                                    << well << " px");
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.area, qint64(moved.Width()) * moved.Height() + eyes);
+    EXPECT_LT(counter.area * 5, well);
+    std::printf("move painted %lld px of a %lld px well (game type %d)\n",
+                static_cast<long long>(counter.area), static_cast<long long>(well), gameType);
+  }
 }
 
 // ---- the fall timer ----
