@@ -26,12 +26,13 @@ Speed=3
 DoNotShow=1
 INI
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and tells its number.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display XDG_RUNTIME_DIR=$work/run
+read -r -t 10 -u "$fd" number || { echo "storm: Xvfb did not start"; exit 1; }
+export DISPLAY=":$number" XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-sleep 1
 
 "$work/gravok" >"$work/game.log" 2>&1 &
 game=$!
