@@ -78,6 +78,15 @@ void ReadScores(QIODevice& in, ScoreLists& lists) {
   ScrambleStream stream;
   QByteArray record;
   bool oversize = false;
+  const auto append = [&](char c) {
+    if (oversize) return;
+    if (record.size() >= kMaxStoredRecord) {
+      oversize = true;
+      record.clear();
+      return;
+    }
+    record += c;
+  };
   bool afterCR = false;  // a CR was read; the next byte decides what it was
   QByteArray chunk;
   while (!(chunk = in.read(kReadChunk)).isEmpty()) {
@@ -86,7 +95,7 @@ void ReadScores(QIODevice& in, ScoreLists& lists) {
       if (afterCR) {
         afterCR = false;
         if (c == kCR) {  // a doubled CR is one CR of the record
-          if (!oversize) record += kCR;
+          append(kCR);
           continue;
         }
         if (!oversize) Keep(record, lists);
@@ -96,11 +105,7 @@ void ReadScores(QIODevice& in, ScoreLists& lists) {
         afterCR = true;
         continue;
       }
-      if (record.size() >= kMaxStoredRecord) {
-        oversize = true;
-        record.clear();
-      }
-      if (!oversize) record += c;
+      append(c);
     }
   }
   // A CR as the very last byte ends the last record; bytes after the last

@@ -13,8 +13,10 @@ namespace scores {
 // their CRC-32 (little-endian), every CR byte doubled, then one CR as the
 // terminator; every byte of the file is combined with the ScrambleStream,
 // restarted for each load and save. Loading drops, without a word, every
-// record whose CRC does not match, that is shorter than 32 bytes, or whose
-// game type (0..3), score (> 0) or score type (0..2) is out of range.
+// record whose CRC does not match, that is shorter than 32 bytes or longer
+// than 1 MiB (no game writes one; a longer run is damage and is skipped
+// without being held in memory), or whose game type (0..3), score (> 0) or
+// score type (0..2) is out of range.
 
 enum class SaveStatus {
   Saved,

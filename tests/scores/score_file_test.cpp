@@ -154,6 +154,23 @@ TEST_F(ScoreFileTest, DamagedBytesLoseOnlyTheirRecord) {
   EXPECT_EQ(Load(), lists);
 }
 
+TEST_F(ScoreFileTest, OverlongRunsAreSkippedAndTheNextRecordsStillLoad) {
+  const auto storedForm = [this](const QByteArray& record) {  // doubled CRs and terminator
+    ScoreLists one;
+    one[0] << record;
+    scores::SaveToFile(path, one);
+    return Unscramble(ReadAll(path));
+  };
+  const QByteArray first = Rec(0, 1, 0, "first"), second = Rec(0, 2, 0, "second");
+  const qsizetype overlong = 3 << 19;  // 1.5 MiB
+  const QByteArray plain = QByteArray(overlong, 'x') + '\r' + storedForm(first) + 'y' +
+                           QByteArray(2 * overlong, '\r') + '\r' + storedForm(second);
+  WriteAll(path, Unscramble(plain));  // scrambling is the same exclusive or
+  ScoreLists expected;
+  expected[0] << first << second;
+  EXPECT_EQ(Load(), expected);
+}
+
 TEST_F(ScoreFileTest, UnwritableFolderWritesAndSaysNothing) {
   ScoreLists lists;
   lists[0] << Rec(0, 1);
