@@ -81,6 +81,10 @@ void NoPause() {
   GravokRoot::SetPauseFunction([] {});
 }
 
+// Moves before timing starts, so the first benchmark of a run is not
+// charged with the process warming up (caches, lazy set-up in Qt's painter).
+constexpr int kWarmUpMoves = 1000;
+
 void ReportRefusals(benchmark::State& state, std::int64_t refused) {
   if (refused > 0) state.SkipWithError("a move was refused: the well is not set up as intended");
 }
@@ -91,6 +95,7 @@ void BM_MoveSideways(benchmark::State& state, Grid grid, WellSize size) {
   Well well(grid, size);
   int dx = 1;
   std::int64_t refused = 0;
+  for (int i = 0; i < kWarmUpMoves; ++i, dx = -dx) well.Engine->MoveSideways(dx);
   for (auto _ : state) {
     if (well.Engine->MoveSideways(dx) == 0) ++refused;
     dx = -dx;
@@ -105,6 +110,7 @@ void BM_MoveDown(benchmark::State& state, Grid grid, WellSize size) {
   Well well(grid, size);
   int n = 1;
   std::int64_t refused = 0;
+  for (int i = 0; i < kWarmUpMoves; ++i, n = -n) well.Engine->MoveDown(n);
   for (auto _ : state) {
     if (well.Engine->MoveDown(n) == 0) ++refused;
     n = -n;
