@@ -48,9 +48,19 @@ QString ExecutableDir() {
   return WithSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
 }
 
+namespace {
+
+// An installed game (<prefix>/bin beside <prefix>/share/vantorel-gravok-cup)
+// never writes into its program folder, even when it could (run as root).
+bool IsInstalledLayout(const QString& exeDir) {
+  return QFileInfo(exeDir + QStringLiteral("../share/") + kAppFolder).isDir();
+}
+
+}  // namespace
+
 QString DataDir() {
   const QString exeDir = ExecutableDir();
-  if (QFileInfo(exeDir).isWritable()) return exeDir;
+  if (QFileInfo(exeDir).isWritable() && !IsInstalledLayout(exeDir)) return exeDir;
   const QString userDir = UserDataDir();
   QDir().mkpath(userDir);
   return userDir;

@@ -35,6 +35,17 @@ TEST_F(PathsTest, ReadOnlyExecutableFolderSendsTheFilesToTheUsersDataFolder) {
   EXPECT_TRUE(QFileInfo(user).isDir());  // created on first use
 }
 
+// Even a writable program folder (root writes anywhere) is left alone once
+// the game is installed: its files go to the user's data folder.
+TEST_F(PathsTest, InstalledGameKeepsItsFilesInTheUsersDataFolder) {
+  const QString bin = dir.filePath("prefix/bin");
+  QDir().mkpath(bin);
+  QDir().mkpath(dir.filePath("prefix/share/vantorel-gravok-cup"));
+  const QString user = dir.filePath("user");
+  platform::SetDirsForTesting(bin, user);
+  EXPECT_EQ(platform::SettingsPath(), user + "/gravok.ini");
+}
+
 TEST_F(PathsTest, DataFilesBesideTheExecutableThenInTheInstalledFolder) {
   const QString bin = dir.filePath("prefix/bin");
   const QString share = dir.filePath("prefix/share/vantorel-gravok-cup");
