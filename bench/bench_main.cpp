@@ -4,13 +4,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "Summary.h"
 
 namespace {
 
+// Collects each benchmark's time for the summaries and holds the table back
+// until all ran: with shuffled repetitions the runs arrive in random order,
+// and the table is printed in the order the benchmarks were declared.
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   CollectingReporter(bench::Results& results, OutputOptions options)
@@ -18,6 +25,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      held_.push_back(run);
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type == Run::RT_Aggregate && !median) continue;
       if (run.error_occurred) continue;
@@ -28,11 +36,20 @@ class CollectingReporter : public benchmark::ConsoleReporter {
                         benchmark::GetTimeUnitMultiplier(run.time_unit);
       results_.Record(run.run_name.str(), ns, median);
     }
-    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    std::stable_sort(held_.begin(), held_.end(), [](const Run& a, const Run& b) {
+      return std::tie(a.family_index, a.per_family_instance_index) <
+             std::tie(b.family_index, b.per_family_instance_index);
+    });
+    if (!held_.empty()) ConsoleReporter::ReportRuns(held_);
+    ConsoleReporter::Finalize();
   }
 
  private:
   bench::Results& results_;
+  std::vector<Run> held_;
 };
 
 // Colour only on a terminal and unless --benchmark_color=false (or no, 0)
@@ -45,14 +62,33 @@ benchmark::ConsoleReporter::OutputOptions ConsoleOptions(int argc, char** argv) 
   return colour ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
 }
 
+// The ratios compare benchmarks that run minutes apart; on a shared machine
+// the load changes in between. Unless the command line decides, repetitions
+// of all benchmarks are shuffled together, so each median samples the same
+// conditions.
+std::vector<char*> WithInterleaving(int argc, char** argv) {
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  bool given = false;
+  for (int i = 1; i < argc; ++i)
+    given = given || std::string_view(argv[i]).starts_with("--benchmark_enable_random_interleaving");
+  if (!given) args.push_back(interleave);
+  args.push_back(nullptr);
+  return args;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto options = ConsoleOptions(argc, argv);
+  std::vector<char*> args = WithInterleaving(argc, argv);
+  argc = static_cast<int>(args.size()) - 1;
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   bench::Results results;
   CollectingReporter reporter(results, options);
+  std::cerr << "The table follows once every benchmark has run.\n";
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   bench::PrintSummaries(results, std::cout);
