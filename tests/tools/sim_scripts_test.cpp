@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,11 +15,11 @@ namespace fs = std::filesystem;
 
 const fs::path kScripts = fs::path(GRAVOK_TEST_DATA) / "sim";
 
+// The build lists the scripts (comma separated), so ctest knows them all.
 std::vector<std::string> ScriptNames() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kScripts))
-    if (entry.path().extension() == ".gsim") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
+  std::istringstream list(GRAVOK_SIM_SCRIPTS);
+  for (std::string name; std::getline(list, name, ',');) names.push_back(name);
   return names;
 }
 
@@ -41,7 +40,9 @@ TEST_P(SimScript, PrintsItsExpectedOutput) {
   QProcess sim;
   sim.start(QStringLiteral(GRAVOK_SIM_EXE), {});
   ASSERT_TRUE(sim.waitForStarted()) << GRAVOK_SIM_EXE;
-  const std::string script = ReadFile(fs::path(base).replace_extension(".gsim"));
+  const fs::path scriptFile = fs::path(base).replace_extension(".gsim");
+  ASSERT_TRUE(fs::exists(scriptFile)) << scriptFile;
+  const std::string script = ReadFile(scriptFile);
   sim.write(script.data(), static_cast<qint64>(script.size()));
   sim.closeWriteChannel();
   ASSERT_TRUE(sim.waitForFinished(120000));
