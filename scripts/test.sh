@@ -4,5 +4,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${GRAVOK_BUILD_DIR:-$top/build}
 "$top/scripts/build.sh" "$@"
+# Sanitizer builds: leaks inside system libraries are not ours to report.
+export LSAN_OPTIONS="suppressions=$top/tests/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$dir"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300
