@@ -10,6 +10,7 @@
 
 #include "components/Eyes.h"
 #include "components/imagebtn.h"
+#include "platform/DialogLook.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
 
@@ -27,10 +28,7 @@ class TLabel : public QLabel {
 
 QLabel* NewLabel(QWidget* parent, int pixelHeight, bool bold, Qt::Alignment alignment) {
   auto* label = new TLabel(parent);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixelHeight);
-  font.setBold(bold);
-  label->setFont(font);
+  label->setFont(platform::PixelFont("Arial", pixelHeight, bold));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));  // maroon
   label->setPalette(palette);

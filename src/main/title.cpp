@@ -12,6 +12,7 @@
 
 #include "main/SiteAddress.h"
 #include "platform/Browser.h"
+#include "platform/DialogLook.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -42,13 +43,6 @@ constexpr int kLeftPanelWidth = 186;
 
 const QColor kBlack(0, 0, 0);
 const QColor kNavy(0, 0, 0x80);
-
-QFont Face(const char* family, int pixelHeight, bool bold = false) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixelHeight);
-  font.setBold(bold);
-  return font;
-}
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
@@ -110,11 +104,8 @@ TfmTitle::TfmTitle(QWidget* parent)
       SettingsPath(platform::SettingsPath()),
       SiteAddress(QString::fromUtf8(gravok::build::kSiteAddress)) {
   setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
-  setFont(Face("MS Sans Serif", 11));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
-  setPalette(colours);
-  setAutoFillBackground(true);
+  setFont(platform::PixelFont("MS Sans Serif", 11));
+  platform::UseInfoColours(*this);
   ScreenDepth = [this] {
     const QScreen* s = screen();
     return s ? s->depth() : 32;
@@ -129,7 +120,7 @@ TfmTitle::TfmTitle(QWidget* parent)
 
   lbLinkInfo = new QLabel(this);
   lbLinkInfo->setObjectName(QStringLiteral("lbLinkInfo"));
-  lbLinkInfo->setFont(Face("Arial", 13, true));
+  lbLinkInfo->setFont(platform::PixelFont("Arial", 13, true));
   lbLinkInfo->setAlignment(Qt::AlignCenter);
   lbLinkInfo->setWordWrap(true);
   SetTextColour(lbLinkInfo, kBlack);
@@ -138,7 +129,7 @@ TfmTitle::TfmTitle(QWidget* parent)
   link->OnClick = [this] { lbLinkClick(); };
   lbLink = link;
   lbLink->setObjectName(QStringLiteral("lbLink"));
-  QFont linkFont = Face("Arial", 13);
+  QFont linkFont = platform::PixelFont("Arial", 13);
   linkFont.setUnderline(true);
   lbLink->setFont(linkFont);
   lbLink->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -151,7 +142,7 @@ TfmTitle::TfmTitle(QWidget* parent)
   Panel6 = new TBevelPanel(this);
   Label14 = new QLabel(QStringLiteral("Move and rotate falling blocks to fill lines at the bottom."), Panel6);
   Label14->setObjectName(QStringLiteral("Label14"));
-  Label14->setFont(Face("MS Sans Serif", 11, true));
+  Label14->setFont(platform::PixelFont("MS Sans Serif", 11, true));
   Label14->setAlignment(Qt::AlignCenter);
   Label14->setWordWrap(true);
 
@@ -161,7 +152,7 @@ TfmTitle::TfmTitle(QWidget* parent)
 
   Label13 = new QLabel(QStringLiteral("You can also use corresponding NumPad buttons"), this);
   Label13->setObjectName(QStringLiteral("Label13"));
-  QFont hint = Face("Arial", 13, true);
+  QFont hint = platform::PixelFont("Arial", 13, true);
   hint.setItalic(true);
   Label13->setFont(hint);
   Label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -171,7 +162,7 @@ TfmTitle::TfmTitle(QWidget* parent)
   Panel5 = new QWidget(this);
   btStart = new QPushButton(QStringLiteral("Start"), Panel5);
   btStart->setObjectName(QStringLiteral("btStart"));
-  btStart->setFont(Face("Arial", 13, true));
+  btStart->setFont(platform::PixelFont("Arial", 13, true));
   btStart->setGeometry(116, 3, 138, 32);
   btStart->setDefault(true);
   connect(btStart, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -179,7 +170,7 @@ TfmTitle::TfmTitle(QWidget* parent)
   PanelDoNotShow = new QWidget(this);
   cbDoNotShow = new QCheckBox(QStringLiteral("Do not show this form next time"), PanelDoNotShow);
   cbDoNotShow->setObjectName(QStringLiteral("cbDoNotShow"));
-  cbDoNotShow->setFont(Face("Arial", 11));
+  cbDoNotShow->setFont(platform::PixelFont("Arial", 11));
   cbDoNotShow->setGeometry(95, 0, 211, 17);
   connect(cbDoNotShow, &QCheckBox::clicked, this, [this] { cbDoNotShowClick(); });
   PanelDoNotShow->hide();
@@ -195,9 +186,9 @@ void TfmTitle::BuildKeyTable() {
   Panel2->setGeometry(0, 0, kLeftPanelWidth, Panel1->height());
   Panel3->setGeometry(kLeftPanelWidth, 0, Panel1->width() - kLeftPanelWidth, Panel1->height());
 
-  QFont heading = Face("Arial", 13, true);
+  QFont heading = platform::PixelFont("Arial", 13, true);
   heading.setItalic(true);
-  const QFont entry = Face("Arial", 11);
+  const QFont entry = platform::PixelFont("Arial", 11);
   // The names stand right-aligned against the keys, which start at the
   // left of their panel: each row reads across the middle line.
   Label1 = TableText(Panel2, "Operations", heading, Qt::AlignRight, kHeadingTop);

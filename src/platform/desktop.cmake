@@ -1,6 +1,7 @@
 # What needs a screen, a keyboard or a sound device.
 add_library(gravok_platform_desktop STATIC
   Browser.cpp
+  DialogLook.cpp
   Fonts.cpp
   Keyboard.cpp
   Messages.cpp

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <exception>
 
+#include "platform/DialogLook.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -43,16 +44,8 @@ bool IsBlankOnly(const QString& text) {
 
 TfmName::TfmName(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
-  // Disabled text keeps the style's grey.
-  for (const auto group : {QPalette::Active, QPalette::Inactive})
-    colours.setColor(group, QPalette::WindowText, colours.color(QPalette::ToolTipText));
-  setPalette(colours);
-  setAutoFillBackground(true);
+  setFont(platform::PixelFont("MS Sans Serif", 11));
+  platform::UseInfoColours(*this);
 
   lbInfo = new QLabel(QStringLiteral("Info"), this);
   lbInfo->setTextFormat(Qt::PlainText);

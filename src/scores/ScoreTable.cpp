@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "platform/DialogLook.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "scores/AddScore.h"
@@ -56,13 +57,6 @@ constexpr SortButtonText kSortButtons[] = {
     {"Name", "Sort by name"},
 };
 
-QFont PixelFont(const char* family, int pixels, bool bold = false) {
-  QFont font{QString::fromLatin1(family)};
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
 QPushButton* GlyphButton(const QString& caption, const QString& picture, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   const QImage glyph = platform::RenderPicture(picture, parent->devicePixelRatioF());
@@ -82,20 +76,16 @@ TfmScore::TfmScore(QWidget* parent)
       ServerUrl(scores::BuildServerUrl()),
       Scramble(scores::BuildScrambleTable()) {
   setWindowTitle(QStringLiteral("Score table"));
-  setFont(PixelFont("MS Sans Serif", 10));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
-  colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
-  setPalette(colours);
-  setAutoFillBackground(true);
+  setFont(platform::PixelFont("MS Sans Serif", 10));
+  platform::UseInfoColours(*this);
 
   Label2 = new QLabel(QStringLiteral("Game"), this);
-  Label2->setFont(PixelFont("Arial", 13, true));
+  Label2->setFont(platform::PixelFont("Arial", 13, true));
   Label2->move(kLabelAt);
   Label2->adjustSize();
 
   cbGame = new QComboBox(this);
-  cbGame->setFont(PixelFont("MS Sans Serif", 15));
+  cbGame->setFont(platform::PixelFont("MS Sans Serif", 15));
   for (const char* name : kGameNames) cbGame->addItem(QString::fromLatin1(name));
   cbGame->setGeometry(kGridDesign.left() + 60, kGameTop, kGridDesign.width() - 60,
                       cbGame->sizeHint().height());

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/DialogLook.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 
@@ -46,12 +47,7 @@ class BevelPanel : public QFrame {
   }
 };
 
-QFont ArialBold16() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(16);
-  font.setBold(true);
-  return font;
-}
+QFont ArialBold16() { return platform::PixelFont("Arial", 16, true); }
 
 QComboBox* MakeList(QWidget* parent, const QStringList& items, const QRect& place) {
   auto* box = new QComboBox(parent);
@@ -147,13 +143,7 @@ TfmOptions::TfmOptions(QWidget* parent)
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
   setFont(font);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
-  // Disabled text keeps the style's grey.
-  for (const auto group : {QPalette::Active, QPalette::Inactive})
-    colours.setColor(group, QPalette::WindowText, colours.color(QPalette::ToolTipText));
-  setPalette(colours);
-  setAutoFillBackground(true);
+  platform::UseInfoColours(*this);
 
   const QFont heading = ArialBold16();
   Panel1 = new BevelPanel(this);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+namespace platform {
+
+// One of the game's faces ("Arial", "MS Sans Serif": InstallFontSubstitutions
+// maps them to installed fonts) at a height in pixels.
+QFont PixelFont(const char* family, int pixelHeight, bool bold = false);
+
+// The game's dialogs stand on the pale yellow of a tooltip, with its text
+// colour; disabled text keeps the style's grey.
+void UseInfoColours(QWidget& widget);
+
+}  // namespace platform
