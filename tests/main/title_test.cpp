@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "support/GameFolderTest.h"
 #include "main/title.h"
 #include "platform/Browser.h"
 #include "platform/Fonts.h"
@@ -21,29 +22,8 @@ const QString kColourMessage = QStringLiteral(
     "Currently 256-color video mode is not supported. Please reset your video adapter to at least High "
     "Color mode.");
 
-// A settings folder of its own for every test; message boxes and the
-// browser are recorded instead of shown.
-class TitleWindow : public ::testing::Test {
+class TitleWindow : public GameFolderTest {
  protected:
-  static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
-
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    platform::SetDirsForTesting(dir.path(), dir.filePath(QStringLiteral("user")));
-    platform::SetBoxHook([this](platform::BoxKind, const QString& text) {
-      messages << text;
-      return platform::Answer::Ok;
-    });
-    platform::SetBrowserHook([this](const QString& address) {
-      opened << address;
-      return true;
-    });
-  }
-  void TearDown() override {
-    platform::SetBrowserHook({});
-    platform::SetBoxHook({});
-    platform::SetDirsForTesting({}, {});
-  }
 
   platform::IniFile Settings() const { return platform::IniFile(platform::SettingsPath()); }
   bool DoNotShow() const { return Settings().ReadBool(QStringLiteral("StartUp"), QStringLiteral("DoNotShow"), false); }
@@ -61,9 +41,6 @@ class TitleWindow : public ::testing::Test {
     return result;
   }
 
-  QTemporaryDir dir;
-  QStringList messages;
-  QStringList opened;
   bool shown = false;
 };
 

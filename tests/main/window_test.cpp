@@ -7,11 +7,11 @@
 #include <QPaintEvent>
 #include <cstdio>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "components/imagebtn.h"
+#include "support/GameFolderTest.h"
 #include "engine/Root.h"
 #include "main/Keys.h"
 #include "main/main.h"
@@ -44,26 +44,20 @@ int FilledCells(const GravokRoot& e) {
   return n;
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public GameFolderTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    platform::SetDirsForTesting(dir_.path() + "/", dir_.path() + "/data/");
+    GameFolderTest::SetUp();
     platform::SetTickSource([this] { return now_; });
     GravokRoot::SetPauseFunction([this] { ++pauses_; });
     platform::SetKeyStateSource([this](platform::Key k) { return held_.contains(int(k)); });
-    platform::SetBoxHook([this](platform::BoxKind kind, const QString& text) {
-      boxes_ << text;
-      return kind == platform::BoxKind::Question ? answer_ : platform::Answer::Ok;
-    });
   }
   void TearDown() override {
     window_.reset();
-    platform::SetBoxHook({});
     platform::SetKeyStateSource({});
     GravokRoot::SetPauseFunction({});
     platform::SetTickSource({});
-    platform::SetDirsForTesting({}, {});
+    GameFolderTest::TearDown();
   }
 
   void Write(const Settings& s) {
@@ -98,12 +92,9 @@ class WindowTest : public ::testing::Test {
     QCoreApplication::sendEvent(window_.get(), &e);
   }
 
-  QTemporaryDir dir_;
   std::uint32_t now_ = 1000;
   int pauses_ = 0;
   QSet<int> held_;
-  QStringList boxes_;
-  platform::Answer answer_ = platform::Answer::Yes;
   std::unique_ptr<TfmMain> window_;
   TfmOptions* options_ = nullptr;
   TfmName* name_ = nullptr;
@@ -365,7 +356,7 @@ TEST_F(WindowTest, GameOverWithoutScoreOnlySaysSo) {
   TfmMain& w = Open({});
   w.WellEngine->Score = 0;
   w.GameOverFlow();
-  EXPECT_EQ(boxes_, QStringList{"Game is over!"});
+  EXPECT_EQ(messages, QStringList{"Game is over!"});
   EXPECT_FALSE(w.DialogOpen);
 }
 
@@ -403,25 +394,25 @@ TEST_F(WindowTest, GameOverNoSavesNothing) {
 TEST_F(WindowTest, NewGameAsksDuringAGameAndNoKeepsIt) {
   TfmMain& w = Open({});
   w.WellEngine->Score = 9;
-  answer_ = platform::Answer::No;
+  answer = platform::Answer::No;
   w.MenuButtonClick(*w.btNew);
-  EXPECT_EQ(boxes_, QStringList{"Start new game?"});
+  EXPECT_EQ(messages, QStringList{"Start new game?"});
   EXPECT_EQ(w.WellEngine->Score, 9);
-  answer_ = platform::Answer::Yes;
+  answer = platform::Answer::Yes;
   w.MenuButtonClick(*w.btNew);
   EXPECT_EQ(w.WellEngine->Score, 0);
 }
 
 TEST_F(WindowTest, RefusedGameTypeChangeKeepsTheOldButtonPressed) {
   TfmMain& w = Open({});
-  answer_ = platform::Answer::No;
+  answer = platform::Answer::No;
   w.MenuButtonClick(*w.TypeButtons[1]);
-  EXPECT_EQ(boxes_, QStringList{"Cancel current game?"});
+  EXPECT_EQ(messages, QStringList{"Cancel current game?"});
   EXPECT_TRUE(w.TypeButtons[0]->Down);
   EXPECT_FALSE(w.TypeButtons[1]->Down);
   EXPECT_EQ(w.State.GetGameType(), 0);
 
-  answer_ = platform::Answer::Yes;
+  answer = platform::Answer::Yes;
   w.MenuButtonClick(*w.TypeButtons[1]);  // Classic gravok
   EXPECT_EQ(w.State.GetGameType(), 2);
   EXPECT_EQ(w.WellEngine->Cols, 10);
@@ -443,11 +434,11 @@ TEST_F(WindowTest, SoundAndDropButtonsToggleAndSave) {
 
 TEST_F(WindowTest, CloseDuringAGameAsks) {
   TfmMain& w = Open({});
-  answer_ = platform::Answer::No;
+  answer = platform::Answer::No;
   EXPECT_FALSE(w.FormCloseQuery());
   w.WellEngine->GameOver = true;
   EXPECT_TRUE(w.FormCloseQuery());
-  EXPECT_EQ(boxes_.size(), 1);
+  EXPECT_EQ(messages.size(), 1);
 }
 
 }  // namespace

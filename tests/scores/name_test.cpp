@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "support/GameFolderTest.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
@@ -23,23 +24,12 @@ namespace {
 
 const QString kNames = QStringLiteral("Names");
 
-class NameDialog : public ::testing::Test {
+class NameDialog : public GameFolderTest {
  protected:
-  static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
-
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    platform::SetDirsForTesting(dir.path(), dir.filePath(QStringLiteral("user")));
-    platform::SetBoxHook([this](platform::BoxKind, const QString& text) {
-      messages << text;
-      return platform::Answer::Ok;
-    });
+    GameFolderTest::SetUp();
     // Every test is a fresh run of the game.
     TfmName::NamesChanged = false;
-  }
-  void TearDown() override {
-    platform::SetBoxHook({});
-    platform::SetDirsForTesting({}, {});
   }
 
   QString Path() const { return platform::SettingsPath(); }
@@ -85,8 +75,6 @@ class NameDialog : public ::testing::Test {
     }
   }
 
-  QTemporaryDir dir;
-  QStringList messages;
 };
 
 TEST_F(NameDialog, WithoutRememberedNamesOffersNonameAndWritesNothing) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "support/GameFolderTest.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
@@ -21,24 +22,8 @@
 
 namespace {
 
-// A settings folder of its own for every test, and message boxes that are
-// recorded instead of shown.
-class OptionsDialog : public ::testing::Test {
+class OptionsDialog : public GameFolderTest {
  protected:
-  static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
-
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    platform::SetDirsForTesting(dir.path(), dir.filePath(QStringLiteral("user")));
-    platform::SetBoxHook([this](platform::BoxKind, const QString& text) {
-      messages << text;
-      return platform::Answer::Ok;
-    });
-  }
-  void TearDown() override {
-    platform::SetBoxHook({});
-    platform::SetDirsForTesting({}, {});
-  }
 
   QString Path() const { return platform::SettingsPath(); }
   void WriteFile(const char* text) const {
@@ -75,8 +60,6 @@ class OptionsDialog : public ::testing::Test {
             dialog.cbDiagonal->isChecked(), dialog.gbTraining->isEnabled()};
   }
 
-  QTemporaryDir dir;
-  QStringList messages;
 };
 
 constexpr const char* kTrainingClassic =

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/Browser.h"
+#include "platform/Fonts.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+
+// A test that runs the game's windows against a folder of their own: the
+// settings and score files live in a fresh temporary folder, message boxes
+// and questions are recorded (questions answered with `answer`) and web
+// addresses are recorded instead of opened.
+class GameFolderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    platform::SetDirsForTesting(dir.path(), dir.filePath(QStringLiteral("user")));
+    platform::SetBoxHook([this](platform::BoxKind kind, const QString& text) {
+      messages << text;
+      return kind == platform::BoxKind::Question ? answer : platform::Answer::Ok;
+    });
+    platform::SetBrowserHook([this](const QString& address) {
+      opened << address;
+      return true;
+    });
+  }
+
+  void TearDown() override {
+    platform::SetBrowserHook({});
+    platform::SetBoxHook({});
+    platform::SetDirsForTesting({}, {});
+  }
+
+  QTemporaryDir dir;
+  QStringList messages;  // every box shown, in order
+  QStringList opened;    // every web address handed to the browser
+  platform::Answer answer = platform::Answer::Yes;
+};
