@@ -45,14 +45,18 @@ void ShowAddress(QWidget* parent, const QString& address) {
 
 }  // namespace
 
+bool IsWebAddress(const QString& address) {
+  const QUrl url(address, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && !url.host().isEmpty() &&
+         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 void SetBrowserHook(std::function<bool(const QString&)> hook) { Hook() = std::move(hook); }
 
 bool OpenWebAddress(QWidget* parent, const QString& address) {
+  if (!IsWebAddress(address)) return false;
   const QUrl url(address, QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-      url.host().isEmpty())
-    return false;
   if (Hook()) return Hook()(url.toString(QUrl::FullyEncoded));
   if (QDesktopServices::openUrl(url)) return true;
   ShowAddress(parent, url.toString(QUrl::FullyEncoded));

@@ -7,6 +7,10 @@ class QWidget;
 
 namespace platform {
 
+// Whether the address is one the game hands to a browser: http or https
+// with a host.
+bool IsWebAddress(const QString& address);
+
 // Opens a web address in the player's browser. Only http and https
 // addresses are ever opened. When no browser can be started, the address is
 // shown in a dialog from which it can be copied. Returns whether the

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 #include <limits>
@@ -27,15 +26,6 @@ using scores::TSortMode;
 
 // Identity code of a number the player entered himself.
 constexpr std::int32_t kEnteredIdentity = 1;
-
-// Only these addresses are handed to a browser; a result for any other is
-// neither sent nor marked as published.
-bool IsWebAddress(const QString& address) {
-  const QUrl url(address, QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  return url.isValid() && !url.host().isEmpty() &&
-         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 // Asks for the player's number in the tournament: a positive integer.
 std::optional<std::int32_t> AskTournamentNumber(QWidget* parent) {
@@ -124,7 +114,8 @@ void TfmScore::PublishRecord(int index) {
   const auto identity = EnsurePlayerIdentity();
   if (!identity) return;
   const QString address = scores::ResultAddress(record, *identity, Scramble, ServerUrl);
-  if (address.isEmpty() || !IsWebAddress(address)) return;
+  // A result for an address no browser is given is neither sent nor marked.
+  if (address.isEmpty() || !platform::IsWebAddress(address)) return;
   // Whether a browser took it or the player was shown the address to copy,
   // it counts as sent: a rejected result can be sent again by a double click.
   platform::OpenWebAddress(this, address);
