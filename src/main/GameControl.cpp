@@ -340,5 +340,5 @@ void TfmMain::RefreshPauseText() {
     p.end();
     CopyToScreen(PauseTextRect);
   }
-  if (VisibleOnScreen()) repaint();
+  if (VisibleOnScreen()) PaintInvalidNow();
 }

@@ -1,6 +1,7 @@
 // The main window's shape, layout and drawing: ApplySettings builds the
 // engines and places everything, the paint handler copies from BackBuffer.
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -229,7 +230,7 @@ void TfmMain::ApplySettings() {
     activateWindow();
     raise();
   } else {
-    repaint();
+    PaintInvalidNow();
   }
   if (firstRun) RefreshPauseText();
 
@@ -303,6 +304,12 @@ void TfmMain::CopyToScreen(const platform::Rect& r) {
 
 void TfmMain::Invalidate(const platform::Rect& r) {
   if (!r.IsEmpty()) update(r.ToQRect());
+}
+
+// Paints what was invalidated, now rather than when the handler returns, and
+// only that.
+void TfmMain::PaintInvalidNow() {
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 bool TfmMain::VisibleOnScreen() const { return isVisible() && !isMinimized(); }

@@ -158,6 +158,7 @@ class TfmMain : public QWidget {
   void CopyToScreen(const platform::Rect& r);
   void Invalidate(const platform::Rect& r);
   bool VisibleOnScreen() const;
+  void PaintInvalidNow();
   // GameControl.cpp
   void PlaySound(const QString& file, bool interrupt);
   bool AnyDropKeyDown() const;
