@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Measures the game window under Xvfb: start-up to the mapped window (seven
+# starts), resident memory, and CPU use over 20 s while playing at "Medium"
+# speed and over 20 s while paused.
+#
+#   scripts/measure-window.sh [BUILD_DIR]
+set -euo pipefail
+build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build}
+
+work=$(mktemp -d)
+trap 'kill "${game:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$build/bin/gravok" "$work/"
+cp -r "$build/bin/WAV" "$build/bin/hgravok.html" "$work/" 2>/dev/null || true
+cat >"$work/gravok.ini" <<'INI'
+[Common]
+GameType=0
+SoundOn=0
+[GameType0]
+Tournament=0
+Speed=2
+[StartUp]
+DoNotShow=1
+INI
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 10 -u "$fd" number || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$number" XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+for i in 1 2 3 4 5 6 7; do
+  start=$(date +%s%N)
+  "$work/gravok" >/dev/null 2>&1 &
+  game=$!
+  until xdotool search --onlyvisible --name "Vantorel Gravok Cup" >/dev/null 2>&1; do sleep 0.001; done
+  echo "start-up $i: $(( ($(date +%s%N) - start) / 1000000 )) ms"
+  if ((i < 7)); then kill "$game"; wait "$game" 2>/dev/null || true; fi
+done
+
+window=$(xdotool search --onlyvisible --name "Vantorel Gravok Cup" | head -1)
+xdotool windowfocus "$window"
+sleep 2
+grep VmRSS "/proc/$game/status"
+hz=$(getconf CLK_TCK)
+t0=$(cpu_ticks "$game"); sleep 20; t1=$(cpu_ticks "$game")
+echo "playing Medium: $(( (t1 - t0) * 1000 / hz )) ms of CPU in 20 s"
+xdotool key End
+sleep 1
+t0=$(cpu_ticks "$game"); sleep 20; t1=$(cpu_ticks "$game")
+echo "paused: $(( (t1 - t0) * 1000 / hz )) ms of CPU in 20 s"
