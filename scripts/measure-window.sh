@@ -7,27 +7,8 @@
 set -euo pipefail
 build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build}
 
-work=$(mktemp -d)
-trap 'kill "${game:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$build/bin/gravok" "$work/"
-cp -r "$build/bin/WAV" "$build/bin/hgravok.html" "$work/" 2>/dev/null || true
-cat >"$work/gravok.ini" <<'INI'
-[Common]
-GameType=0
-SoundOn=0
-[GameType0]
-Tournament=0
-Speed=2
-[StartUp]
-DoNotShow=1
-INI
-
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 -u "$fd" number || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$number" XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/xvfb-game.sh"
+start_private_game "$build" 2  # "Medium"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
