@@ -289,6 +289,9 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
   };
   for (const int gameType : {0, 2}) {
     TfmMain& w = Open({.gameType = gameType, .tournament = false, .speed = 0});
+    // The first tick of the fall timer waits for the window to become active,
+    // which the platform reports whenever it likes; only the key moves here.
+    w.Timer1.SetEnabled(false);
     w.show();
     QCoreApplication::processEvents();
     w.WellEngine->MoveDown(1);
