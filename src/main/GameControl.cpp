@@ -175,7 +175,14 @@ void TfmMain::KeyboardDrop(int virtualKey) {
 }
 
 void TfmMain::Timer1Timer() {
-  if (!isActiveWindow() || Paused || !WellEngine || WellEngine->GameOver) return;
+  if (!isActiveWindow() || Paused || !WellEngine || WellEngine->GameOver) {
+    // A 1 ms interval asks for the next step at once. A tick that cannot step
+    // (the window may wait long for activation the desktop withholds) waits
+    // at the fastest fall pace instead of waking the process a thousand
+    // times a second; the next real step sets the proper interval again.
+    if (Timer1.Interval() < kFastestFall) Timer1.SetInterval(kFastestFall);
+    return;
+  }
   WellEngine->MoveDown(1);
   FallInterval();
 }
@@ -187,12 +194,12 @@ int TfmMain::FallInterval() {
       ComputeFallInterval(mode, WellEngine ? WellEngine->Lines : 0, State.GetSpeedShift(), digit);
   if (mode == GameState::FullManual) Timer1.SetEnabled(false);
   if (!interval) return 0;
-  if (WellEngine && Timer1.Enabled() && *interval < 100) {
-    Timer1.SetInterval(100);
+  if (WellEngine && Timer1.Enabled() && *interval < kFastestFall) {
+    Timer1.SetInterval(kFastestFall);
     return -1;
   }
-  if (Timer1.Enabled() && *interval > 1500) {
-    Timer1.SetInterval(1500);
+  if (Timer1.Enabled() && *interval > kSlowestFall) {
+    Timer1.SetInterval(kSlowestFall);
     return +1;
   }
   Timer1.SetInterval(*interval);

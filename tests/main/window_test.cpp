@@ -339,6 +339,25 @@ TEST_F(WindowTest, FullManualStopsTheTimerOtherModesKeepItInItsLimits) {
 
 // ---- pause text ----
 
+// A tick that cannot step must not leave a "step at once" interval of 1 ms
+// running: a window kept waiting for activation would wake a thousand times
+// a second.
+TEST_F(WindowTest, ATickThatCannotStepWaitsAtTheFastestPace) {
+  for (const bool paused : {true, false}) {
+    TfmMain& w = Open({.tournament = false, .speed = 2});
+    if (paused)
+      w.Paused = true;
+    else
+      w.hide();  // a hidden window is not the active one
+    w.Timer1.SetInterval(1);
+    const int y = w.WellEngine->PieceY;
+    w.Timer1Timer();
+    EXPECT_EQ(w.Timer1.Interval(), 100u) << (paused ? "paused" : "inactive");
+    EXPECT_TRUE(w.Timer1.Enabled());
+    EXPECT_EQ(w.WellEngine->PieceY, y);
+  }
+}
+
 TEST_F(WindowTest, PauseShowsPausedOverTheGlassAndHidesATournamentPiece) {
   TfmMain& w = Open({.tournament = true});
   w.Paused = true;
