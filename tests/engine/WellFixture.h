@@ -15,6 +15,9 @@
 
 namespace welltest {
 
+using Rows = std::vector<std::string>;   // a well, top row first
+using Texts = std::vector<std::string>;  // recorded events
+
 // Solid cell colours, so every pixel tells which picture put it there.
 inline constexpr QRgb kFilled = 0xFFC81E1E;
 inline constexpr QRgb kEmpty = 0xFF28283C;

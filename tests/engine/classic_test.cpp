@@ -7,9 +7,6 @@
 namespace welltest {
 namespace {
 
-using Rows = std::vector<std::string>;
-using Texts = std::vector<std::string>;
-
 TEST_F(WellTest, ClassicConstructionStartsQuietlyWithAFourCellPiece) {
   tick = 17;
   const QImage before = image;

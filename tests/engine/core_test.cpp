@@ -7,9 +7,6 @@
 namespace welltest {
 namespace {
 
-using Rows = std::vector<std::string>;
-using Texts = std::vector<std::string>;
-
 TEST_F(WellTest, NewGameClearsEverythingAndDealsOneOfTheFirstFourKinds) {
   auto engine = Classic(6, 6);
   SetWell(*engine, {"......", "......", "......", "..#...", "#.##.#", "######"});

@@ -7,8 +7,6 @@
 namespace welltest {
 namespace {
 
-using Rows = std::vector<std::string>;
-
 bool Contains(const platform::Rect& r, int x, int y) {
   return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }

@@ -7,9 +7,6 @@
 namespace welltest {
 namespace {
 
-using Rows = std::vector<std::string>;
-using Texts = std::vector<std::string>;
-
 TEST_F(WellTest, HexConstructionStartsWithOneOfTheFirstFourKinds) {
   tick = 1000;
   const QImage before = image;

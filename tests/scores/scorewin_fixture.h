@@ -18,6 +18,7 @@
 #include "scores/PlayerIdentity.h"
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"
+#include "scores/ScoreSort.h"
 #include "scores/ScoreTable.h"
 
 // Readable failures.
@@ -29,6 +30,11 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 }
 
 namespace scorewin {
+
+using scores::PublishedResult;
+using scores::TrainingGame;
+using scores::UnpublishedResult;
+using M = scores::TSortMode;
 
 // One record as the tests write it into the score file.
 struct Rec {

@@ -16,11 +16,6 @@
 namespace scorewin {
 namespace {
 
-using scores::PublishedResult;
-using scores::TrainingGame;
-using scores::UnpublishedResult;
-using M = scores::TSortMode;
-
 const QString kAllPublished = QStringLiteral(
     "All best results are already published! You can repeat publishing by double clicking on the "
     "corresponding record.");

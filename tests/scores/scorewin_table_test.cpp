@@ -19,11 +19,6 @@
 namespace scorewin {
 namespace {
 
-using scores::PublishedResult;
-using scores::TrainingGame;
-using scores::UnpublishedResult;
-using M = scores::TSortMode;
-
 // The right edge (exclusive) of a widget in its window.
 int RightOf(const QWidget* w) { return w->mapTo(w->window(), QPoint(w->width(), 0)).x(); }
 
