@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/Keyboard.h"
 #include "platform/Messages.h"
+#include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/SingleInstance.h"
 #include "scores/Name.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     platform::ShowMessage(nullptr, QStringLiteral("Already running."));
     return 1;
   }
+  // Under the lock, so two starts never move the same file.
+  platform::MoveOldUserFiles();
   platform::InstallFontSubstitutions();
   platform::KeyboardMonitor keyboard;
   // The icon of every window on the task bar (the desktop entry names the

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/MoveFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,14 +11,27 @@
 namespace platform {
 namespace {
 
-// The folder name under the data folders, fixed so the game and its tools
-// agree whatever application name each of them sets.
+// The folder name under the user's and the system's folders, fixed so the
+// game and its tools agree whatever application name each of them sets.
 const QString kAppFolder = QStringLiteral("vantorel-gravok-cup");
+
+// Where an installed game's read-only files lie, relative to the folder of
+// its executable: Debian's place for games (/usr/games beside
+// /usr/share/games/...), then the common one (<prefix>/bin beside
+// <prefix>/share/...).
+const QString kInstalledDataDirs[] = {
+    QStringLiteral("../share/games/") + kAppFolder + '/',
+    QStringLiteral("../share/") + kAppFolder + '/',
+};
+
+const QString kSettingsName = QStringLiteral("gravok.ini");
+const QString kScoreName = QStringLiteral("score.dat");
+const QString kErrorLogName = QStringLiteral("errors.log");
 
 struct Overrides {
   QMutex mutex;
   QString exeDir;
-  QString userDataDir;
+  QString userRoot;
 };
 
 Overrides& TestDirs() {
@@ -29,12 +44,56 @@ QString WithSlash(QString dir) {
   return dir;
 }
 
-QString UserDataDir() {
-  {
-    QMutexLocker lock(&TestDirs().mutex);
-    if (!TestDirs().userDataDir.isEmpty()) return WithSlash(TestDirs().userDataDir);
+QString TestUserRoot() {
+  QMutexLocker lock(&TestDirs().mutex);
+  return TestDirs().userRoot;
+}
+
+// One of the user's base folders: the variable's value when it names an
+// absolute path, otherwise the default under the home folder.
+QString BaseDir(const char* variable, const QString& underHome) {
+  const QString value = qEnvironmentVariable(variable);
+  if (QDir::isAbsolutePath(value)) return WithSlash(value);
+  return WithSlash(QDir::homePath()) + underHome;
+}
+
+enum class UserDir { Config, Data, State };
+
+// The game's folder inside one of the user's base folders, without creating it.
+QString UserFolder(UserDir which) {
+  const QString root = TestUserRoot();
+  QString base;
+  switch (which) {
+    case UserDir::Config:
+      base = root.isEmpty() ? BaseDir("XDG_CONFIG_HOME", QStringLiteral(".config/"))
+                            : WithSlash(root) + QStringLiteral("config/");
+      break;
+    case UserDir::Data:
+      base = root.isEmpty() ? BaseDir("XDG_DATA_HOME", QStringLiteral(".local/share/"))
+                            : WithSlash(root) + QStringLiteral("data/");
+      break;
+    case UserDir::State:
+      base = root.isEmpty() ? BaseDir("XDG_STATE_HOME", QStringLiteral(".local/state/"))
+                            : WithSlash(root) + QStringLiteral("state/");
+      break;
   }
-  return WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + kAppFolder + '/';
+  return base + kAppFolder + '/';
+}
+
+// The installed game never writes into its program folder, even when it
+// could (run as root).
+bool IsInstalledLayout(const QString& exeDir) {
+  for (const QString& data : kInstalledDataDirs)
+    if (QFileInfo(exeDir + data).isDir()) return true;
+  return false;
+}
+
+// The folder of one of the game's own files, created on first use.
+QString FileDir(UserDir which) {
+  if (IsPortable()) return ExecutableDir();
+  const QString dir = UserFolder(which);
+  QDir().mkpath(dir);
+  return dir;
 }
 
 }  // namespace
@@ -48,40 +107,48 @@ QString ExecutableDir() {
   return WithSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
 }
 
-namespace {
-
-// An installed game (<prefix>/bin beside <prefix>/share/vantorel-gravok-cup)
-// never writes into its program folder, even when it could (run as root).
-bool IsInstalledLayout(const QString& exeDir) {
-  return QFileInfo(exeDir + QStringLiteral("../share/") + kAppFolder).isDir();
-}
-
-}  // namespace
-
-QString DataDir() {
+bool IsPortable() {
   const QString exeDir = ExecutableDir();
-  if (QFileInfo(exeDir).isWritable() && !IsInstalledLayout(exeDir)) return exeDir;
-  const QString userDir = UserDataDir();
-  QDir().mkpath(userDir);
-  return userDir;
+  return QFileInfo(exeDir).isWritable() && !IsInstalledLayout(exeDir);
 }
 
-QString SettingsPath() { return DataDir() + QStringLiteral("gravok.ini"); }
-QString ScorePath() { return DataDir() + QStringLiteral("score.dat"); }
-QString ErrorLogPath() { return DataDir() + QStringLiteral("errors.log"); }
+QString SettingsPath() { return FileDir(UserDir::Config) + kSettingsName; }
+QString ScorePath() { return FileDir(UserDir::Data) + kScoreName; }
+QString ErrorLogPath() { return FileDir(UserDir::State) + kErrorLogName; }
 
 QString FindDataFile(const QString& relative) {
   const QString exeDir = ExecutableDir();
-  for (const QString& candidate : {exeDir + relative, exeDir + QStringLiteral("../share/") + kAppFolder + '/' + relative}) {
+  QStringList candidates{exeDir + relative};
+  for (const QString& data : kInstalledDataDirs) candidates << exeDir + data + relative;
+  for (const QString& candidate : candidates) {
     if (QFileInfo(candidate).isFile()) return QFileInfo(candidate).absoluteFilePath();
   }
-  return QStandardPaths::locate(QStandardPaths::GenericDataLocation, kAppFolder + '/' + relative);
+  for (const QString& folder : {QStringLiteral("games/") + kAppFolder, kAppFolder}) {
+    const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, folder + '/' + relative);
+    if (!found.isEmpty()) return found;
+  }
+  return {};
 }
 
-void SetDirsForTesting(const QString& exeDir, const QString& userDataDir) {
+void MoveOldUserFiles() {
+  if (IsPortable()) return;
+  const QString oldDir = UserFolder(UserDir::Data);
+  const struct {
+    QString name;
+    UserDir to;
+  } moves[] = {{kSettingsName, UserDir::Config}, {kErrorLogName, UserDir::State}};
+  for (const auto& move : moves) {
+    if (!QFileInfo::exists(oldDir + move.name)) continue;
+    const QString newDir = UserFolder(move.to);
+    QDir().mkpath(newDir);
+    MoveFileNoReplace(oldDir + move.name, newDir + move.name);
+  }
+}
+
+void SetDirsForTesting(const QString& exeDir, const QString& userRoot) {
   QMutexLocker lock(&TestDirs().mutex);
   TestDirs().exeDir = exeDir;
-  TestDirs().userDataDir = userDataDir;
+  TestDirs().userRoot = userRoot;
 }
 
 }  // namespace platform

@@ -6,29 +6,41 @@ namespace platform {
 
 // Where the game's files live.
 //
-// The game is portable by default: the settings file, the score file and the
-// failure log lie beside the executable (a build tree or an unpacked folder
-// just works). When that folder is not writable, as after a system-wide
-// install, they live in the user's data folder instead
-// (~/.local/share/vantorel-gravok-cup/ on most systems), created on first use.
+// A portable copy (a build tree, an unpacked folder) keeps the settings file,
+// the score file and the failure log beside its executable. An installed game
+// (its read-only files in <prefix>/share/games/vantorel-gravok-cup/ or
+// <prefix>/share/vantorel-gravok-cup/, next to the executable's folder), or a
+// copy whose folder is not writable, keeps them in the user's folders, each
+// created on first use:
+//   settings    $XDG_CONFIG_HOME/vantorel-gravok-cup/gravok.ini  (~/.config)
+//   score table $XDG_DATA_HOME/vantorel-gravok-cup/score.dat     (~/.local/share)
+//   failure log $XDG_STATE_HOME/vantorel-gravok-cup/errors.log   (~/.local/state)
 // Read-only files (sounds, help) are looked up beside the executable, then in
-// the installed data folder (<prefix>/share/vantorel-gravok-cup/ and the
-// system's data folders).
-//
-// Every returned folder ends with '/'.
+// the installed data folder, then in the system's data folders.
 
-QString ExecutableDir();
-QString DataDir();
-QString SettingsPath();  // DataDir() + "gravok.ini"
-QString ScorePath();     // DataDir() + "score.dat"
-QString ErrorLogPath();  // DataDir() + "errors.log"
+QString ExecutableDir();  // ends with '/'
+
+// True when the game's own files live beside the executable.
+bool IsPortable();
+
+QString SettingsPath();
+QString ScorePath();
+QString ErrorLogPath();
 
 // The path of a read-only data file such as "WAV/move.wav", or an empty
 // string when it is found nowhere.
 QString FindDataFile(const QString& relative);
 
-// Tests point the executable's folder and the user's data folder elsewhere;
-// empty strings return to the real ones.
-void SetDirsForTesting(const QString& exeDir, const QString& userDataDir);
+// Earlier versions kept the settings file and the failure log of an
+// installed game in the user's data folder. Moves them to their present
+// folders; a file already present there is never replaced, and the old one
+// then stays where it is. Called once at start, while the single-copy lock is
+// held. Does nothing for a portable copy.
+void MoveOldUserFiles();
+
+// Tests point the executable's folder and the user's folders elsewhere:
+// `userRoot` stands for the three base folders, as userRoot/config,
+// userRoot/data and userRoot/state. Empty strings return to the real ones.
+void SetDirsForTesting(const QString& exeDir, const QString& userRoot);
 
 }  // namespace platform

@@ -5,5 +5,6 @@ target_sources(gravok_platform PRIVATE
   IniDocument.cpp
   IniFile.cpp
   IniKey.cpp
+  MoveFile.cpp
   Paths.cpp
 )

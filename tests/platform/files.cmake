@@ -1,3 +1,3 @@
 gravok_add_test(platform_files_test
-  SOURCES ini_document_test.cpp ini_file_test.cpp paths_test.cpp errorlog_test.cpp
+  SOURCES ini_document_test.cpp ini_file_test.cpp paths_test.cpp move_file_test.cpp errorlog_test.cpp
   LIBS gravok_platform)
