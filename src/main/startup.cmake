@@ -16,43 +16,5 @@ inline constexpr const char kSiteAddress[] = "@GRAVOK_SITE_URL@";
 ]] @ONLY)
 target_include_directories(gravok_main PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
-# ---- installation ----------------------------------------------------------
-set(GRAVOK_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
-install(TARGETS gravok RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${GRAVOK_PACKAGING_DIR}/vantorel-gravok-cup.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${GRAVOK_PACKAGING_DIR}/vantorel-gravok-cup.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-
-# ---- Debian package: cpack -G DEB ------------------------------------------
-set(GRAVOK_PACKAGE_MAINTAINER "Vantorel Gravok Cup maintainers <gravok@localhost>" CACHE STRING
-    "Maintainer named in the Debian package (\"Name <address>\")")
-
-set(CPACK_PACKAGE_NAME vantorel-gravok-cup)
-set(CPACK_PACKAGE_VENDOR "Vantorel Gravok Cup")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "falling-block puzzle game on hexagonal and square grids")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Pieces of four or five cells fall into a well. Move and turn them so that they\n"
-    "complete lines, which are removed and scored. Four game types: Hex gravok and\n"
-    "Hex quinzo on a grid of hexagonal cells, Classic gravok and Classic quinzo on\n"
-    "square cells. Training and tournament games, a local score table, and\n"
-    "publishing of tournament results through the web browser.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGE_CONTACT "${GRAVOK_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR DEB)
-
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GRAVOK_PACKAGE_MAINTAINER}")
-# The linked Qt libraries come from dpkg-shlibdeps; what it cannot see is
-# named here: the X11 platform plugin Qt loads at run time, and the faces
-# that stand in for Arial.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
-
-include(CPack)
+# ---- installation (packaging/ holds the rest) --------------------------------
+install(TARGETS gravok RUNTIME DESTINATION ${GRAVOK_INSTALL_BINDIR} COMPONENT game)

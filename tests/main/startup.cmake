@@ -9,7 +9,9 @@ gravok_add_test(startup_process_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup_p
 target_compile_definitions(startup_process_test PRIVATE GRAVOK_EXECUTABLE="$<TARGET_FILE:gravok>")
 add_dependencies(startup_process_test gravok)
 
-# Installs the build into a temporary prefix and checks the desktop files.
+# Installs the build into a temporary prefix and checks the desktop files
+# (and, where appstreamcli is installed, the whole tree as a software centre
+# reads it).
 add_test(NAME startup_install_check
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/startup_install_check.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(startup_install_check PROPERTIES LABELS install SKIP_RETURN_CODE 77)
@@ -26,7 +28,7 @@ function(gravok_validator_test name tool file)
   set_tests_properties(${name} PROPERTIES LABELS install SKIP_RETURN_CODE 77)
 endfunction()
 gravok_validator_test(startup_metainfo_valid appstreamcli
-  ${PROJECT_SOURCE_DIR}/packaging/vantorel-gravok-cup.metainfo.xml validate --no-net)
+  ${GRAVOK_METAINFO_FILE} validate --no-net)
 gravok_validator_test(startup_desktop_entry_valid desktop-file-validate
   ${PROJECT_SOURCE_DIR}/packaging/vantorel-gravok-cup.desktop)
 

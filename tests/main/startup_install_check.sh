@@ -17,27 +17,37 @@ expect_file() {
     failures=$((failures + 1))
   fi
 }
-expect_file bin/gravok
+expect_file games/gravok
 expect_file share/applications/vantorel-gravok-cup.desktop
-expect_file share/metainfo/vantorel-gravok-cup.metainfo.xml
-expect_file share/vantorel-gravok-cup/hgravok.html
-for wav in move clear new GameOver; do expect_file "share/vantorel-gravok-cup/WAV/$wav.wav"; done
+expect_file share/metainfo/org.vantorel.GravokCup.metainfo.xml
+expect_file share/games/vantorel-gravok-cup/hgravok.html
+for wav in move clear new GameOver; do expect_file "share/games/vantorel-gravok-cup/WAV/$wav.wav"; done
+expect_file share/man/man6/gravok.6.gz
+expect_file share/doc/vantorel-gravok-cup/copyright
+expect_file share/doc/vantorel-gravok-cup/changelog.Debian.gz
 expect_file share/icons/hicolor/scalable/apps/vantorel-gravok-cup.svg
 for size in 16 32 48 64 128 256; do
   expect_file "share/icons/hicolor/${size}x${size}/apps/vantorel-gravok-cup.png"
 done
-[[ -x "$prefix/bin/gravok" ]] || { echo "bin/gravok is not executable" >&2; failures=$((failures + 1)); }
+[[ -x "$prefix/games/gravok" ]] || { echo "games/gravok is not executable" >&2; failures=$((failures + 1)); }
 
 # The desktop entry starts what was installed and names the installed icon.
 desktop=$prefix/share/applications/vantorel-gravok-cup.desktop
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
-[[ -x "$prefix/bin/$exec_name" ]] || { echo "Exec=$exec_name is not installed in bin" >&2; failures=$((failures + 1)); }
+[[ -x "$prefix/games/$exec_name" ]] || { echo "Exec=$exec_name is not installed in games" >&2; failures=$((failures + 1)); }
 [[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" ]] ||
   { echo "Icon=$icon_name is not installed" >&2; failures=$((failures + 1)); }
 grep -q '<launchable type="desktop-id">vantorel-gravok-cup.desktop</launchable>' \
-  "$prefix/share/metainfo/vantorel-gravok-cup.metainfo.xml" ||
+  "$prefix/share/metainfo/org.vantorel.GravokCup.metainfo.xml" ||
   { echo "the metainfo does not launch the desktop entry" >&2; failures=$((failures + 1)); }
+
+# What a software centre reads: the description, the menu entry and the icon
+# it names, together.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net "$work" >&2 ||
+    { echo "appstreamcli validate-tree found problems" >&2; failures=$((failures + 1)); }
+fi
 
 if [[ $failures -ne 0 ]]; then
   echo "$failures problem(s) with the installed files" >&2

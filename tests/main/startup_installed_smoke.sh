@@ -39,7 +39,11 @@ fi
 # The player may not write where the game is installed, as after a system
 # install. Root may write anywhere, so root runs the game as nobody.
 home=$work/home
-mkdir -p "$home/run" "$home/data" "$home/config" "$home/cache"
+mkdir -p "$home/run" "$home/data" "$home/config" "$home/cache" "$home/state"
+# A failure log left in the data folder by an earlier version: the first
+# start moves it to the state folder.
+mkdir -p "$home/data/vantorel-gravok-cup"
+printf '12:00:00\tearlier\tversion\n' >"$home/data/vantorel-gravok-cup/errors.log"
 chmod 700 "$home/run"
 player=()
 if [[ $(id -u) -eq 0 ]]; then
@@ -47,9 +51,9 @@ if [[ $(id -u) -eq 0 ]]; then
   player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   chown -R 65534:65534 "$home"
 else
-  chmod a-w "$prefix/bin"
+  chmod a-w "$prefix/games"
 fi
-settings=$home/data/vantorel-gravok-cup/gravok.ini
+settings=$home/config/vantorel-gravok-cup/gravok.ini
 
 # Starts Xvfb with the given colour depth on a free display; sets DISPLAY.
 # Other X servers starting at the same moment can take the number it chose,
@@ -72,8 +76,8 @@ start_x() {
 
 start_game() {
   env HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_DATA_HOME="$home/data" \
-    XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" QT_QPA_PLATFORM=xcb "$@" \
-    "${player[@]}" "$prefix/bin/gravok" >"$work/game.log" 2>&1 &
+    XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state" QT_QPA_PLATFORM=xcb "$@" \
+    "${player[@]}" "$prefix/games/gravok" >"$work/game.log" 2>&1 &
   game=$!
   pids+=("$game")
 }
@@ -115,6 +119,9 @@ find_window '== 372' || fail "no title window"
 xdotool windowfocus --sync "$WIN" key Escape
 wait_game
 ((status == 0)) || fail "leaving the title window ended with status $status"
+grep -q 'earlier' "$home/state/vantorel-gravok-cup/errors.log" 2>/dev/null ||
+  fail "the old failure log was not moved to the state folder"
+[[ ! -e $home/data/vantorel-gravok-cup/errors.log ]] || fail "the old failure log is still in the data folder"
 
 # 2. The title window again; its check box writes to the user's data folder.
 start_game
@@ -147,7 +154,7 @@ find_window '< 372' || fail "F10 did not ask to cancel the game"
 xdotool windowfocus --sync "$WIN" key Return
 wait_game
 ((status == 0)) || fail "the game ended with status $status"
-leftovers=$(find "$prefix/bin" -mindepth 1 ! -name gravok)
+leftovers=$(find "$prefix/games" -mindepth 1 ! -name gravok)
 [[ -z $leftovers ]] || fail "files written beside the installed executable: $leftovers"
 
 # 5. Next start: straight to the game window.
