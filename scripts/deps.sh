@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2
   xvfb xauth xdotool imagemagick x11-utils
   appstream desktop-file-utils dpkg-dev file
+  lintian reuse
 )
 if [[ "${GRAVOK_DEPS_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"$GRAVOK_DEPS_EXTRA"

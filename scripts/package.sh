@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from a Release build in build-release/ (or
+# $GRAVOK_PACKAGE_DIR) and checks it as a distribution would: lintian with
+# no errors and no warnings, and appstreamcli on the package's files.
+# Prints the package's path last. Extra arguments go to the CMake configure
+# step (e.g. -DGRAVOK_PACKAGE_MAINTAINER="Name <address>").
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+dir=${GRAVOK_PACKAGE_DIR:-$top/build-release}
+"$top/scripts/deps.sh"
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DGRAVOK_BUILD_TESTS=OFF \
+  -DGRAVOK_BUILD_BENCH=OFF "${launcher[@]}" "$@" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)"
+rm -f "$dir"/vantorel-gravok-cup_*.deb
+(cd "$dir" && cpack -G DEB >/dev/null)
+deb=$(echo "$dir"/vantorel-gravok-cup_*.deb)
+[[ -f $deb ]] || { echo "cpack made no package" >&2; exit 1; }
+
+echo "== lintian ==" >&2
+lintian --fail-on error,warning --no-tag-display-limit "$deb" >&2
+
+echo "== appstreamcli validate-tree ==" >&2
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb -x "$deb" "$tree"
+appstreamcli validate-tree --no-net "$tree" >&2
+
+echo "$deb"
