@@ -12,9 +12,11 @@ dir=${GRAVOK_PACKAGE_DIR:-$top/build-release}
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Only what the package holds is built: the game and its compressed
+# documents (installing then does not build everything first).
 cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DGRAVOK_BUILD_TESTS=OFF \
-  -DGRAVOK_BUILD_BENCH=OFF "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+  -DGRAVOK_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}" "$@" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)" --target gravok gravok_package_docs
 rm -f "$dir"/vantorel-gravok-cup_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 deb=$(echo "$dir"/vantorel-gravok-cup_*.deb)
