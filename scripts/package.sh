@@ -23,7 +23,7 @@ deb=$(echo "$dir"/vantorel-gravok-cup_*.deb)
 [[ -f $deb ]] || { echo "cpack made no package" >&2; exit 1; }
 
 echo "== lintian ==" >&2
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >&2
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >&2
 
 echo "== appstreamcli validate-tree ==" >&2
 tree=$(mktemp -d)
