@@ -1,5 +1,5 @@
-# The title window, the single-copy lock, and how the game is installed and
-# packaged.
+# The title window, the single-copy lock, and where the game's executable is
+# installed (packaging/ installs the rest and builds the package).
 include(GNUInstallDirs)
 
 target_sources(gravok_main PRIVATE ${CMAKE_CURRENT_LIST_DIR}/title.cpp)
