@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include "platform/ErrorLog.h"
 #include "platform/MoveFile.h"
 
 #include <QCoreApplication>
@@ -141,7 +142,11 @@ void MoveOldUserFiles() {
     if (!QFileInfo::exists(oldDir + move.name)) continue;
     const QString newDir = UserFolder(move.to);
     QDir().mkpath(newDir);
-    MoveFileNoReplace(oldDir + move.name, newDir + move.name);
+    // A file that cannot move stays where it was; the log says where, so the
+    // player can move it by hand.
+    if (MoveFileNoReplace(oldDir + move.name, newDir + move.name) == MoveResult::Failed)
+      LogError(QStringLiteral("platform::MoveOldUserFiles"),
+               QStringLiteral("cannot move %1 to %2").arg(oldDir + move.name, newDir));
   }
 }
 

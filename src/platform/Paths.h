@@ -34,7 +34,8 @@ QString FindDataFile(const QString& relative);
 // Earlier versions kept the settings file and the failure log of an
 // installed game in the user's data folder. Moves them to their present
 // folders; a file already present there is never replaced, and the old one
-// then stays where it is. Called once at start, while the single-copy lock is
+// then stays where it is; a file that cannot be moved stays as well, and the
+// failure log says so. Called once at start, while the single-copy lock is
 // held. Does nothing for a portable copy.
 void MoveOldUserFiles();
 

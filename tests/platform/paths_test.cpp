@@ -142,6 +142,16 @@ TEST_F(OldUserFilesTest, NewerFileIsKeptAndTheOldOneLeftInPlace) {
   EXPECT_EQ(testfiles::ReadAll(oldDir + "gravok.ini"), "old");
 }
 
+TEST_F(OldUserFilesTest, FileThatCannotMoveStaysAndIsLogged) {
+  testfiles::WriteAll(oldDir + "gravok.ini", "old");
+  testfiles::WriteAll(user + "/config", "a file where the folder should be");
+
+  platform::MoveOldUserFiles();
+
+  EXPECT_EQ(testfiles::ReadAll(oldDir + "gravok.ini"), "old");
+  EXPECT_TRUE(testfiles::ReadAll(platform::ErrorLogPath()).contains("platform::MoveOldUserFiles"));
+}
+
 TEST_F(OldUserFilesTest, PortableCopyMovesNothing) {
   testfiles::WriteAll(oldDir + "gravok.ini", "old");
   platform::SetDirsForTesting(dir.filePath("portable"), user);
