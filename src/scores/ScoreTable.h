@@ -8,6 +8,7 @@
 
 #include "scores/PlayerIdentity.h"
 #include "scores/ResultBlock.h"
+#include "scores/ScoreChange.h"
 #include "scores/ScoreLists.h"
 
 class QCheckBox;
@@ -112,6 +113,10 @@ class TfmScore : public QDialog {
   void Centre();
   void LoadIcons();
   void LoadScores();
+  // One change of the game's score file (ChangeScoreFile on the run's
+  // lists). While another program holds the file, asks the player whether
+  // to try again.
+  scores::SaveStatus ChangeScores(const scores::ScoreChange& change);
   void SortButtonClick(int button);
   // Column 0 and 1 follow the width of btSortGame, the header row its height.
   void FitHeaderToButtons();
