@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <exception>
+#include <memory>
 
 namespace scores {
 namespace {
@@ -21,6 +22,11 @@ constexpr char kCR = '\r';
 // terminator is damage, and is not kept in memory while it is skipped.
 constexpr qsizetype kMaxStoredRecord = 1 << 20;
 constexpr qint64 kReadChunk = 64 * 1024;
+
+ScoreFileOpener& Opener() {
+  static ScoreFileOpener opener;
+  return opener;
+}
 
 MessageSink& Sink() {
   static MessageSink sink;
@@ -73,6 +79,8 @@ ScoreLists& Lists() {
 }
 
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+
+void SetScoreFileOpener(ScoreFileOpener opener) { Opener() = std::move(opener); }
 
 void TellPlayer(const QString& text) {
   if (Sink()) Sink()(text);
@@ -137,15 +145,16 @@ LoadStatus LoadFromFile(const QString& path, ScoreLists& lists) {
   };
   try {
     for (ScoreList& list : lists) list.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    const std::unique_ptr<QIODevice> file =
+        Opener() ? Opener()(path) : std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
       // Only a file that is not there is an empty table; one that cannot be
       // opened (no read permission, a folder in its place) holds records.
       if (!QFileInfo::exists(path)) return LoadStatus::Missing;
-      return fault(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+      return fault(QStringLiteral("cannot open %1: %2").arg(path, file->errorString()));
     }
-    if (!ReadScores(file, lists) || file.error() != QFileDevice::NoError)
-      return fault(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    if (!ReadScores(*file, lists))
+      return fault(QStringLiteral("cannot read %1: %2").arg(path, file->errorString()));
     return LoadStatus::Loaded;
   } catch (const std::exception& e) {
     return fault(QString::fromLocal8Bit(e.what()));

@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace scores {
 
@@ -42,6 +43,12 @@ using MessageSink = std::function<void(const QString&)>;
 void SetMessageSink(MessageSink sink);
 // Hands a message for the player to the sink, if one is installed.
 void TellPlayer(const QString& text);
+
+// What LoadFromFile reads the file at path through, not yet open: a QFile
+// unless replaced. Tests put a device in its place that fails part-way, as
+// a failing disk does; an empty function restores the QFile.
+using ScoreFileOpener = std::function<std::unique_ptr<QIODevice>(const QString& path)>;
+void SetScoreFileOpener(ScoreFileOpener opener);
 
 // The reading and writing themselves, on any device.
 // Empties the lists first; false when the device reports a read error (the

@@ -215,7 +215,7 @@ scores::SaveStatus TfmScore::ChangeScores(const scores::ScoreChange& change) {
   LB->setRowCount(0);
   const scores::ScoreLists shown = scores::Lists();
   for (;;) {
-    const scores::SaveStatus status = scores::ChangeScoreFile(platform::ScorePath(), scores::Lists(), change);
+    const scores::SaveStatus status = scores::ChangeScoreFile(platform::ScorePath(), scores::Lists(), change, LockWait);
     if (status != scores::SaveStatus::Busy ||
         !platform::AskYesNo(this, QStringLiteral("Score file is in use by another program! Try again?")))
       return status;

@@ -89,6 +89,10 @@ class TfmScore : public QDialog {
   QPushButton* btInternet;
   QPushButton* btClose;
 
+  // How long a change of the score file waits for another program to
+  // finish with it before asking the player.
+  std::chrono::milliseconds LockWait = scores::kScoreLockWait;
+
   // Where results go: the build's server and scramble table unless changed.
   QString ServerUrl;
   scores::ScrambleTable Scramble;

@@ -6,6 +6,7 @@
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
 
+#include "FailingDevice.h"
 #include "TestFiles.h"
 
 #include <QBuffer>
@@ -22,6 +23,7 @@
 
 using scores::SaveStatus;
 using scores::ScoreLists;
+using testfiles::FailingDevice;
 using testfiles::ReadAll;
 using testfiles::WriteAll;
 
@@ -33,26 +35,6 @@ QByteArray Rec(int game, int score, const QString& name = "Ann") {
   return scores::BuildScoreRecord(game, score, "Size=Standard, Speed=Fast", name, false, kWhen).Bytes();
 }
 
-// Hands out `good` bytes of a stored table, then reports a read error, as a
-// failing disk or network share does.
-class FailingDevice : public QIODevice {
- public:
-  FailingDevice(QByteArray bytes, qint64 good) : bytes_(std::move(bytes)), good_(good) { open(ReadOnly); }
-
- protected:
-  qint64 readData(char* data, qint64 max) override {
-    const qint64 n = std::min({max, good_ - pos(), qint64(bytes_.size()) - pos()});
-    if (n <= 0) return pos() < bytes_.size() ? -1 : 0;
-    std::memcpy(data, bytes_.constData() + pos(), size_t(n));
-    return n;
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
- private:
-  QByteArray bytes_;
-  qint64 good_;
-};
-
 class ScoreChangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,6 +42,7 @@ class ScoreChangeTest : public ::testing::Test {
     scores::SetMessageSink([this](const QString& m) { messages << m; });
   }
   void TearDown() override {
+    scores::SetScoreFileOpener(nullptr);
     scores::SetMessageSink(nullptr);
     platform::SetDirsForTesting({}, {});
   }
@@ -90,10 +73,12 @@ TEST_F(ScoreChangeTest, AReadErrorIsNotTheEndOfTheTable) {
   ASSERT_TRUE(scores::WriteScores(out, table));
   for (const qint64 good : {qint64(0), bytes.size() / 2, bytes.size() - 1}) {
     FailingDevice in(bytes, good);
+    in.open(QIODevice::ReadOnly);
     ScoreLists read;
     EXPECT_FALSE(scores::ReadScores(in, read)) << good;
   }
   FailingDevice whole(bytes, bytes.size());
+  whole.open(QIODevice::ReadOnly);
   ScoreLists read;
   EXPECT_TRUE(scores::ReadScores(whole, read));
   EXPECT_EQ(read, table);
@@ -104,12 +89,20 @@ TEST_F(ScoreChangeTest, AReadErrorIsNotTheEndOfTheTable) {
 TEST_F(ScoreChangeTest, AFileThatCannotBeReadIsNotReplaced) {
   struct Case {
     const char* what;
+    const char* logged;
     std::function<bool()> makeUnreadable;  // false when this machine cannot
   };
   const std::vector<Case> cases = {
-      {"a folder in its place",
-       [this] { return QFile::remove(path) && QDir().mkdir(path); }},
-      {"no read permission",
+      {"a read error half-way", "cannot read ",
+       [] {
+         scores::SetScoreFileOpener([](const QString& p) {
+           const QByteArray bytes = ReadAll(p);
+           return std::make_unique<FailingDevice>(bytes, bytes.size() / 2);
+         });
+         return true;
+       }},
+      {"a folder in its place", "cannot open ", [this] { return QFile::remove(path) && QDir().mkdir(path); }},
+      {"no read permission", "cannot open ",
        [this] {
          QFile::setPermissions(path, QFileDevice::WriteOwner);
          return !QFile(path).open(QIODevice::ReadOnly);  // root reads it all the same
@@ -119,24 +112,27 @@ TEST_F(ScoreChangeTest, AFileThatCannotBeReadIsNotReplaced) {
     SCOPED_TRACE(c.what);
     QDir(path).removeRecursively();
     QFile::remove(path);
+    QFile::remove(platform::ErrorLogPath());
     Saved(8);
     const QByteArray before = ReadAll(path);
     messages.clear();
     if (!c.makeUnreadable()) {
-      std::cout << "[ SKIPPED  ] " << c.what << ": the test runs as root\n";
+      std::cout << "[ SKIPPED  ] " << c.what << ": the test runs as root, whom permissions do not stop\n";
       continue;
     }
     ScoreLists shown;
     shown[1] << Rec(1, 5, "Shown");
     EXPECT_EQ(scores::AddScore(path, shown, 1, 77, "", "New", false, kWhen), SaveStatus::ReadFailed);
+    scores::SetScoreFileOpener(nullptr);
     EXPECT_EQ(messages, QStringList{"Cannot save file!"});
-    EXPECT_TRUE(FailureLog().contains("\tscores::LoadFromFile\tcannot open " + path)) << FailureLog().toStdString();
+    EXPECT_TRUE(FailureLog().contains(QString("\tscores::LoadFromFile\t") + c.logged + path))
+        << FailureLog().toStdString();
     // The table shows the new game for the rest of the run; the file is untouched.
     ASSERT_EQ(shown[1].size(), 2);
     EXPECT_EQ(scores::ScoreRecord(shown[1][1]).GetName(), "New");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QFileInfo(path).isFile()) {
-      EXPECT_EQ(ReadAll(path), before);
+      EXPECT_TRUE(ReadAll(path) == before);
     } else {
       EXPECT_TRUE(QFileInfo(path).isDir());
     }

@@ -74,7 +74,7 @@ TEST_F(ScoresToolFaults, AReadFaultLeavesTheFileAsItWasAndIsReported) {
   EXPECT_EQ(add.status, 1);
   EXPECT_TRUE(add.err.contains("Cannot save file!")) << add.err.toStdString();
   EXPECT_TRUE(add.err.contains("cannot read " + path)) << add.err.toStdString();
-  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_TRUE(ReadAll(path) == before);
   EXPECT_TRUE(FailureLog().contains("\tscores::LoadFromFile\tcannot read " + path + ": Input/output error"))
       << FailureLog().toStdString();
 
