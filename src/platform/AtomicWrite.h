@@ -16,8 +16,8 @@ enum class WriteResult {
 // On failure the old file is left as it was and no temporary file remains.
 // After the rename the folder is synced, so the new name survives a power
 // cut. Temporary files of this path that a crashed save left behind ("NAME."
-// and six letters or digits), older than a minute and not locked by a
-// writer, are removed first.
+// and six random letters), older than a minute and not locked by a writer,
+// are removed first.
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

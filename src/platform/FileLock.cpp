@@ -36,6 +36,9 @@ FileLock::~FileLock() {
 
 FileLock::Result FileLock::Acquire(std::chrono::milliseconds wait) {
   if (fd_ < 0) fd_ = OpenNoFollow(path_, O_RDWR | O_CREAT, 0666);
+  // A lock file made by another user (root running the tool once) locks
+  // as well through a descriptor that may only read.
+  if (fd_ < 0 && errno == EACCES) fd_ = OpenNoFollow(path_, O_RDONLY);
   if (fd_ < 0) return Result::NotOpened;
   const auto deadline = std::chrono::steady_clock::now() + wait;
   while (!TryLock(fd_)) {
