@@ -10,9 +10,13 @@
 //                          linkat of the process is appended, one line each:
 //                            fsync file PATH | fsync folder PATH | name PATH
 //                          (name: the new name a rename or link gave a file)
+//   GRAVOK_SHIM_DIE_AT_RENAME  when set, the process kills itself (SIGKILL) at
+//                          its first rename, as a crash or power cut between
+//                          writing a new file and renaming it would
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,8 +117,13 @@ int fdatasync(int fd) {
   return real(fd);
 }
 
+static void DieIfAsked() {
+  if (std::getenv("GRAVOK_SHIM_DIE_AT_RENAME")) ::kill(::getpid(), SIGKILL);
+}
+
 int rename(const char* from, const char* to) {
   static const auto real = Next<int (*)(const char*, const char*)>("rename");
+  DieIfAsked();
   const int result = real(from, to);
   if (result == 0) Log("name " + AbsolutePath(AT_FDCWD, to));
   return result;
@@ -122,6 +131,7 @@ int rename(const char* from, const char* to) {
 
 int renameat(int fromDir, const char* from, int toDir, const char* to) {
   static const auto real = Next<int (*)(int, const char*, int, const char*)>("renameat");
+  DieIfAsked();
   const int result = real(fromDir, from, toDir, to);
   if (result == 0) Log("name " + AbsolutePath(toDir, to));
   return result;
@@ -129,6 +139,7 @@ int renameat(int fromDir, const char* from, int toDir, const char* to) {
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
   static const auto real = Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+  DieIfAsked();
   const int result = real(fromDir, from, toDir, to, flags);
   if (result == 0) Log("name " + AbsolutePath(toDir, to));
   return result;

@@ -8,6 +8,8 @@
 
 #include "../scores/TestFiles.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -97,6 +99,33 @@ TEST_F(ScoresToolFaults, TheFolderIsSyncedAfterTheRename) {
     ASSERT_GE(named, 0) << calls.join('\n').toStdString();
     EXPECT_TRUE(calls.mid(named).contains("fsync folder " + dir.path())) << calls.join('\n').toStdString();
   }
+}
+
+// A crash between writing the new table and renaming it leaves a full copy
+// of it beside the old file, which stays whole.
+TEST_F(ScoresToolFaults, ACopyLeftByACrashedSaveIsClearedOnceItIsAMinuteOld) {
+  ASSERT_EQ(Tool({"add", path, "0", "10", "training", "Ann"}).status, 0);
+  const QByteArray before = ReadAll(path);
+  env.insert("GRAVOK_SHIM_DIE_AT_RENAME", "1");
+  Tool({"add", path, "0", "20", "training", "Bob"});
+  env.remove("GRAVOK_SHIM_DIE_AT_RENAME");
+  EXPECT_TRUE(ReadAll(path) == before);
+  const QStringList left = QDir(dir.path()).entryList({"score.dat.??????"}, QDir::Files);
+  ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+  const QString copy = dir.filePath(left[0]);
+
+  // Younger than a minute, it may be another writer's yet.
+  ASSERT_EQ(Tool({"add", path, "0", "30", "training", "Cleo"}).status, 0);
+  EXPECT_TRUE(QFileInfo::exists(copy));
+  QFile aged(copy);
+  ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
+  aged.setFileTime(QDateTime::currentDateTime().addSecs(-61), QFileDevice::FileModificationTime);
+  aged.close();
+  ASSERT_EQ(Tool({"add", path, "0", "40", "training", "Dan"}).status, 0);
+  EXPECT_FALSE(QFileInfo::exists(copy));
+  scores::ScoreLists saved;
+  scores::LoadFromFile(path, saved);
+  EXPECT_EQ(saved[0].size(), 3);
 }
 
 // Two shell loops adding at once, as a player's script beside the game.
