@@ -10,7 +10,8 @@
 #   scripts/score-trials.sh [KILLS] [ADDS]     (defaults 300 and 100)
 #
 # Uses build/ (or $GRAVOK_BUILD_DIR), building gravok-scores and the fault
-# shim first. The full-disk and read-only trials need root (they mount a
+# shim first; GRAVOK_SCORES_TOOL=PATH tries another gravok-scores (an older
+# build, for comparison). The full-disk and read-only trials need root (they mount a
 # small tmpfs); the unreadable-file trial needs root to become "nobody".
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,7 +19,7 @@ build=${GRAVOK_BUILD_DIR:-$top/build}
 kills=${1:-300}
 adds=${2:-100}
 cmake --build "$build" --target gravok-scores gravok_fault_shim -j2 >/dev/null || exit 1
-tool=$build/bin/gravok-scores
+tool=${GRAVOK_SCORES_TOOL:-$build/bin/gravok-scores}
 shim=$(find "$build" -name libgravok_fault_shim.so | head -n1)
 
 work=$(mktemp -d)
@@ -66,6 +67,21 @@ done
 leftovers=$(find "$work/kill" -name 'score.dat.??????' | wc -l)
 echo "kills: $kills saves killed: $old left the old table, $new the new one, $bad anything else; $leftovers temporary files left"
 [[ $bad -eq 0 ]] || fail "killed saves damaged the table"
+
+# 1b. Saves killed at the rename, after the new table was written beside
+#     the old one: the old table stays; the copies go at the first save after
+#     they are a minute old.
+crashes=20
+for i in $(seq "$crashes"); do
+  (GRAVOK_SHIM_DIE_AT_RENAME=1 LD_PRELOAD=$shim exec "$tool" add "$f" 0 "$((2000 + i))" training crash) 2>/dev/null
+done 2>/dev/null
+after=$(count "$f")
+copies=$(find "$work/kill" -name 'score.dat.??????' | wc -l)
+find "$work/kill" -name 'score.dat.??????' -exec touch -d '2 minutes ago' {} +
+add "$f" 3000 || fail "add after the crashes"
+echo "crashes at the rename: $crashes saves killed, table $before -> $after records, $copies copies left; after one more save a minute later: $(find "$work/kill" -name 'score.dat.??????' | wc -l) copies, $(count "$f") records"
+[[ $after -eq $before && $copies -eq $crashes ]] || fail "a crash at the rename"
+[[ -z $(find "$work/kill" -name 'score.dat.??????') ]] || fail "copies of crashed saves stayed"
 
 # 2. Two writers at once, each adding $adds records.
 f=$work/race/score.dat
