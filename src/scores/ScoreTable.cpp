@@ -211,8 +211,8 @@ void TfmScore::AddScore(int gameType, int score, const QString& info, const QStr
 }
 
 scores::SaveStatus TfmScore::ChangeScores(const scores::ScoreChange& change) {
-  // The grid's rows may stand for records the reload drops.
-  LB->setRowCount(0);
+  // The grid keeps its rows while the player is asked: they are only texts,
+  // and the caller's RefreshTable rebuilds them from the reloaded lists.
   const scores::ScoreLists shown = scores::Lists();
   for (;;) {
     const scores::SaveStatus status = scores::ChangeScoreFile(platform::ScorePath(), scores::Lists(), change, LockWait);

@@ -119,7 +119,7 @@ class TfmScore : public QDialog {
   void LoadScores();
   // One change of the game's score file (ChangeScoreFile on the run's
   // lists). While another program holds the file, asks the player whether
-  // to try again.
+  // to try again. The grid must be refreshed afterwards.
   scores::SaveStatus ChangeScores(const scores::ScoreChange& change);
   void SortButtonClick(int button);
   // Column 0 and 1 follow the width of btSortGame, the header row its height.
