@@ -14,6 +14,10 @@ enum class WriteResult {
 // Replaces the file's contents in one step: the bytes go to a new file beside
 // it, which is renamed over the old one only when every byte was written.
 // On failure the old file is left as it was and no temporary file remains.
+// After the rename the folder is synced, so the new name survives a power
+// cut. Temporary files of this path that a crashed save left behind ("NAME."
+// and six random letters), older than a minute and not locked by a writer,
+// are removed first.
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 # settings file, file locations, failure log
 target_sources(gravok_platform PRIVATE
   AtomicWrite.cpp
+  FileLock.cpp
   ErrorLog.cpp
   IniDocument.cpp
   IniFile.cpp

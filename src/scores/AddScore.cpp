@@ -1,6 +1,7 @@
 #include "scores/AddScore.h"
 
 #include "platform/Paths.h"
+#include "scores/ScoreChange.h"
 
 namespace scores {
 namespace {
@@ -30,10 +31,8 @@ std::optional<SaveStatus> AddScore(const QString& path, ScoreLists& lists, int g
                                    const QString& info, const QString& name, bool tournament,
                                    const QDateTime& when) {
   if (gameType < 0 || gameType > 3) return std::nullopt;
-  LoadFromFile(path, lists);
-  lists[static_cast<std::size_t>(gameType)].append(
-      BuildScoreRecord(gameType, score, info, name, tournament, when).Bytes());
-  return SaveToFile(path, lists);
+  const QByteArray record = BuildScoreRecord(gameType, score, info, name, tournament, when).Bytes();
+  return ChangeScoreFile(path, lists, AppendRecord(gameType, record));
 }
 
 std::optional<SaveStatus> AddScore(int gameType, int score, const QString& info, const QString& name,

@@ -15,8 +15,9 @@ namespace scores {
 ScoreRecord BuildScoreRecord(int gameType, int score, const QString& info, const QString& name,
                              bool tournament, const QDateTime& when);
 
-// Saves a finished game: reloads the file (so the lists match it), appends
-// the record to its game type's list and saves. A game type outside 0..3
+// Saves a finished game: under the file's lock, reloads the file (so the
+// lists match it), appends the record to its game type's list and saves
+// (ChangeScoreFile, whose statuses it returns). A game type outside 0..3
 // stores nothing and gives no status.
 std::optional<SaveStatus> AddScore(const QString& path, ScoreLists& lists, int gameType, int score,
                                    const QString& info, const QString& name, bool tournament,

@@ -2,6 +2,7 @@
 // type, or (after a double click) one published before. The result goes to
 // the tournament server as an address opened in the player's browser.
 #include <QDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QIntValidator>
 #include <QLabel>
@@ -15,7 +16,6 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "scores/ScoreFile.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreSort.h"
 #include "scores/ScoreTable.h"
@@ -121,8 +121,8 @@ void TfmScore::PublishRecord(int index) {
   platform::OpenWebAddress(this, address);
 
   if (record.GetScoreType() != scores::UnpublishedResult) return;
+  const QByteArray unpublished = record.Bytes();
   record.SetScoreType(scores::PublishedResult);
-  (*list)[index] = record.Bytes();
-  scores::SaveToFile();
+  ChangeScores(scores::ReplaceRecord(cbGame->currentIndex(), unpublished, record.Bytes()));
   RefreshTable();
 }

@@ -9,8 +9,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <exception>
+#include <memory>
 
 namespace scores {
 namespace {
@@ -20,6 +22,11 @@ constexpr char kCR = '\r';
 // terminator is damage, and is not kept in memory while it is skipped.
 constexpr qsizetype kMaxStoredRecord = 1 << 20;
 constexpr qint64 kReadChunk = 64 * 1024;
+
+ScoreFileOpener& Opener() {
+  static ScoreFileOpener opener;
+  return opener;
+}
 
 MessageSink& Sink() {
   static MessageSink sink;
@@ -73,7 +80,13 @@ ScoreLists& Lists() {
 
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 
-void ReadScores(QIODevice& in, ScoreLists& lists) {
+void SetScoreFileOpener(ScoreFileOpener opener) { Opener() = std::move(opener); }
+
+void TellPlayer(const QString& text) {
+  if (Sink()) Sink()(text);
+}
+
+bool ReadScores(QIODevice& in, ScoreLists& lists) {
   for (ScoreList& list : lists) list.clear();
   ScrambleStream stream;
   QByteArray record;
@@ -88,9 +101,14 @@ void ReadScores(QIODevice& in, ScoreLists& lists) {
     record += c;
   };
   bool afterCR = false;  // a CR was read; the next byte decides what it was
-  QByteArray chunk;
-  while (!(chunk = in.read(kReadChunk)).isEmpty()) {
-    for (const char scrambled : chunk) {
+  QByteArray chunk(kReadChunk, Qt::Uninitialized);
+  for (;;) {
+    // A read error is not the end of the file: the rest of the table is
+    // still there, only unreadable now.
+    const qint64 got = in.read(chunk.data(), kReadChunk);
+    if (got < 0) return false;
+    if (got == 0) break;
+    for (const char scrambled : QByteArrayView(chunk.constData(), got)) {
       const char c = static_cast<char>(scrambled ^ stream.Next());
       if (afterCR) {
         afterCR = false;
@@ -111,6 +129,7 @@ void ReadScores(QIODevice& in, ScoreLists& lists) {
   // A CR as the very last byte ends the last record; bytes after the last
   // terminator are a truncated record and are ignored.
   if (afterCR && !oversize) Keep(record, lists);
+  return true;
 }
 
 bool WriteScores(QIODevice& out, const ScoreLists& lists) {
@@ -119,14 +138,26 @@ bool WriteScores(QIODevice& out, const ScoreLists& lists) {
   return WriteScoresAt(out, lists, type, index);
 }
 
-void LoadFromFile(const QString& path, ScoreLists& lists) {
+LoadStatus LoadFromFile(const QString& path, ScoreLists& lists) {
+  const auto fault = [&](const QString& what) {
+    platform::LogError(QStringLiteral("scores::LoadFromFile"), what);
+    return LoadStatus::Failed;
+  };
   try {
     for (ScoreList& list : lists) list.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    ReadScores(file, lists);
+    const std::unique_ptr<QIODevice> file =
+        Opener() ? Opener()(path) : std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+      // Only a file that is not there is an empty table; one that cannot be
+      // opened (no read permission, a folder in its place) holds records.
+      if (!QFileInfo::exists(path)) return LoadStatus::Missing;
+      return fault(QStringLiteral("cannot open %1: %2").arg(path, file->errorString()));
+    }
+    if (!ReadScores(*file, lists))
+      return fault(QStringLiteral("cannot read %1: %2").arg(path, file->errorString()));
+    return LoadStatus::Loaded;
   } catch (const std::exception& e) {
-    platform::LogError(QStringLiteral("scores::LoadFromFile"), QString::fromLocal8Bit(e.what()));
+    return fault(QString::fromLocal8Bit(e.what()));
   }
 }
 
@@ -148,12 +179,10 @@ SaveStatus SaveToFile(const QString& path, const ScoreLists& lists) {
     case platform::WriteResult::NotOpened: return SaveStatus::NotOpened;
     case platform::WriteResult::WriteFailed: break;
   }
-  if (Sink()) Sink()(QStringLiteral("Cannot save file!"));
+  TellPlayer(QStringLiteral("Cannot save file!"));
   return SaveStatus::WriteFailed;
 }
 
-void LoadFromFile() { LoadFromFile(platform::ScorePath(), Lists()); }
-
-SaveStatus SaveToFile() { return SaveToFile(platform::ScorePath(), Lists()); }
+LoadStatus LoadFromFile() { return LoadFromFile(platform::ScorePath(), Lists()); }
 
 }  // namespace scores

@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace scores {
 
@@ -18,31 +19,55 @@ namespace scores {
 // without being held in memory), or whose game type (0..3), score (> 0) or
 // score type (0..2) is out of range.
 
+enum class LoadStatus {
+  Loaded,
+  Missing,  // there is no file: an empty table
+  Failed,   // the file exists but could not be opened or read to its end; written
+            // to the failure log. The lists hold what was read before the fault.
+};
+
 enum class SaveStatus {
   Saved,
   NotOpened,    // the file or its folder is not writable: nothing written, nothing said
   WriteFailed,  // a write failed: "Cannot save file!", the old file is left whole
   Error,        // an unexpected error, written to the failure log; the old file is left whole
+  // Only for changes (ScoreChange.h), which reload the file first:
+  ReadFailed,   // the reload failed: "Cannot save file!", the file is not touched
+  Busy,         // another writer held the file for the whole wait: nothing saved, nothing said
+  Unchanged,    // the change found nothing to do: nothing saved
 };
 
 // Where "Cannot save file!" goes. The score window installs a message box;
 // without a sink the failure is only reported by the SaveStatus.
 using MessageSink = std::function<void(const QString&)>;
 void SetMessageSink(MessageSink sink);
+// Hands a message for the player to the sink, if one is installed.
+void TellPlayer(const QString& text);
+
+// What LoadFromFile reads the file at path through, not yet open: a QFile
+// unless replaced. Tests put a device in its place that fails part-way, as
+// a failing disk does; an empty function restores the QFile.
+using ScoreFileOpener = std::function<std::unique_ptr<QIODevice>(const QString& path)>;
+void SetScoreFileOpener(ScoreFileOpener opener);
 
 // The reading and writing themselves, on any device.
-void ReadScores(QIODevice& in, ScoreLists& lists);  // empties the lists first
+// Empties the lists first; false when the device reports a read error (the
+// lists then hold the records before it).
+bool ReadScores(QIODevice& in, ScoreLists& lists);
 bool WriteScores(QIODevice& out, const ScoreLists& lists);  // false when a write fails
 
-// The file at path. Unexpected errors go to the failure log; the lists then
-// keep what was loaded before the error.
-void LoadFromFile(const QString& path, ScoreLists& lists);
+// The file at path. A file that exists but cannot be opened or read, and
+// unexpected errors, go to the failure log; the lists then keep what was
+// loaded before the fault. A table read with a fault must never be saved
+// over the file: it may be shorter than the file.
+LoadStatus LoadFromFile(const QString& path, ScoreLists& lists);
 // Writes the whole new file beside the old one and renames it over, so a
-// failure leaves the previous file whole. The lists are not changed.
+// failure leaves the previous file whole. The lists are not changed. Takes
+// no lock: a change of a file other writers may share goes through
+// ChangeScoreFile (ScoreChange.h).
 SaveStatus SaveToFile(const QString& path, const ScoreLists& lists);
 
 // The run's score table (Lists()) and the score file of the game (ScorePath()).
-void LoadFromFile();
-SaveStatus SaveToFile();
+LoadStatus LoadFromFile();
 
 }  // namespace scores

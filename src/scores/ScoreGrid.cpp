@@ -300,18 +300,13 @@ void TfmScore::btDelClick() {
 
   scores::ScoreList* list = CurrentList();
   if (!list) return;
-  int deleted = 0;
-  qsizetype at = 0;
-  for (int row = 0; row < LB->rowCount() && at < list->size(); ++row) {
-    if (checked(row)) {
-      list->removeAt(at);
-      ++deleted;
-    } else {
-      ++at;
-    }
-  }
-  if (deleted == 0) return;
-  scores::SaveToFile();
+  // Deleted by content: the file may hold records this table does not show
+  // yet (saved by another program), and those stay.
+  QList<QByteArray> doomed;
+  for (int row = 0; row < LB->rowCount() && row < list->size(); ++row)
+    if (checked(row)) doomed.append((*list)[row]);
+  if (doomed.isEmpty()) return;
+  ChangeScores(scores::RemoveRecords(cbGame->currentIndex(), doomed));
   cbSelectAll->setChecked(false);
   RefreshTable();
 }

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 #include "platform/DialogLook.h"
 #include "platform/Messages.h"
+#include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "scores/AddScore.h"
 #include "scores/ScoreFile.h"
@@ -200,11 +202,25 @@ void TfmScore::AddScore(int gameType, int score, const QString& info, const QStr
                         bool tournament) {
   if (gameType < 0 || gameType > 3) return;
   cbGame->setCurrentIndex(gameType);
-  LB->setRowCount(0);
   // Reloads the file (so the lists match it), appends and saves; a failed
   // save has already shown its message through the sink.
-  scores::AddScore(gameType, score, info, name, tournament);
+  ChangeScores(scores::AppendRecord(
+      gameType,
+      scores::BuildScoreRecord(gameType, score, info, name, tournament, QDateTime::currentDateTime()).Bytes()));
   RefreshTable();
+}
+
+scores::SaveStatus TfmScore::ChangeScores(const scores::ScoreChange& change) {
+  // The grid keeps its rows while the player is asked: they are only texts,
+  // and the caller's RefreshTable rebuilds them from the reloaded lists.
+  const scores::ScoreLists shown = scores::Lists();
+  for (;;) {
+    const scores::SaveStatus status = scores::ChangeScoreFile(platform::ScorePath(), scores::Lists(), change, LockWait);
+    if (status != scores::SaveStatus::Busy ||
+        !platform::AskYesNo(this, QStringLiteral("Score file is in use by another program! Try again?")))
+      return status;
+    scores::Lists() = shown;  // the busy attempt left the change in the lists
+  }
 }
 
 void TfmScore::setVisible(bool visible) {

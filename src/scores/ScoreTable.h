@@ -8,6 +8,7 @@
 
 #include "scores/PlayerIdentity.h"
 #include "scores/ResultBlock.h"
+#include "scores/ScoreChange.h"
 #include "scores/ScoreLists.h"
 
 class QCheckBox;
@@ -88,6 +89,10 @@ class TfmScore : public QDialog {
   QPushButton* btInternet;
   QPushButton* btClose;
 
+  // How long a change of the score file waits for another program to
+  // finish with it before asking the player.
+  std::chrono::milliseconds LockWait = scores::kScoreLockWait;
+
   // Where results go: the build's server and scramble table unless changed.
   QString ServerUrl;
   scores::ScrambleTable Scramble;
@@ -112,6 +117,10 @@ class TfmScore : public QDialog {
   void Centre();
   void LoadIcons();
   void LoadScores();
+  // One change of the game's score file (ChangeScoreFile on the run's
+  // lists). While another program holds the file, asks the player whether
+  // to try again. The grid must be refreshed afterwards.
+  scores::SaveStatus ChangeScores(const scores::ScoreChange& change);
   void SortButtonClick(int button);
   // Column 0 and 1 follow the width of btSortGame, the header row its height.
   void FitHeaderToButtons();

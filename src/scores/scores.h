@@ -4,6 +4,7 @@
 // saving a finished game.
 #include "scores/AddScore.h"
 #include "scores/Crc32.h"
+#include "scores/ScoreChange.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"

@@ -1,5 +1,6 @@
 #include "ScoresTool.h"
 
+#include "platform/Paths.h"
 #include "scores/AddScore.h"
 #include "scores/Crc32.h"
 #include "scores/ScoreFile.h"
@@ -13,7 +14,7 @@ namespace scorestool {
 namespace {
 
 constexpr int kOk = 0;
-constexpr int kNotSaved = 1;
+constexpr int kFailed = 1;  // not read to the end (list), not saved (add)
 constexpr int kBadArguments = 2;
 
 const char kUsage[] =
@@ -45,7 +46,7 @@ QString Field(QString text) {
 int List(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (args.size() != 2) return Bad(err, QStringLiteral("list takes one file"));
   scores::ScoreLists lists;
-  scores::LoadFromFile(args[1], lists);
+  const scores::LoadStatus loaded = scores::LoadFromFile(args[1], lists);
   for (const scores::ScoreList& list : lists) {
     for (const QByteArray& bytes : list) {
       const scores::ScoreRecord r(bytes);
@@ -56,7 +57,10 @@ int List(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
   }
   out.flush();
-  return kOk;
+  if (loaded != scores::LoadStatus::Failed) return kOk;
+  err << "gravok-scores: cannot read " << args[1] << " to its end (see " << platform::ErrorLogPath() << ")"
+      << Qt::endl;
+  return kFailed;
 }
 
 int Add(const QStringList& args, QTextStream& err) {
@@ -76,17 +80,25 @@ int Add(const QStringList& args, QTextStream& err) {
   scores::SetMessageSink(nullptr);
   switch (status.value_or(scores::SaveStatus::Error)) {
     case scores::SaveStatus::Saved:
+    case scores::SaveStatus::Unchanged:
       return kOk;
     case scores::SaveStatus::NotOpened:
       err << "gravok-scores: cannot write " << args[1] << Qt::endl;
-      return kNotSaved;
+      return kFailed;
     case scores::SaveStatus::WriteFailed:  // already said through the sink
-      return kNotSaved;
+      return kFailed;
+    case scores::SaveStatus::ReadFailed:  // "Cannot save file!" said through the sink
+      err << "gravok-scores: cannot read " << args[1] << ", left it as it was (see " << platform::ErrorLogPath()
+          << ")" << Qt::endl;
+      return kFailed;
+    case scores::SaveStatus::Busy:
+      err << "gravok-scores: " << args[1] << " is in use by another program, nothing saved" << Qt::endl;
+      return kFailed;
     case scores::SaveStatus::Error:
       err << "gravok-scores: unexpected error, see the failure log" << Qt::endl;
-      return kNotSaved;
+      return kFailed;
   }
-  return kNotSaved;
+  return kFailed;
 }
 
 int Crc32(const QStringList& args, QTextStream& out, QTextStream& err) {
