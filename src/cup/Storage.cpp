@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cup/Storage.h"
+
+#include "cup/Schema.h"
+#include "cup/SqlDialect.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+#include <initializer_list>
+
+namespace cup {
+namespace {
+
+QString NewConnectionName() {
+  static std::atomic<int> counter{0};
+  return QStringLiteral("cup-%1").arg(++counter);
+}
+
+[[noreturn]] void Fail(const QString& what, const QSqlError& error) {
+  throw StorageError((what + QStringLiteral(": ") + error.text()).toStdString());
+}
+
+// Prepares, binds in order and runs; throws on any failure.
+QSqlQuery Run(const QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values = {}) {
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) Fail(QStringLiteral("cannot prepare a query"), query.lastError());
+  for (const QVariant& v : values) query.addBindValue(v);
+  if (!query.exec()) Fail(QStringLiteral("a query failed"), query.lastError());
+  return query;
+}
+
+void RunPlain(const QSqlDatabase& db, const QString& sql) {
+  QSqlQuery query(db);
+  if (!query.exec(sql)) Fail(QStringLiteral("cannot run \"") + sql + QStringLiteral("\""), query.lastError());
+}
+
+std::vector<StoredResult> ReadResults(QSqlQuery query) {
+  std::vector<StoredResult> rows;
+  while (query.next()) {
+    rows.push_back({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(),
+                    query.value(3).toInt(), query.value(4).toInt(), query.value(5).toLongLong()});
+  }
+  return rows;
+}
+
+// A player's best result per game type: the highest score, of equal ones the
+// earliest game, of those the first stored.
+const QString kBestPerPlayer = QStringLiteral(
+    "SELECT player, score, played, ROW_NUMBER() OVER"
+    " (PARTITION BY player ORDER BY score DESC, played, id) AS nth"
+    " FROM results WHERE game_type = ?");
+
+}  // namespace
+
+Storage::Storage(QSqlDatabase db) : connection_(db.connectionName()) {}
+
+Storage::~Storage() {
+  {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(connection_);
+}
+
+std::unique_ptr<Storage> Storage::Open(const DatabaseUrl& url, const QString& password) {
+  const SqlDialect& dialect = DialectFor(url.kind);
+  const QString name = NewConnectionName();
+  std::unique_ptr<Storage> storage;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(dialect.driver, name);
+    storage.reset(new Storage(db));  // removes the connection again on failure
+    if (!db.isValid()) throw StorageError("the Qt SQL driver " + dialect.driver.toStdString() + " is not installed");
+    db.setConnectOptions(dialect.connectOptions);
+    if (url.kind == DatabaseKind::Sqlite) {
+      db.setDatabaseName(url.path);
+    } else {
+      db.setHostName(url.host);
+      db.setPort(url.port);
+      db.setUserName(url.user);
+      db.setDatabaseName(url.name);
+      if (!password.isEmpty()) db.setPassword(password);
+    }
+    if (!db.open()) Fail(QStringLiteral("cannot open the database ") + url.Display(), db.lastError());
+    for (const QString& sql : dialect.afterConnect) RunPlain(db, sql);
+  }
+  storage->Upgrade(url.kind);
+  return storage;
+}
+
+void Storage::Upgrade(DatabaseKind kind) {
+  const SqlDialect& dialect = DialectFor(kind);
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  RunPlain(db, QStringLiteral("CREATE TABLE IF NOT EXISTS cup_schema (version INTEGER NOT NULL)"));
+  if (SchemaVersion() == kSchemaVersion) return;
+
+  for (const QString& sql : dialect.beginUpgrade) RunPlain(db, sql);
+  try {
+    const int found = SchemaVersion();  // again: another process may have upgraded meanwhile
+    if (found > kSchemaVersion) {
+      throw StorageError("the database has schema version " + std::to_string(found) +
+                         ", newer than this program's " + std::to_string(kSchemaVersion));
+    }
+    const auto steps = SchemaSteps(dialect);
+    for (int version = found; version < kSchemaVersion; ++version) {
+      for (const QString& sql : steps[static_cast<std::size_t>(version)]) RunPlain(db, sql);
+    }
+    if (found != kSchemaVersion) {
+      RunPlain(db, QStringLiteral("DELETE FROM cup_schema"));
+      Run(db, QStringLiteral("INSERT INTO cup_schema (version) VALUES (?)"), {kSchemaVersion});
+    }
+    RunPlain(db, QStringLiteral("COMMIT"));
+  } catch (...) {
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    throw;
+  }
+}
+
+int Storage::SchemaVersion() {
+  QSqlQuery q = Run(QSqlDatabase::database(connection_, false), QStringLiteral("SELECT MAX(version) FROM cup_schema"));
+  return q.next() ? q.value(0).toInt() : 0;
+}
+
+bool Storage::Ping() {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  return query.exec(QStringLiteral("SELECT 1")) && query.next();
+}
+
+std::optional<Player> Storage::Join(const QString& name, const QString& key, std::int64_t nowUnixMs) {
+  // The unique key decides between two players who pick one name at once.
+  QSqlQuery q = Run(QSqlDatabase::database(connection_, false),
+                    QStringLiteral("INSERT INTO players (name, name_key, joined_at) VALUES (?, ?, ?)"
+                                   " ON CONFLICT (name_key) DO NOTHING RETURNING number"),
+                    {name, key, QVariant::fromValue<qint64>(nowUnixMs)});
+  if (!q.next()) return std::nullopt;
+  return Player{q.value(0).toInt(), name, nowUnixMs};
+}
+
+std::optional<Player> Storage::FindPlayer(std::int32_t number) {
+  QSqlQuery q = Run(QSqlDatabase::database(connection_, false),
+                    QStringLiteral("SELECT number, name, joined_at FROM players WHERE number = ?"), {number});
+  if (!q.next()) return std::nullopt;
+  return Player{q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong()};
+}
+
+RecordOutcome Storage::Record(const Submission& result, std::int64_t nowUnixMs) {
+  const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  if (!FindPlayer(result.playerNumber)) return RecordOutcome::UnknownPlayer;
+  // The unique block decides between two copies that arrive at once.
+  QSqlQuery q = Run(db,
+                    QStringLiteral("INSERT INTO results"
+                                   " (block, player, game_type, score, played, identity_code, received_at)"
+                                   " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (block) DO NOTHING"),
+                    {QString::fromLatin1(result.digits), result.playerNumber, result.gameType, result.score,
+                     result.playedSeconds, result.identityCode, QVariant::fromValue<qint64>(nowUnixMs)});
+  return q.numRowsAffected() == 1 ? RecordOutcome::Stored : RecordOutcome::AlreadyRecorded;
+}
+
+std::vector<Standing> Storage::Standings(int gameType, int limit) {
+  QSqlQuery q = Run(QSqlDatabase::database(connection_, false),
+                    QStringLiteral("SELECT RANK() OVER (ORDER BY b.score DESC), b.player, p.name, b.score, b.played"
+                                   " FROM (") +
+                        kBestPerPlayer +
+                        QStringLiteral(") b JOIN players p ON p.number = b.player WHERE b.nth = 1"
+                                       " ORDER BY b.score DESC, b.played, b.player LIMIT ?"),
+                    {gameType, limit});
+  std::vector<Standing> rows;
+  while (q.next()) {
+    rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toInt(),
+                    q.value(4).toInt()});
+  }
+  return rows;
+}
+
+int Storage::Rank(int gameType, std::int32_t player) {
+  QSqlQuery q = Run(QSqlDatabase::database(connection_, false),
+                    QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM (SELECT MAX(score) AS best FROM results"
+                                   "  WHERE game_type = ? GROUP BY player) b WHERE b.best > mine.best)"
+                                   " FROM (SELECT MAX(score) AS best FROM results"
+                                   "  WHERE game_type = ? AND player = ?) mine WHERE mine.best IS NOT NULL"),
+                    {gameType, gameType, player});
+  return q.next() ? q.value(0).toInt() : 0;
+}
+
+std::vector<StoredResult> Storage::Recent(int limit) {
+  return ReadResults(Run(QSqlDatabase::database(connection_, false),
+                         QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at"
+                                        " FROM results r JOIN players p ON p.number = r.player"
+                                        " ORDER BY r.id DESC LIMIT ?"),
+                         {limit}));
+}
+
+std::vector<StoredResult> Storage::ResultsOf(std::int32_t player, int limit) {
+  return ReadResults(Run(QSqlDatabase::database(connection_, false),
+                         QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at"
+                                        " FROM results r JOIN players p ON p.number = r.player"
+                                        " WHERE r.player = ? ORDER BY r.score DESC, r.played, r.id LIMIT ?"),
+                         {player, limit}));
+}
+
+}  // namespace cup

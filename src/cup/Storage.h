@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cup/DatabaseUrl.h"
+#include "cup/Submission.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace cup {
+
+// The database could not be opened, upgraded or asked.
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Player {
+  std::int32_t number = 0;
+  QString name;
+  std::int64_t joinedUnixMs = 0;
+};
+
+// One player's best result of a game type, with its place.
+struct Standing {
+  int rank = 0;  // equal scores share a rank
+  std::int32_t player = 0;
+  QString name;
+  std::int32_t score = 0;
+  std::int32_t playedSeconds = 0;
+};
+
+struct StoredResult {
+  std::int32_t player = 0;
+  QString name;
+  std::int32_t gameType = 0;
+  std::int32_t score = 0;
+  std::int32_t playedSeconds = 0;
+  std::int64_t receivedUnixMs = 0;
+};
+
+enum class RecordOutcome { Stored, AlreadyRecorded, UnknownPlayer };
+
+// The schema version this program writes; older ones are upgraded at open.
+inline constexpr int kSchemaVersion = 1;
+
+// One connection to the cup's database. A connection belongs to the thread
+// that opened it. Uniqueness (one block stored once, one name per player) is
+// held by the database's constraints, so any number of connections and
+// processes may write at once.
+class Storage {
+ public:
+  // Connects and brings the schema up to date. Throws StorageError.
+  static std::unique_ptr<Storage> Open(const DatabaseUrl& url, const QString& password = QString());
+  ~Storage();
+  Storage(const Storage&) = delete;
+  Storage& operator=(const Storage&) = delete;
+
+  // The new player's number, or nothing when the name (ignoring case) is
+  // taken. The name must have passed CheckPlayerName.
+  std::optional<Player> Join(const QString& name, const QString& key, std::int64_t nowUnixMs);
+  std::optional<Player> FindPlayer(std::int32_t number);
+
+  RecordOutcome Record(const Submission& result, std::int64_t nowUnixMs);
+
+  // Best result per player of a game type, best first; among equal scores
+  // the earlier game first.
+  std::vector<Standing> Standings(int gameType, int limit);
+  // The rank the player's best result of the game type holds; 0 without one.
+  int Rank(int gameType, std::int32_t player);
+  std::vector<StoredResult> Recent(int limit);
+  std::vector<StoredResult> ResultsOf(std::int32_t player, int limit);
+
+  int SchemaVersion();
+  bool Ping();
+
+ private:
+  explicit Storage(QSqlDatabase db);
+  void Upgrade(DatabaseKind kind);
+
+  QString connection_;
+};
+
+}  // namespace cup
