@@ -12,6 +12,9 @@ packages=(
   fonts-liberation2
   xvfb xauth xdotool imagemagick x11-utils
   appstream desktop-file-utils dpkg-dev file
+  # the cup server, its browser test and its load test
+  libmicrohttpd-dev libqt6sql6-sqlite
+  chromium chromium-driver python3-selenium wrk
 )
 if [[ "${GRAVOK_DEPS_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"$GRAVOK_DEPS_EXTRA"

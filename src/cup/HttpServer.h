@@ -15,7 +15,7 @@ namespace cup {
 // The limits that keep one client, or many, from tying the server up.
 struct ServerLimits {
   unsigned threads = 4;               // each with its own database connection
-  unsigned connections = 512;         // open at once, all clients together
+  unsigned connections = 512;         // open at once, all clients together (shared out among the threads)
   unsigned connectionsPerClient = 128;
   unsigned idleTimeoutSeconds = 15;   // a connection that sends nothing for this long is closed
   std::size_t headerBytes = 16 * 1024;  // request line and headers; more is answered 414 or 431
