@@ -24,6 +24,22 @@ std::vector<QStringList> SchemaSteps(const SqlDialect& dialect) {
           QStringLiteral("CREATE INDEX results_by_type ON results (game_type, player, score, played)"),
           QStringLiteral("CREATE INDEX results_by_player ON results (player, score)"),
       },
+      // 1 -> 2: each player's best of each game type, kept as results
+      // arrive, so that ranking reads one row per player, not every result.
+      {
+          QStringLiteral("CREATE TABLE bests ("
+                         " game_type INTEGER NOT NULL,"
+                         " player INTEGER NOT NULL REFERENCES players (number),"
+                         " score INTEGER NOT NULL,"
+                         " played INTEGER NOT NULL,"
+                         " PRIMARY KEY (game_type, player))"),
+          QStringLiteral("CREATE INDEX bests_by_score ON bests (game_type, score)"),
+          QStringLiteral("INSERT INTO bests (game_type, player, score, played)"
+                         " SELECT game_type, player, score, played FROM"
+                         " (SELECT game_type, player, score, played, ROW_NUMBER() OVER"
+                         "  (PARTITION BY game_type, player ORDER BY score DESC, played, id) AS nth"
+                         "  FROM results) ranked WHERE nth = 1"),
+      },
   };
   for (QStringList& step : steps) step.replaceInStrings(QStringLiteral("{ID}"), dialect.identityColumn);
   return steps;

@@ -46,13 +46,6 @@ std::vector<StoredResult> ReadResults(QSqlQuery query) {
   return rows;
 }
 
-// A player's best result per game type: the highest score, of equal ones the
-// earliest game, of those the first stored.
-const QString kBestPerPlayer = QStringLiteral(
-    "SELECT player, score, played, ROW_NUMBER() OVER"
-    " (PARTITION BY player ORDER BY score DESC, played, id) AS nth"
-    " FROM results WHERE game_type = ?");
-
 }  // namespace
 
 Storage::Storage(QSqlDatabase db) : connection_(db.connectionName()) {}
@@ -65,7 +58,8 @@ Storage::~Storage() {
   QSqlDatabase::removeDatabase(connection_);
 }
 
-std::unique_ptr<Storage> Storage::Open(const DatabaseUrl& url, const QString& password) {
+std::unique_ptr<Storage> Storage::Open(const DatabaseUrl& url, const QString& password,
+                                       std::shared_ptr<GroupCommit> writes) {
   const SqlDialect& dialect = DialectFor(url.kind);
   const QString name = NewConnectionName();
   std::unique_ptr<Storage> storage;
@@ -87,6 +81,7 @@ std::unique_ptr<Storage> Storage::Open(const DatabaseUrl& url, const QString& pa
     for (const QString& sql : dialect.afterConnect) RunPlain(db, sql);
   }
   storage->Upgrade(url.kind);
+  storage->writes_ = writes ? std::move(writes) : std::make_shared<GroupCommit>();
   return storage;
 }
 
@@ -146,25 +141,56 @@ std::optional<Player> Storage::FindPlayer(std::int32_t number) {
 }
 
 RecordOutcome Storage::Record(const Submission& result, std::int64_t nowUnixMs) {
-  const QSqlDatabase db = QSqlDatabase::database(connection_, false);
   if (!FindPlayer(result.playerNumber)) return RecordOutcome::UnknownPlayer;
-  // The unique block decides between two copies that arrive at once.
-  QSqlQuery q = Run(db,
-                    QStringLiteral("INSERT INTO results"
-                                   " (block, player, game_type, score, played, identity_code, received_at)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (block) DO NOTHING"),
-                    {QString::fromLatin1(result.digits), result.playerNumber, result.gameType, result.score,
-                     result.playedSeconds, result.identityCode, QVariant::fromValue<qint64>(nowUnixMs)});
-  return q.numRowsAffected() == 1 ? RecordOutcome::Stored : RecordOutcome::AlreadyRecorded;
+  RecordOutcome outcome = RecordOutcome::AlreadyRecorded;
+  GroupCommit::Write write;
+  write.apply = [&](Storage& committer) { outcome = committer.RecordNow(result, nowUnixMs); };
+  writes_->Run(write, [this](const std::vector<GroupCommit::Write*>& batch) {
+    // Whichever thread commits does so on its own connection.
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction()) Fail(QStringLiteral("cannot begin a transaction"), db.lastError());
+    try {
+      for (GroupCommit::Write* w : batch) w->apply(*this);
+      if (!db.commit()) Fail(QStringLiteral("cannot commit"), db.lastError());
+    } catch (...) {
+      db.rollback();
+      throw;
+    }
+  });
+  return outcome;
+}
+
+// One result inside this connection's open transaction.
+RecordOutcome Storage::RecordNow(const Submission& result, std::int64_t nowUnixMs) {
+  const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  {
+    // The unique block decides between two copies that arrive at once.
+    QSqlQuery insert = Run(db,
+                           QStringLiteral("INSERT INTO results"
+                                          " (block, player, game_type, score, played, identity_code, received_at)"
+                                          " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (block) DO NOTHING"),
+                           {QString::fromLatin1(result.digits), result.playerNumber, result.gameType, result.score,
+                            result.playedSeconds, result.identityCode, QVariant::fromValue<qint64>(nowUnixMs)});
+    const bool stored = insert.numRowsAffected() == 1;
+    if (stored) {
+      // A better score, or the same score from an earlier game, replaces
+      // the player's best.
+      Run(db,
+          QStringLiteral("INSERT INTO bests (game_type, player, score, played) VALUES (?, ?, ?, ?)"
+                         " ON CONFLICT (game_type, player) DO UPDATE SET score = excluded.score, played = excluded.played"
+                         " WHERE excluded.score > bests.score"
+                         " OR (excluded.score = bests.score AND excluded.played < bests.played)"),
+          {result.gameType, result.playerNumber, result.score, result.playedSeconds});
+    }
+    return stored ? RecordOutcome::Stored : RecordOutcome::AlreadyRecorded;
+  }
 }
 
 std::vector<Standing> Storage::Standings(int gameType, int limit) {
   QSqlQuery q = Run(QSqlDatabase::database(connection_, false),
                     QStringLiteral("SELECT RANK() OVER (ORDER BY b.score DESC), b.player, p.name, b.score, b.played"
-                                   " FROM (") +
-                        kBestPerPlayer +
-                        QStringLiteral(") b JOIN players p ON p.number = b.player WHERE b.nth = 1"
-                                       " ORDER BY b.score DESC, b.played, b.player LIMIT ?"),
+                                   " FROM bests b JOIN players p ON p.number = b.player WHERE b.game_type = ?"
+                                   " ORDER BY b.score DESC, b.played, b.player LIMIT ?"),
                     {gameType, limit});
   std::vector<Standing> rows;
   while (q.next()) {
@@ -176,11 +202,10 @@ std::vector<Standing> Storage::Standings(int gameType, int limit) {
 
 int Storage::Rank(int gameType, std::int32_t player) {
   QSqlQuery q = Run(QSqlDatabase::database(connection_, false),
-                    QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM (SELECT MAX(score) AS best FROM results"
-                                   "  WHERE game_type = ? GROUP BY player) b WHERE b.best > mine.best)"
-                                   " FROM (SELECT MAX(score) AS best FROM results"
-                                   "  WHERE game_type = ? AND player = ?) mine WHERE mine.best IS NOT NULL"),
-                    {gameType, gameType, player});
+                    QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM bests b"
+                                   "  WHERE b.game_type = mine.game_type AND b.score > mine.score)"
+                                   " FROM bests mine WHERE mine.game_type = ? AND mine.player = ?"),
+                    {gameType, player});
   return q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cup/DatabaseUrl.h"
+#include "cup/GroupCommit.h"
 #include "cup/Submission.h"
 
 #include <QSqlDatabase>
@@ -47,7 +48,7 @@ struct StoredResult {
 enum class RecordOutcome { Stored, AlreadyRecorded, UnknownPlayer };
 
 // The schema version this program writes; older ones are upgraded at open.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 // One connection to the cup's database. A connection belongs to the thread
 // that opened it. Uniqueness (one block stored once, one name per player) is
@@ -56,7 +57,11 @@ inline constexpr int kSchemaVersion = 1;
 class Storage {
  public:
   // Connects and brings the schema up to date. Throws StorageError.
-  static std::unique_ptr<Storage> Open(const DatabaseUrl& url, const QString& password = QString());
+  // Connections of one process to one database share a GroupCommit, so
+  // that their results are committed together; without one, the
+  // connection has its own.
+  static std::unique_ptr<Storage> Open(const DatabaseUrl& url, const QString& password = QString(),
+                                       std::shared_ptr<GroupCommit> writes = nullptr);
   ~Storage();
   Storage(const Storage&) = delete;
   Storage& operator=(const Storage&) = delete;
@@ -84,6 +89,9 @@ class Storage {
   void Upgrade(DatabaseKind kind);
 
   QString connection_;
+  RecordOutcome RecordNow(const Submission& result, std::int64_t nowUnixMs);
+
+  std::shared_ptr<GroupCommit> writes_;
 };
 
 }  // namespace cup

@@ -20,6 +20,7 @@ class StoragePool {
  private:
   DatabaseUrl url_;
   QString password_;
+  std::shared_ptr<GroupCommit> writes_ = std::make_shared<GroupCommit>();
   std::mutex mutex_;
   std::map<std::thread::id, std::unique_ptr<Storage>> connections_;
 };

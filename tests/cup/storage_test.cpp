@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/PlayerName.h"
+#include "cup/Schema.h"
+#include "cup/SqlDialect.h"
 #include "cup/Storage.h"
 
 #include <QSqlDatabase>
@@ -126,6 +128,41 @@ TEST(Storage, CreatesTheSchemaOnceAndRefusesANewerOne) {
   } catch (const cup::StorageError& error) {
     EXPECT_NE(std::string(error.what()).find("newer"), std::string::npos) << error.what();
   }
+}
+
+TEST(Storage, UpgradesAVersionOneCupAndRanksItsOldResults) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("old.sqlite"));
+  {
+    // A cup as the first version of the server left it.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+    db.setDatabaseName(file);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE cup_schema (version INTEGER NOT NULL)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO cup_schema VALUES (1)")));
+    const auto steps = cup::SchemaSteps(cup::DialectFor(cup::DatabaseKind::Sqlite));
+    for (const QString& sql : steps.front())
+      ASSERT_TRUE(q.exec(sql)) << qPrintable(sql);
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO players VALUES (1, 'Ann', 'ann', 0), (2, 'Bob', 'bob', 0)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO results (block, player, game_type, score, played, identity_code,"
+                                      " received_at) VALUES ('a', 1, 0, 100, 5, 1, 0), ('b', 1, 0, 300, 9, 1, 0),"
+                                      " ('c', 2, 0, 300, 7, 1, 0), ('d', 2, 1, 50, 7, 1, 0)")));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("old"));
+
+  auto storage = Storage::Open(*cup::ParseDatabaseUrl(file, nullptr));
+  EXPECT_EQ(storage->SchemaVersion(), cup::kSchemaVersion);
+  const auto rows = storage->Standings(0, 10);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].player, 2);  // 300 in an earlier game
+  EXPECT_EQ(rows[1].player, 1);
+  EXPECT_EQ(rows[1].playedSeconds, 9);
+  EXPECT_EQ(storage->Rank(1, 2), 1);
+  // New results keep the upgraded ranking going.
+  EXPECT_EQ(storage->Record(Result(1, 0, 301, 20), 1), RecordOutcome::Stored);
+  EXPECT_EQ(storage->Standings(0, 1).front().player, 1);
 }
 
 TEST(DatabaseUrl, ReadsSqliteAndPostgresAddressesAndRefusesPasswords) {
