@@ -52,20 +52,30 @@ done
 export CUP_ADDRESSES="$work/addresses"
 "$build/bin/cup-load-addresses" $((seconds * 6000)) $players >"$CUP_ADDRESSES"
 
-summary() {  # label, wrk output file
-  local rps p99 errors
+# The server's CPU time so far, in clock ticks: the machine is shared, so
+# CPU time per request says more about capacity than requests per second.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$server_pid/stat"; }
+ticks_per_second=$(getconf CLK_TCK)
+
+summary() {  # label, wrk output file, server CPU ticks used during the run
+  local rps p99 errors requests cpu_us
   rps=$(awk '/Requests\/sec/ {print $2}' "$2")
   p99=$(awk '$1 == "99%" {print $2}' "$2")
+  requests=$(awk '/requests in/ {print $1}' "$2")
+  cpu_us=$(awk -v t="$3" -v n="$requests" -v hz="$ticks_per_second" 'BEGIN {printf "%.0f", t * 1e6 / hz / n}')
   errors=$(grep -E "Non-2xx|Socket errors" "$2" | tr '\n' ' ' || true)
-  printf '%-28s %10s req/s   p99 %8s   %s\n' "$1" "$rps" "$p99" "$errors"
+  printf '%-24s %9s req/s  p99 %8s  server CPU %4s us/request  %s\n' "$1" "$rps" "$p99" "$cpu_us" "$errors"
 }
 
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+start=$(cpu_ticks)
 wrk -t"$CUP_THREADS" -c"$connections" -d"${seconds}s" --latency "$base/" >"$work/home.txt"
-summary "home page reads" "$work/home.txt"
+summary "home page reads" "$work/home.txt" $(($(cpu_ticks) - start))
 
+start=$(cpu_ticks)
 wrk -t"$CUP_THREADS" -c"$connections" -d"${seconds}s" --latency -s "$top/bench/cup/submit.lua" "$base" \
   >"$work/submit.txt"
-summary "distinct submissions" "$work/submit.txt"
+summary "distinct submissions" "$work/submit.txt" $(($(cpu_ticks) - start))
 
 count_results() {  # rows in the results table (default SQLite database only)
   if [[ -n "${CUP_DATABASE:-}" ]]; then echo "?"; return; fi
@@ -75,11 +85,12 @@ print(db.execute("SELECT COUNT(*) FROM results").fetchone()[0])' "$work/data/cup
 }
 before=$(curl -s "$base/api/standings?type=0"; curl -s "$base/api/standings?type=3")
 stored_before=$(count_results)
+start=$(cpu_ticks)
 wrk -t"$CUP_THREADS" -c"$connections" -d"${seconds}s" --latency "$base/" >"$work/mixed.txt" &
 wrk_pid=$!
 /usr/bin/python3 "$top/bench/cup/junk.py" "$port" "$junk"
 wait "$wrk_pid"
-summary "home reads beside junk" "$work/mixed.txt"
+summary "home reads beside junk" "$work/mixed.txt" $(($(cpu_ticks) - start))
 after=$(curl -s "$base/api/standings?type=0"; curl -s "$base/api/standings?type=3")
 stored_after=$(count_results)
 health=$(curl -s -o /dev/null -w '%{http_code}' "$base/healthz")
@@ -87,4 +98,5 @@ echo "results stored: $stored_before before the junk, $stored_after after"
 [[ "$before" == "$after" && "$stored_before" == "$stored_after" ]] && echo "standings unchanged by the junk" \
   || echo "STANDINGS CHANGED by the junk"
 echo "healthz after the run: $health"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 grep -E 'VmRSS|VmHWM' "/proc/$server_pid/status" | tr -s ' \t' ' '

@@ -22,40 +22,53 @@ QString NewConnectionName() {
   throw StorageError((what + QStringLiteral(": ") + error.text()).toStdString());
 }
 
-// Prepares, binds in order and runs; throws on any failure.
-QSqlQuery Run(const QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values = {}) {
-  QSqlQuery query(db);
-  query.setForwardOnly(true);
-  if (!query.prepare(sql)) Fail(QStringLiteral("cannot prepare a query"), query.lastError());
-  for (const QVariant& v : values) query.addBindValue(v);
-  if (!query.exec()) Fail(QStringLiteral("a query failed"), query.lastError());
-  return query;
-}
-
 void RunPlain(const QSqlDatabase& db, const QString& sql) {
   QSqlQuery query(db);
   if (!query.exec(sql)) Fail(QStringLiteral("cannot run \"") + sql + QStringLiteral("\""), query.lastError());
 }
 
-std::vector<StoredResult> ReadResults(QSqlQuery query) {
+std::vector<StoredResult> ReadResults(QSqlQuery& query) {
   std::vector<StoredResult> rows;
   while (query.next()) {
     rows.push_back({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(),
                     query.value(3).toInt(), query.value(4).toInt(), query.value(5).toLongLong()});
   }
+  query.finish();
   return rows;
+}
+
+// The first column of the first row, or the fallback without a row.
+QVariant ReadOne(QSqlQuery& query, const QVariant& fallback = QVariant()) {
+  const QVariant value = query.next() ? query.value(0) : fallback;
+  query.finish();
+  return value;
 }
 
 }  // namespace
 
-Storage::Storage(QSqlDatabase db) : connection_(db.connectionName()) {}
+Storage::Storage(QSqlDatabase db) : db_(db), connection_(db.connectionName()) {}
 
 Storage::~Storage() {
-  {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    db.close();
-  }
+  prepared_.clear();
+  db_.close();
+  db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(connection_);
+}
+
+QSqlQuery& Storage::Run(const QString& sql, std::initializer_list<QVariant> values) {
+  auto it = prepared_.find(sql);
+  if (it == prepared_.end()) {
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) Fail(QStringLiteral("cannot prepare a query"), query.lastError());
+    it = prepared_.insert(sql, query);
+  }
+  QSqlQuery& query = it.value();
+  query.finish();
+  int position = 0;
+  for (const QVariant& v : values) query.bindValue(position++, v);
+  if (!query.exec()) Fail(QStringLiteral("a query failed"), query.lastError());
+  return query;
 }
 
 std::unique_ptr<Storage> Storage::Open(const DatabaseUrl& url, const QString& password,
@@ -64,8 +77,9 @@ std::unique_ptr<Storage> Storage::Open(const DatabaseUrl& url, const QString& pa
   const QString name = NewConnectionName();
   std::unique_ptr<Storage> storage;
   {
-    QSqlDatabase db = QSqlDatabase::addDatabase(dialect.driver, name);
-    storage.reset(new Storage(db));  // removes the connection again on failure
+    // The storage removes the connection again on failure.
+    storage.reset(new Storage(QSqlDatabase::addDatabase(dialect.driver, name)));
+    QSqlDatabase& db = storage->db_;
     if (!db.isValid()) throw StorageError("the Qt SQL driver " + dialect.driver.toStdString() + " is not installed");
     db.setConnectOptions(dialect.connectOptions);
     if (url.kind == DatabaseKind::Sqlite) {
@@ -87,7 +101,7 @@ std::unique_ptr<Storage> Storage::Open(const DatabaseUrl& url, const QString& pa
 
 void Storage::Upgrade(DatabaseKind kind) {
   const SqlDialect& dialect = DialectFor(kind);
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlDatabase& db = db_;
   RunPlain(db, QStringLiteral("CREATE TABLE IF NOT EXISTS cup_schema (version INTEGER NOT NULL)"));
   if (SchemaVersion() == kSchemaVersion) return;
 
@@ -104,7 +118,7 @@ void Storage::Upgrade(DatabaseKind kind) {
     }
     if (found != kSchemaVersion) {
       RunPlain(db, QStringLiteral("DELETE FROM cup_schema"));
-      Run(db, QStringLiteral("INSERT INTO cup_schema (version) VALUES (?)"), {kSchemaVersion});
+      Run(QStringLiteral("INSERT INTO cup_schema (version) VALUES (?)"), {kSchemaVersion});
     }
     RunPlain(db, QStringLiteral("COMMIT"));
   } catch (...) {
@@ -114,30 +128,29 @@ void Storage::Upgrade(DatabaseKind kind) {
 }
 
 int Storage::SchemaVersion() {
-  QSqlQuery q = Run(QSqlDatabase::database(connection_, false), QStringLiteral("SELECT MAX(version) FROM cup_schema"));
-  return q.next() ? q.value(0).toInt() : 0;
+  return ReadOne(Run(QStringLiteral("SELECT MAX(version) FROM cup_schema")), 0).toInt();
 }
 
 bool Storage::Ping() {
-  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  QSqlQuery query(db_);
   return query.exec(QStringLiteral("SELECT 1")) && query.next();
 }
 
 std::optional<Player> Storage::Join(const QString& name, const QString& key, std::int64_t nowUnixMs) {
   // The unique key decides between two players who pick one name at once.
-  QSqlQuery q = Run(QSqlDatabase::database(connection_, false),
-                    QStringLiteral("INSERT INTO players (name, name_key, joined_at) VALUES (?, ?, ?)"
-                                   " ON CONFLICT (name_key) DO NOTHING RETURNING number"),
-                    {name, key, QVariant::fromValue<qint64>(nowUnixMs)});
-  if (!q.next()) return std::nullopt;
-  return Player{q.value(0).toInt(), name, nowUnixMs};
+  const QVariant number = ReadOne(Run(QStringLiteral("INSERT INTO players (name, name_key, joined_at) VALUES (?, ?, ?)"
+                                                    " ON CONFLICT (name_key) DO NOTHING RETURNING number"),
+                                     {name, key, QVariant::fromValue<qint64>(nowUnixMs)}));
+  if (!number.isValid()) return std::nullopt;
+  return Player{number.toInt(), name, nowUnixMs};
 }
 
 std::optional<Player> Storage::FindPlayer(std::int32_t number) {
-  QSqlQuery q = Run(QSqlDatabase::database(connection_, false),
-                    QStringLiteral("SELECT number, name, joined_at FROM players WHERE number = ?"), {number});
-  if (!q.next()) return std::nullopt;
-  return Player{q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong()};
+  QSqlQuery& q = Run(QStringLiteral("SELECT number, name, joined_at FROM players WHERE number = ?"), {number});
+  std::optional<Player> player;
+  if (q.next()) player = Player{q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong()};
+  q.finish();
+  return player;
 }
 
 RecordOutcome Storage::Record(const Submission& result, std::int64_t nowUnixMs) {
@@ -147,7 +160,7 @@ RecordOutcome Storage::Record(const Submission& result, std::int64_t nowUnixMs) 
   write.apply = [&](Storage& committer) { outcome = committer.RecordNow(result, nowUnixMs); };
   writes_->Run(write, [this](const std::vector<GroupCommit::Write*>& batch) {
     // Whichever thread commits does so on its own connection.
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlDatabase& db = db_;
     if (!db.transaction()) Fail(QStringLiteral("cannot begin a transaction"), db.lastError());
     try {
       for (GroupCommit::Write* w : batch) w->apply(*this);
@@ -162,33 +175,31 @@ RecordOutcome Storage::Record(const Submission& result, std::int64_t nowUnixMs) 
 
 // One result inside this connection's open transaction.
 RecordOutcome Storage::RecordNow(const Submission& result, std::int64_t nowUnixMs) {
-  const QSqlDatabase db = QSqlDatabase::database(connection_, false);
   {
     // The unique block decides between two copies that arrive at once.
-    QSqlQuery insert = Run(db,
-                           QStringLiteral("INSERT INTO results"
+    QSqlQuery& insert = Run(QStringLiteral("INSERT INTO results"
                                           " (block, player, game_type, score, played, identity_code, received_at)"
                                           " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (block) DO NOTHING"),
                            {QString::fromLatin1(result.digits), result.playerNumber, result.gameType, result.score,
                             result.playedSeconds, result.identityCode, QVariant::fromValue<qint64>(nowUnixMs)});
     const bool stored = insert.numRowsAffected() == 1;
+    insert.finish();
     if (stored) {
       // A better score, or the same score from an earlier game, replaces
       // the player's best.
-      Run(db,
-          QStringLiteral("INSERT INTO bests (game_type, player, score, played) VALUES (?, ?, ?, ?)"
+      Run(QStringLiteral("INSERT INTO bests (game_type, player, score, played) VALUES (?, ?, ?, ?)"
                          " ON CONFLICT (game_type, player) DO UPDATE SET score = excluded.score, played = excluded.played"
                          " WHERE excluded.score > bests.score"
                          " OR (excluded.score = bests.score AND excluded.played < bests.played)"),
-          {result.gameType, result.playerNumber, result.score, result.playedSeconds});
+          {result.gameType, result.playerNumber, result.score, result.playedSeconds})
+          .finish();
     }
     return stored ? RecordOutcome::Stored : RecordOutcome::AlreadyRecorded;
   }
 }
 
 std::vector<Standing> Storage::Standings(int gameType, int limit) {
-  QSqlQuery q = Run(QSqlDatabase::database(connection_, false),
-                    QStringLiteral("SELECT RANK() OVER (ORDER BY b.score DESC), b.player, p.name, b.score, b.played"
+  QSqlQuery& q = Run(QStringLiteral("SELECT RANK() OVER (ORDER BY b.score DESC), b.player, p.name, b.score, b.played"
                                    " FROM bests b JOIN players p ON p.number = b.player WHERE b.game_type = ?"
                                    " ORDER BY b.score DESC, b.played, b.player LIMIT ?"),
                     {gameType, limit});
@@ -197,29 +208,27 @@ std::vector<Standing> Storage::Standings(int gameType, int limit) {
     rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toInt(),
                     q.value(4).toInt()});
   }
+  q.finish();
   return rows;
 }
 
 int Storage::Rank(int gameType, std::int32_t player) {
-  QSqlQuery q = Run(QSqlDatabase::database(connection_, false),
-                    QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM bests b"
+  QSqlQuery& q = Run(QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM bests b"
                                    "  WHERE b.game_type = mine.game_type AND b.score > mine.score)"
                                    " FROM bests mine WHERE mine.game_type = ? AND mine.player = ?"),
                     {gameType, player});
-  return q.next() ? q.value(0).toInt() : 0;
+  return ReadOne(q, 0).toInt();
 }
 
 std::vector<StoredResult> Storage::Recent(int limit) {
-  return ReadResults(Run(QSqlDatabase::database(connection_, false),
-                         QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at"
+  return ReadResults(Run(QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at"
                                         " FROM results r JOIN players p ON p.number = r.player"
                                         " ORDER BY r.id DESC LIMIT ?"),
                          {limit}));
 }
 
 std::vector<StoredResult> Storage::ResultsOf(std::int32_t player, int limit) {
-  return ReadResults(Run(QSqlDatabase::database(connection_, false),
-                         QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at"
+  return ReadResults(Run(QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at"
                                         " FROM results r JOIN players p ON p.number = r.player"
                                         " WHERE r.player = ? ORDER BY r.score DESC, r.played, r.id LIMIT ?"),
                          {player, limit}));

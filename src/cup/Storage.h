@@ -5,9 +5,13 @@
 #include "cup/GroupCommit.h"
 #include "cup/Submission.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -87,10 +91,14 @@ class Storage {
  private:
   explicit Storage(QSqlDatabase db);
   void Upgrade(DatabaseKind kind);
-
-  QString connection_;
   RecordOutcome RecordNow(const Submission& result, std::int64_t nowUnixMs);
+  // Runs a statement, prepared on first use and kept; the caller reads its
+  // rows and then calls finish(), which ends the statement's read.
+  QSqlQuery& Run(const QString& sql, std::initializer_list<QVariant> values = {});
 
+  QSqlDatabase db_;
+  QString connection_;
+  QHash<QString, QSqlQuery> prepared_;
   std::shared_ptr<GroupCommit> writes_;
 };
 
