@@ -14,7 +14,7 @@ packages=(
   appstream desktop-file-utils dpkg-dev file
   # the cup server, its browser test and its load test
   libmicrohttpd-dev libqt6sql6-sqlite
-  chromium chromium-driver python3-selenium wrk
+  chromium chromium-driver python3-selenium wrk curl
 )
 if [[ "${GRAVOK_DEPS_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"$GRAVOK_DEPS_EXTRA"

@@ -56,7 +56,7 @@ std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode)
   const QCommandLineOption connections(QStringLiteral("max-connections"),
                                        QStringLiteral("Open connections at most (default 512)."), QStringLiteral("n"));
   const QCommandLineOption perClient(QStringLiteral("max-connections-per-client"),
-                                     QStringLiteral("Open connections from one address at most (default 128)."),
+                                     QStringLiteral("Open connections from one address at most; 0 for no limit (default 128)."),
                                      QStringLiteral("n"));
   const QCommandLineOption idle(QStringLiteral("idle-timeout"),
                                 QStringLiteral("Seconds before a silent connection is closed (default 15)."),
