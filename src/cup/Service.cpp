@@ -135,16 +135,16 @@ Response Service::Submit(const Request& request) {
   }
   const Submission& result = std::get<Submission>(decoded);
   Storage& storage = storage_();
-  const RecordOutcome outcome = storage.Record(result, now);
+  Player player;
+  const RecordOutcome outcome = storage.Record(result, now, &player);
   if (outcome == RecordOutcome::UnknownPlayer) return refuse(Rejection::UnknownPlayer);
   if (outcome == RecordOutcome::Stored) {
     home_.Changed();
     qCInfo(lcCup).nospace() << "result stored: player " << result.playerNumber << ", game type " << result.gameType
                             << ", score " << result.score;
   }
-  const auto player = storage.FindPlayer(result.playerNumber);
   const int rank = storage.Rank(result.gameType, result.playerNumber);
-  return Html(200, ResultPage(*player, result, rank, outcome == RecordOutcome::AlreadyRecorded));
+  return Html(200, ResultPage(player, result, rank, outcome == RecordOutcome::AlreadyRecorded));
 }
 
 Response Service::JoinForm() { return Html(200, JoinPage()); }

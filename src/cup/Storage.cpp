@@ -153,8 +153,10 @@ std::optional<Player> Storage::FindPlayer(std::int32_t number) {
   return player;
 }
 
-RecordOutcome Storage::Record(const Submission& result, std::int64_t nowUnixMs) {
-  if (!FindPlayer(result.playerNumber)) return RecordOutcome::UnknownPlayer;
+RecordOutcome Storage::Record(const Submission& result, std::int64_t nowUnixMs, Player* player) {
+  const auto found = FindPlayer(result.playerNumber);
+  if (!found) return RecordOutcome::UnknownPlayer;
+  if (player) *player = *found;
   RecordOutcome outcome = RecordOutcome::AlreadyRecorded;
   GroupCommit::Write write;
   write.apply = [&](Storage& committer) { outcome = committer.RecordNow(result, nowUnixMs); };

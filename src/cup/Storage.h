@@ -75,7 +75,8 @@ class Storage {
   std::optional<Player> Join(const QString& name, const QString& key, std::int64_t nowUnixMs);
   std::optional<Player> FindPlayer(std::int32_t number);
 
-  RecordOutcome Record(const Submission& result, std::int64_t nowUnixMs);
+  // Fills *player, when given, with the result's player if there is one.
+  RecordOutcome Record(const Submission& result, std::int64_t nowUnixMs, Player* player = nullptr);
 
   // Best result per player of a game type, best first; among equal scores
   // the earlier game first.
