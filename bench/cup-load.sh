@@ -10,7 +10,8 @@
 #   bench/cup-load.sh [SECONDS_PER_RUN]
 # Environment: GRAVOK_BUILD_DIR (default build/), CUP_CONNECTIONS (64),
 # CUP_THREADS (wrk threads, 2), CUP_JUNK (10000), CUP_DATABASE (a --database
-# address; default SQLite in a temporary folder).
+# address; default SQLite in a temporary folder), CUP_SERVER_ARGS (more
+# options for gravok-cupd, e.g. "--threads 8").
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${GRAVOK_BUILD_DIR:-$top/build}
@@ -34,7 +35,7 @@ trap cleanup EXIT
 database_args=()
 [[ -n "${CUP_DATABASE:-}" ]] && database_args=(--database "$CUP_DATABASE")
 "$build/bin/gravok-cupd" --listen 127.0.0.1:0 --data-dir "$work/data" "${database_args[@]}" \
-  --rate-limit 0 --max-connections-per-client 0 2>"$work/server.log" &
+  --rate-limit 0 --max-connections-per-client 0 ${CUP_SERVER_ARGS:-} 2>"$work/server.log" &
 server_pid=$!
 for _ in $(seq 1 100); do
   grep -q "listening on" "$work/server.log" 2>/dev/null && break

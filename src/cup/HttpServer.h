@@ -14,7 +14,7 @@ namespace cup {
 
 // The limits that keep one client, or many, from tying the server up.
 struct ServerLimits {
-  unsigned threads = 4;               // each with its own database connection
+  unsigned threads = 8;               // each with its own database connection; writers wait for commits
   unsigned connections = 512;         // open at once, all clients together (shared out among the threads)
   unsigned connectionsPerClient = 128;
   unsigned idleTimeoutSeconds = 15;   // a connection that sends nothing for this long is closed
