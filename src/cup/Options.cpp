@@ -51,8 +51,9 @@ std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode)
   const QCommandLineOption logLevel(QStringLiteral("log-level"),
                                     QStringLiteral("Least level logged: debug, info, warning or error."),
                                     QStringLiteral("level"), QStringLiteral("info"));
-  const QCommandLineOption threads(QStringLiteral("threads"), QStringLiteral("Worker threads, each with its own database connection (default 8)."),
-                                   QStringLiteral("n"));
+  const QCommandLineOption threads(
+      QStringLiteral("threads"), QStringLiteral("Worker threads, each with its own database connection (default 8)."),
+      QStringLiteral("n"));
   const QCommandLineOption connections(QStringLiteral("max-connections"),
                                        QStringLiteral("Open connections at most (default 512)."), QStringLiteral("n"));
   const QCommandLineOption perClient(QStringLiteral("max-connections-per-client"),
