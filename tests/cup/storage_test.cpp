@@ -4,6 +4,8 @@
 #include "cup/SqlDialect.h"
 #include "cup/Storage.h"
 
+#include "PgCluster.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -16,6 +18,33 @@ using cup::Submission;
 namespace {
 
 cup::DatabaseUrl Memory() { return *cup::ParseDatabaseUrl(QStringLiteral("sqlite::memory:"), nullptr); }
+
+// The same tests on SQLite and on a throwaway PostgreSQL cluster: each test
+// gets a new, empty database.
+class StorageOn : public ::testing::TestWithParam<cup::DatabaseKind> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == cup::DatabaseKind::Sqlite) {
+      url_ = cup::ParseDatabaseUrl(dir_.filePath(QStringLiteral("cup.sqlite")), nullptr);
+      return;
+    }
+    QString why;
+    PgCluster* cluster = PgCluster::Shared(&why);
+    if (!cluster) GTEST_SKIP() << qPrintable(why);
+    url_ = cluster->NewDatabase();
+    ASSERT_TRUE(url_) << "createdb failed";
+  }
+  std::unique_ptr<Storage> Open() { return Storage::Open(*url_); }
+
+  QTemporaryDir dir_;
+  std::optional<cup::DatabaseUrl> url_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Databases, StorageOn,
+                         ::testing::Values(cup::DatabaseKind::Sqlite, cup::DatabaseKind::Postgres),
+                         [](const auto& info) {
+                           return info.param == cup::DatabaseKind::Sqlite ? "Sqlite" : "Postgres";
+                         });
 
 std::int32_t JoinAs(Storage& storage, const QString& typed) {
   const cup::PlayerName name = cup::CheckPlayerName(typed);
@@ -32,18 +61,19 @@ Submission Result(std::int32_t player, int type, int score, int played) {
   return s;
 }
 
-TEST(Storage, NamesAreUniqueIgnoringCase) {
-  auto storage = Storage::Open(Memory());
+TEST_P(StorageOn, NamesAreUniqueIgnoringCase) {
+  auto storage = Open();
   const std::int32_t first = JoinAs(*storage, QStringLiteral("Ärger Bee"));
   EXPECT_EQ(first, 1);
   EXPECT_EQ(JoinAs(*storage, QStringLiteral("  äRGER   bee ")), 0);
-  EXPECT_EQ(JoinAs(*storage, QStringLiteral("Ärger Bee 2")), 2);
+  // (PostgreSQL spends a number on the refused name too.)
+  EXPECT_GT(JoinAs(*storage, QStringLiteral("Ärger Bee 2")), first);
   EXPECT_EQ(storage->FindPlayer(first)->name, QStringLiteral("Ärger Bee"));
   EXPECT_FALSE(storage->FindPlayer(99));
 }
 
-TEST(Storage, StoresEachBlockOnceAndOnlyForJoinedPlayers) {
-  auto storage = Storage::Open(Memory());
+TEST_P(StorageOn, StoresEachBlockOnceAndOnlyForJoinedPlayers) {
+  auto storage = Open();
   const std::int32_t bee = JoinAs(*storage, QStringLiteral("Bee"));
   EXPECT_EQ(storage->Record(Result(bee, 0, 300, 10), 5), RecordOutcome::Stored);
   EXPECT_EQ(storage->Record(Result(bee, 0, 300, 10), 6), RecordOutcome::AlreadyRecorded);
@@ -51,8 +81,8 @@ TEST(Storage, StoresEachBlockOnceAndOnlyForJoinedPlayers) {
   EXPECT_EQ(storage->Recent(10).size(), 1u);
 }
 
-TEST(Storage, StandingsRankEachPlayersBestAndShareRanksOnEqualScores) {
-  auto storage = Storage::Open(Memory());
+TEST_P(StorageOn, StandingsRankEachPlayersBestAndShareRanksOnEqualScores) {
+  auto storage = Open();
   const std::int32_t a = JoinAs(*storage, QStringLiteral("Ann"));
   const std::int32_t b = JoinAs(*storage, QStringLiteral("Bob"));
   const std::int32_t c = JoinAs(*storage, QStringLiteral("Cyd"));
@@ -89,16 +119,19 @@ TEST(Storage, StandingsRankEachPlayersBestAndShareRanksOnEqualScores) {
   EXPECT_EQ(storage->Recent(1).front().player, c);
 }
 
-TEST(Storage, TwoConnectionsOnOneFileStoreABlockOnce) {
-  QTemporaryDir dir;
-  const auto url = *cup::ParseDatabaseUrl(dir.filePath(QStringLiteral("cup.sqlite")), nullptr);
-  auto one = Storage::Open(url);
-  auto two = Storage::Open(url);
+TEST_P(StorageOn, TwoConnectionsOnOneDatabaseStoreABlockOnce) {
+  auto one = Open();
+  auto two = Open();  // as another process would: no GroupCommit shared
   const std::int32_t bee = JoinAs(*one, QStringLiteral("Bee"));
   EXPECT_EQ(JoinAs(*two, QStringLiteral("BEE")), 0);
   EXPECT_EQ(two->Record(Result(bee, 2, 42, 1), 1), RecordOutcome::Stored);
   EXPECT_EQ(one->Record(Result(bee, 2, 42, 1), 2), RecordOutcome::AlreadyRecorded);
   EXPECT_EQ(one->Standings(2, 10).size(), 1u);
+}
+
+TEST(Storage, AnInMemoryDatabaseWorks) {
+  auto storage = Storage::Open(Memory());
+  EXPECT_EQ(JoinAs(*storage, QStringLiteral("Bee")), 1);
 }
 
 TEST(Storage, CreatesTheSchemaOnceAndRefusesANewerOne) {
