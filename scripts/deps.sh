@@ -13,7 +13,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   appstream desktop-file-utils dpkg-dev file
   # the cup server, its browser test and its load test
-  libmicrohttpd-dev libqt6sql6-sqlite
+  libmicrohttpd-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
   chromium chromium-driver python3-selenium wrk curl
 )
 if [[ "${GRAVOK_DEPS_EXTRA:-}" != "" ]]; then

@@ -2,6 +2,7 @@
 // The real gravok-cupd over loopback HTTP, fed with the addresses the
 // game's own publishing code builds.
 #include "CupServer.h"
+#include "PgCluster.h"
 
 #include "scores/ResultBlock.h"
 
@@ -31,9 +32,31 @@ scores::ScoreRecord Record(int gameType, int score) {
   return record;
 }
 
-TEST(CupEndToEnd, APublishedResultReachesEveryPageOnce) {
+// On SQLite in the data folder, and on a throwaway PostgreSQL cluster.
+class CupEndToEndOn : public ::testing::TestWithParam<cup::DatabaseKind> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == cup::DatabaseKind::Postgres) {
+      QString why;
+      PgCluster* cluster = PgCluster::Shared(&why);
+      if (!cluster) GTEST_SKIP() << qPrintable(why);
+      const auto url = cluster->NewDatabase();
+      ASSERT_TRUE(url);
+      arguments_ = {QStringLiteral("--database"), url->Display()};
+    }
+  }
+  QStringList arguments_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Databases, CupEndToEndOn,
+                         ::testing::Values(cup::DatabaseKind::Sqlite, cup::DatabaseKind::Postgres),
+                         [](const auto& info) {
+                           return info.param == cup::DatabaseKind::Sqlite ? "Sqlite" : "Postgres";
+                         });
+
+TEST_P(CupEndToEndOn, APublishedResultReachesEveryPageOnce) {
   QTemporaryDir dir;
-  CupServer server(dir.path());
+  CupServer server(dir.path(), arguments_);
   ASSERT_TRUE(server.Started()) << server.Log().constData();
 
   const Reply joined = Fetch(server.Base() + "join", "name=Maja+%3Cb%3EBee%3C%2Fb%3E");
@@ -75,7 +98,7 @@ TEST(CupEndToEnd, APublishedResultReachesEveryPageOnce) {
 
   // Nothing is lost over a restart.
   EXPECT_EQ(server.Stop(), 0);
-  CupServer restarted(dir.path());
+  CupServer restarted(dir.path(), arguments_);
   ASSERT_TRUE(restarted.Started()) << restarted.Log().constData();
   EXPECT_TRUE(Fetch(restarted.Base()).body.contains("4321"));
 }
