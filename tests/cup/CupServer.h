@@ -17,6 +17,11 @@ class CupServer {
   QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
   // Stops the server; its exit code (-1 when it did not end by itself).
   int Stop();
+  // Ends it at once with SIGKILL, as a crash would.
+  void Kill() {
+    process_.kill();
+    process_.waitForFinished();
+  }
   QByteArray Log() const { return log_; }
 
  private:

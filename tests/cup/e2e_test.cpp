@@ -103,6 +103,57 @@ TEST_P(CupEndToEndOn, APublishedResultReachesEveryPageOnce) {
   EXPECT_TRUE(Fetch(restarted.Base()).body.contains("4321"));
 }
 
+TEST(CupEndToEnd, TwoServersOnOnePostgresDatabaseStoreEachResultOnceAndLoseNoneOnSigkill) {
+  QString why;
+  PgCluster* cluster = PgCluster::Shared(&why);
+  if (!cluster) GTEST_SKIP() << qPrintable(why);
+  const auto url = cluster->NewDatabase();
+  ASSERT_TRUE(url);
+  const QStringList database{QStringLiteral("--database"), url->Display(), QStringLiteral("--rate-limit"),
+                             QStringLiteral("0")};
+  QTemporaryDir dirA, dirB;
+  CupServer a(dirA.path(), database);
+  CupServer b(dirB.path(), database);
+  ASSERT_TRUE(a.Started() && b.Started()) << a.Log().constData() << b.Log().constData();
+
+  const std::int32_t one = JoinedNumber(Fetch(a.Base() + "join", "name=One"));
+  const std::int32_t two = JoinedNumber(Fetch(b.Base() + "join", "name=Two"));
+  ASSERT_GT(one, 0);
+  ASSERT_GT(two, 0);
+  EXPECT_EQ(Fetch(b.Base() + "join", "name=ONE").status, 409) << "a name taken through the other server";
+
+  // Results sent alternately through both servers, each also repeated
+  // through the other: stored once, "already recorded" the second time.
+  int recordedByA = 0;
+  for (int i = 0; i < 20; ++i) {
+    CupServer& first = i % 2 ? b : a;
+    CupServer& second = i % 2 ? a : b;
+    const auto address = [&](const CupServer& s) {
+      return scores::ResultAddress(Record(i % 4, 100 + i), {i % 3 ? one : two, 1}, scores::BuildScrambleTable(),
+                                   s.Base());
+    };
+    const Reply stored = Fetch(address(first));
+    EXPECT_TRUE(stored.body.contains("Result recorded")) << i;
+    if (&first == &a && stored.body.contains("Result recorded")) ++recordedByA;
+    EXPECT_TRUE(Fetch(address(second)).body.contains("already recorded")) << i;
+  }
+  EXPECT_EQ(recordedByA, 10);
+  for (int type = 0; type < 4; ++type) {
+    const QString path = QStringLiteral("api/standings?type=%1").arg(type);
+    EXPECT_EQ(Fetch(a.Base() + path).body, Fetch(b.Base() + path).body) << type;
+  }
+
+  // What a server answered as recorded survives its sudden death.
+  a.Kill();
+  const auto count = [&](std::int32_t player) {
+    return QJsonDocument::fromJson(Fetch(b.Base() + "api/player/" + QString::number(player)).body)
+        .object()[QStringLiteral("results")]
+        .toArray()
+        .size();
+  };
+  EXPECT_EQ(count(one) + count(two), 20);
+}
+
 // Sends raw bytes and gives the status line of the answer; empty when the
 // server closed the connection without one.
 QByteArray StatusLine(quint16 port, const QByteArray& request) {
