@@ -17,6 +17,7 @@ const SqlDialect& DialectFor(DatabaseKind kind) {
           QStringLiteral("PRAGMA foreign_keys = ON"),
       },
       {QStringLiteral("BEGIN IMMEDIATE")},
+      {},  // an INTEGER PRIMARY KEY goes on from the highest number stored
   };
   static const SqlDialect postgres{
       QStringLiteral("QPSQL"),
@@ -25,6 +26,10 @@ const SqlDialect& DialectFor(DatabaseKind kind) {
       // Notices would bypass the log and break its one line per event.
       {QStringLiteral("SET TIME ZONE 'UTC'"), QStringLiteral("SET client_min_messages = WARNING")},
       {QStringLiteral("BEGIN"), QStringLiteral("LOCK TABLE cup_schema IN ACCESS EXCLUSIVE MODE")},
+      {QStringLiteral("SELECT setval(pg_get_serial_sequence('players', 'number'),"
+                      " (SELECT COALESCE(MAX(number), 0) + 1 FROM players), false)"),
+       QStringLiteral("SELECT setval(pg_get_serial_sequence('results', 'id'),"
+                      " (SELECT COALESCE(MAX(id), 0) + 1 FROM results), false)")},
   };
   return kind == DatabaseKind::Postgres ? postgres : sqlite;
 }

@@ -16,6 +16,7 @@ struct SqlDialect {
   QString identityColumn;      // an integer key the database numbers itself
   QStringList afterConnect;    // run on every new connection
   QStringList beginUpgrade;    // a transaction no other upgrade can enter
+  QStringList afterImport;     // self-numbered keys carry on after numbers stored as they were
 };
 
 const SqlDialect& DialectFor(DatabaseKind kind);

@@ -46,7 +46,8 @@ QVariant ReadOne(QSqlQuery& query, const QVariant& fallback = QVariant()) {
 
 }  // namespace
 
-Storage::Storage(QSqlDatabase db) : db_(db), connection_(db.connectionName()) {}
+Storage::Storage(QSqlDatabase db, DatabaseKind kind)
+    : db_(db), kind_(kind), connection_(db.connectionName()) {}
 
 Storage::~Storage() {
   prepared_.clear();
@@ -78,7 +79,7 @@ std::unique_ptr<Storage> Storage::Open(const DatabaseUrl& url, const QString& pa
   std::unique_ptr<Storage> storage;
   {
     // The storage removes the connection again on failure.
-    storage.reset(new Storage(QSqlDatabase::addDatabase(dialect.driver, name)));
+    storage.reset(new Storage(QSqlDatabase::addDatabase(dialect.driver, name), url.kind));
     QSqlDatabase& db = storage->db_;
     if (!db.isValid()) throw StorageError("the Qt SQL driver " + dialect.driver.toStdString() + " is not installed");
     db.setConnectOptions(dialect.connectOptions);
@@ -234,6 +235,59 @@ std::vector<StoredResult> Storage::ResultsOf(std::int32_t player, int limit) {
                                         " FROM results r JOIN players p ON p.number = r.player"
                                         " WHERE r.player = ? ORDER BY r.score DESC, r.played, r.id LIMIT ?"),
                          {player, limit}));
+}
+
+}  // namespace cup
+
+namespace cup {
+
+std::int64_t Storage::PlayerCount() {
+  return ReadOne(Run(QStringLiteral("SELECT COUNT(*) FROM players")), 0).toLongLong();
+}
+
+std::int64_t Storage::ResultCount() {
+  return ReadOne(Run(QStringLiteral("SELECT COUNT(*) FROM results")), 0).toLongLong();
+}
+
+CupContents Storage::Export() {
+  CupContents contents;
+  QSqlQuery& players = Run(QStringLiteral("SELECT number, name, joined_at, name_key FROM players ORDER BY number"));
+  while (players.next()) {
+    contents.players.push_back(
+        {{players.value(0).toInt(), players.value(1).toString(), players.value(2).toLongLong()},
+         players.value(3).toString()});
+  }
+  players.finish();
+  QSqlQuery& results = Run(QStringLiteral("SELECT player, game_type, score, played, identity_code, block, received_at"
+                                          " FROM results ORDER BY id"));
+  while (results.next()) {
+    contents.results.push_back({{results.value(0).toInt(), results.value(1).toInt(), results.value(2).toInt(),
+                                 results.value(3).toInt(), results.value(4).toInt(), results.value(5).toByteArray()},
+                                results.value(6).toLongLong()});
+  }
+  results.finish();
+  return contents;
+}
+
+void Storage::Import(const CupContents& contents) {
+  if (PlayerCount() != 0) throw StorageError("the database to copy to already holds a cup");
+  if (!db_.transaction()) Fail(QStringLiteral("cannot begin a transaction"), db_.lastError());
+  try {
+    for (const auto& row : contents.players) {
+      Run(QStringLiteral("INSERT INTO players (number, name, name_key, joined_at) VALUES (?, ?, ?, ?)"),
+          {row.player.number, row.player.name, row.key, QVariant::fromValue<qint64>(row.player.joinedUnixMs)})
+          .finish();
+    }
+    for (const auto& row : contents.results) {
+      if (RecordNow(row.result, row.receivedUnixMs) != RecordOutcome::Stored)
+        throw StorageError("a result of the cup to copy is there twice");
+    }
+    for (const QString& sql : DialectFor(kind_).afterImport) RunPlain(db_, sql);
+    if (!db_.commit()) Fail(QStringLiteral("cannot commit"), db_.lastError());
+  } catch (...) {
+    db_.rollback();
+    throw;
+  }
 }
 
 }  // namespace cup

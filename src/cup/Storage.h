@@ -51,6 +51,20 @@ struct StoredResult {
 
 enum class RecordOutcome { Stored, AlreadyRecorded, UnknownPlayer };
 
+// A whole cup as stored, for moving it to another database.
+struct CupContents {
+  struct PlayerRow {
+    Player player;
+    QString key;
+  };
+  struct ResultRow {
+    Submission result;
+    std::int64_t receivedUnixMs = 0;
+  };
+  std::vector<PlayerRow> players;
+  std::vector<ResultRow> results;
+};
+
 // The schema version this program writes; older ones are upgraded at open.
 inline constexpr int kSchemaVersion = 2;
 
@@ -89,8 +103,15 @@ class Storage {
   int SchemaVersion();
   bool Ping();
 
+  CupContents Export();
+  // Stores a whole cup, numbers kept, in one transaction. The database must
+  // hold no player yet (throws StorageError otherwise).
+  void Import(const CupContents& contents);
+  std::int64_t PlayerCount();
+  std::int64_t ResultCount();
+
  private:
-  explicit Storage(QSqlDatabase db);
+  explicit Storage(QSqlDatabase db, DatabaseKind kind);
   void Upgrade(DatabaseKind kind);
   RecordOutcome RecordNow(const Submission& result, std::int64_t nowUnixMs);
   // Runs a statement, prepared on first use and kept; the caller reads its
@@ -98,6 +119,7 @@ class Storage {
   QSqlQuery& Run(const QString& sql, std::initializer_list<QVariant> values = {});
 
   QSqlDatabase db_;
+  DatabaseKind kind_;
   QString connection_;
   QHash<QString, QSqlQuery> prepared_;
   std::shared_ptr<GroupCommit> writes_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // gravok-cupd: the cup's tournament server.
+#include "cup/Copy.h"
 #include "cup/HttpServer.h"
 #include "cup/Log.h"
 #include "cup/Options.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);  // for the SQL driver plugins
   QCoreApplication::setApplicationName(QStringLiteral("gravok-cupd"));
   QCoreApplication::setApplicationVersion(QStringLiteral(GRAVOK_VERSION));
+  if (QCoreApplication::arguments().value(1) == QLatin1String("copy"))
+    return cup::RunCopyCommand(QCoreApplication::arguments());
   int exitCode = 0;
   const auto options = cup::ParseOptions(QCoreApplication::arguments(), &exitCode);
   if (!options) return exitCode;
