@@ -2,11 +2,11 @@
 // Prints COUNT distinct result addresses (paths only) of players 1..PLAYERS,
 // built by the game's publishing code, one a line, for the load test.
 //   cup-load-addresses COUNT PLAYERS
-#include "scores/ResultBlock.h"
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <cstdio>
+
+#include "scores/ResultBlock.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     record.SetGameType(static_cast<std::int8_t>(i % 4));
     record.SetScore(1 + i % kScores);
     record.SetDate(today - (i / kScores) * 256.0 / 86400.0);
-    const QString path = scores::ResultAddress(record, {1 + (i / 4) % players, 1}, scores::BuildScrambleTable(),
-                                               QStringLiteral("/"));
+    const QString path =
+        scores::ResultAddress(record, {1 + (i / 4) % players, 1}, scores::BuildScrambleTable(), QStringLiteral("/"));
     std::puts(qPrintable(path));
   }
   return 0;

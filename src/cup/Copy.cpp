@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/Copy.h"
 
-#include "cup/Storage.h"
-
 #include <QCommandLineParser>
 #include <QFile>
 #include <cstdio>
+
+#include "cup/Storage.h"
 
 namespace cup {
 
@@ -33,7 +33,8 @@ int RunCopyCommand(const QStringList& arguments) {
       QStringLiteral("Copies a whole cup to another, empty database, e.g. from SQLite to PostgreSQL. The password "
                      "of a PostgreSQL database comes from PGPASSWORD."));
   parser.addHelpOption();
-  const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("The cup's database now."), QStringLiteral("url"));
+  const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("The cup's database now."),
+                                QStringLiteral("url"));
   const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("The empty database to copy it to."),
                               QStringLiteral("url"));
   parser.addOptions({from, to});

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cup/DatabaseUrl.h"
-
 #include <QString>
 #include <cstdint>
+
+#include "cup/DatabaseUrl.h"
 
 namespace cup {
 

@@ -39,7 +39,8 @@ clip-path:polygon(8% 0,92% 0,100% 50%,92% 100%,8% 100%,0 50%)}
 .error{border-color:#b3261e;background:#fff0ec}
 .error h2{color:#b3261e}
 form label{display:block;font-weight:bold;margin-bottom:.3rem}
-input[type=text]{font-size:1.1rem;padding:.5rem;width:100%;max-width:22rem;border:2px solid var(--line);border-radius:8px}
+input[type=text]{font-size:1.1rem;padding:.5rem;width:100%;max-width:22rem;border:2px solid var(--line);
+border-radius:8px}
 button{font-size:1.1rem;padding:.5rem 1.4rem;margin-top:.6rem;border:2px solid var(--dark);border-radius:10px;
 background:linear-gradient(180deg,#ffdb5c,var(--honey));color:var(--ink);font-weight:bold;cursor:pointer}
 a{color:#7a3f00}
@@ -55,12 +56,23 @@ QString Escape(QStringView text) {
   out.reserve(text.size() + text.size() / 8);
   for (const QChar c : text) {
     switch (c.unicode()) {
-      case '&': out += QLatin1String("&amp;"); break;
-      case '<': out += QLatin1String("&lt;"); break;
-      case '>': out += QLatin1String("&gt;"); break;
-      case '"': out += QLatin1String("&quot;"); break;
-      case '\'': out += QLatin1String("&#39;"); break;
-      default: out += c;
+      case '&':
+        out += QLatin1String("&amp;");
+        break;
+      case '<':
+        out += QLatin1String("&lt;");
+        break;
+      case '>':
+        out += QLatin1String("&gt;");
+        break;
+      case '"':
+        out += QLatin1String("&quot;");
+        break;
+      case '\'':
+        out += QLatin1String("&#39;");
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -79,8 +91,9 @@ QByteArray Page(const QString& title, const QString& body) {
               "<div><h1><a href=\"/\">Vantorel Gravok Cup</a></h1>"
               "<nav><a href=\"/\">Standings</a><a href=\"/join\">Join the cup</a></nav></div></header><main>") +
           body +
-          QStringLiteral("</main><footer>Vantorel Gravok Cup &middot; a falling-block puzzle on hexagons and "
-                         "squares</footer></body></html>\n");
+          QStringLiteral(
+              "</main><footer>Vantorel Gravok Cup &middot; a falling-block puzzle on hexagons and "
+              "squares</footer></body></html>\n");
   return html.toUtf8();
 }
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/HttpServer.h"
 
-#include <QLoggingCategory>
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QLoggingCategory>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -57,16 +58,14 @@ QByteArray ClientKey(MHD_Connection* connection) {
 
 MHD_Result CollectArgument(void* list, MHD_ValueKind, const char* key, size_t keySize, const char* value,
                            size_t valueSize) {
-  static_cast<HeaderList*>(list)->append(
-      {QByteArray(key, static_cast<qsizetype>(keySize)),
-       value ? QByteArray(value, static_cast<qsizetype>(valueSize)) : QByteArray()});
+  static_cast<HeaderList*>(list)->append({QByteArray(key, static_cast<qsizetype>(keySize)),
+                                          value ? QByteArray(value, static_cast<qsizetype>(valueSize)) : QByteArray()});
   return MHD_YES;
 }
 
 MHD_Result Reply(MHD_Connection* connection, const Response& r) {
-  MHD_Response* response = MHD_create_response_from_buffer(static_cast<size_t>(r.body.size()),
-                                                           const_cast<char*>(r.body.constData()),
-                                                           MHD_RESPMEM_MUST_COPY);
+  MHD_Response* response = MHD_create_response_from_buffer(
+      static_cast<size_t>(r.body.size()), const_cast<char*>(r.body.constData()), MHD_RESPMEM_MUST_COPY);
   if (!response) return MHD_NO;
   if (!r.contentType.isEmpty()) MHD_add_response_header(response, "Content-Type", r.contentType.constData());
   bool cacheSet = false;
@@ -185,6 +184,7 @@ HttpServer::~HttpServer() { Stop(); }
 void HttpServer::Start(const QString& address) {
   const int fd = Listen(address, &port_);
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG;
+  // clang-format off: one option and its values a line
   daemon_ = MHD_start_daemon(
       flags, 0, nullptr, nullptr, &Access, this,
       MHD_OPTION_EXTERNAL_LOGGER, &Log, nullptr,  // first, so that it sees every message
@@ -197,6 +197,7 @@ void HttpServer::Start(const QString& address) {
       MHD_OPTION_NOTIFY_COMPLETED, &Completed, nullptr,
       MHD_OPTION_STRICT_FOR_CLIENT, 1,
       MHD_OPTION_END);
+  // clang-format on
   if (!daemon_) {
     close(fd);
     throw ServerError("the HTTP server did not start on " + address.toStdString());

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cup/Service.h"
-
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+
+#include "cup/Service.h"
 
 struct MHD_Daemon;
 
@@ -14,10 +14,10 @@ namespace cup {
 
 // The limits that keep one client, or many, from tying the server up.
 struct ServerLimits {
-  unsigned threads = 8;               // each with its own database connection; writers wait for commits
-  unsigned connections = 512;         // open at once, all clients together (shared out among the threads)
+  unsigned threads = 8;        // each with its own database connection; writers wait for commits
+  unsigned connections = 512;  // open at once, all clients together (shared out among the threads)
   unsigned connectionsPerClient = 128;
-  unsigned idleTimeoutSeconds = 15;   // a connection that sends nothing for this long is closed
+  unsigned idleTimeoutSeconds = 15;     // a connection that sends nothing for this long is closed
   std::size_t headerBytes = 16 * 1024;  // request line and headers; more is answered 414 or 431
   std::size_t bodyBytes = 4 * 1024;     // the join form is tiny; more is answered 413
 };

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/Json.h"
 
-#include "cup/Html.h"
-
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
 
+#include "cup/Html.h"
+
 namespace cup {
 namespace {
 
 QString PlayedIso(std::int32_t seconds) {
-  return QDateTime(QDate(1989, 12, 8), QTime(0, 0), QTimeZone::utc()).addSecs(seconds).toString(
-      QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+  return QDateTime(QDate(1989, 12, 8), QTime(0, 0), QTimeZone::utc())
+      .addSecs(seconds)
+      .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
 QString UtcIso(std::int64_t unixMs) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cup/Storage.h"
-
 #include <QByteArray>
 #include <vector>
+
+#include "cup/Storage.h"
 
 namespace cup {
 

@@ -14,11 +14,16 @@ std::atomic<int> gLeast{QtInfoMsg};
 // Qt's message types are not ordered by severity (info comes after fatal).
 int Severity(QtMsgType type) {
   switch (type) {
-    case QtDebugMsg: return 0;
-    case QtInfoMsg: return 1;
-    case QtWarningMsg: return 2;
-    case QtCriticalMsg: return 3;
-    case QtFatalMsg: return 4;
+    case QtDebugMsg:
+      return 0;
+    case QtInfoMsg:
+      return 1;
+    case QtWarningMsg:
+      return 2;
+    case QtCriticalMsg:
+      return 3;
+    case QtFatalMsg:
+      return 4;
   }
   return 4;
 }

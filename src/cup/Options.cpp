@@ -3,8 +3,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QMap>
 #include <QDir>
+#include <QMap>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -46,19 +46,18 @@ std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode)
                      "in PGPASSWORD or --password-file (default: cup.sqlite in the data folder)."),
       QStringLiteral("url"));
   const QCommandLineOption passwordFile(QStringLiteral("password-file"),
-                                        QStringLiteral("File holding the database password."),
-                                        QStringLiteral("file"));
+                                        QStringLiteral("File holding the database password."), QStringLiteral("file"));
   const QCommandLineOption logLevel(QStringLiteral("log-level"),
                                     QStringLiteral("Least level logged: debug, info, warning or error."),
                                     QStringLiteral("level"), QStringLiteral("info"));
-  const QCommandLineOption threads(
-      QStringLiteral("threads"), QStringLiteral("Worker threads, each with its own database connection (default 8)."),
-      QStringLiteral("n"));
+  const QCommandLineOption threads(QStringLiteral("threads"),
+                                   QStringLiteral("Worker threads, each with its own database connection (default 8)."),
+                                   QStringLiteral("n"));
   const QCommandLineOption connections(QStringLiteral("max-connections"),
                                        QStringLiteral("Open connections at most (default 512)."), QStringLiteral("n"));
-  const QCommandLineOption perClient(QStringLiteral("max-connections-per-client"),
-                                     QStringLiteral("Open connections from one address at most; 0 for no limit (default 128)."),
-                                     QStringLiteral("n"));
+  const QCommandLineOption perClient(
+      QStringLiteral("max-connections-per-client"),
+      QStringLiteral("Open connections from one address at most; 0 for no limit (default 128)."), QStringLiteral("n"));
   const QCommandLineOption idle(QStringLiteral("idle-timeout"),
                                 QStringLiteral("Seconds before a silent connection is closed (default 15)."),
                                 QStringLiteral("seconds"));
@@ -91,9 +90,9 @@ std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode)
   Options options;
   options.listen = parser.value(listen);
   options.dataDir = parser.isSet(data) ? parser.value(data) : DefaultDataDir();
-  const QString url = parser.isSet(database)
-                          ? parser.value(database)
-                          : QStringLiteral("sqlite://") + QDir(options.dataDir).absoluteFilePath(QStringLiteral("cup.sqlite"));
+  const QString url = parser.isSet(database) ? parser.value(database)
+                                             : QStringLiteral("sqlite://") +
+                                                   QDir(options.dataDir).absoluteFilePath(QStringLiteral("cup.sqlite"));
   QString error;
   const auto parsed = ParseDatabaseUrl(url, &error);
   if (!parsed) return fail(QStringLiteral("--database: ") + error);
@@ -112,8 +111,9 @@ std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode)
       !ReadCount(parser, connections.names().first(), 1, &options.limits.connections) ||
       !ReadCount(parser, perClient.names().first(), 0, &options.limits.connectionsPerClient) ||
       !ReadCount(parser, idle.names().first(), 1, &options.limits.idleTimeoutSeconds))
-    return fail(QStringLiteral("--threads, --max-connections, --max-connections-per-client and --idle-timeout take "
-                               "whole numbers"));
+    return fail(
+        QStringLiteral("--threads, --max-connections, --max-connections-per-client and --idle-timeout take "
+                       "whole numbers"));
   unsigned perMinute = 30;
   if (!ReadCount(parser, rate.names().first(), 0, &perMinute))
     return fail(QStringLiteral("--rate-limit takes a whole number"));

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cup/DatabaseUrl.h"
-#include "cup/HttpServer.h"
-#include "cup/Service.h"
-
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <optional>
+
+#include "cup/DatabaseUrl.h"
+#include "cup/HttpServer.h"
+#include "cup/Service.h"
 
 namespace cup {
 

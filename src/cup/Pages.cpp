@@ -60,8 +60,9 @@ const QString kHowToTakePart = QStringLiteral(
 QByteArray HomePage(const HomeData& data) {
   QString body = QStringLiteral("<div class=\"grid\">");
   for (int type = 0; type < 4; ++type) body += StandingsTable(type, data.standings[static_cast<std::size_t>(type)]);
-  body += QStringLiteral("</div><div class=\"grid\" style=\"margin-top:1rem\"><section id=\"recent\">"
-                         "<h2>Latest results</h2>");
+  body += QStringLiteral(
+      "</div><div class=\"grid\" style=\"margin-top:1rem\"><section id=\"recent\">"
+      "<h2>Latest results</h2>");
   body += data.recent.empty() ? QStringLiteral("<p class=\"empty\">Nothing published yet.</p>")
                               : ResultsTable(data.recent, true);
   body += QStringLiteral("</section>") + kHowToTakePart + QStringLiteral("</div>");
@@ -103,8 +104,9 @@ QByteArray PlayerPage(const Player& player, const std::vector<StoredResult>& res
 }
 
 QByteArray ResultPage(const Player& player, const Submission& result, int rank, bool alreadyRecorded) {
-  const QString heading = alreadyRecorded ? QStringLiteral("This result is already recorded")
-                                          : QStringLiteral("Result recorded. Well played, %1!").arg(Escape(player.name));
+  const QString heading = alreadyRecorded
+                              ? QStringLiteral("This result is already recorded")
+                              : QStringLiteral("Result recorded. Well played, %1!").arg(Escape(player.name));
   const QString body =
       QStringLiteral(
           "<section><h2>%1</h2><p>%2</p><p class=\"big\" id=\"score\">%3</p>"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cup/Storage.h"
-#include "cup/Submission.h"
-
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <vector>
+
+#include "cup/Storage.h"
+#include "cup/Submission.h"
 
 namespace cup {
 

@@ -13,8 +13,7 @@ bool Invisible(char32_t c) {
   if (category == QChar::Other_Control || category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned ||
       category == QChar::Other_PrivateUse)
     return true;
-  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F ||
-         c == 0xFEFF;
+  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F || c == 0xFEFF;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cup/SqlDialect.h"
-
 #include <QStringList>
 #include <vector>
+
+#include "cup/SqlDialect.h"
 
 namespace cup {
 

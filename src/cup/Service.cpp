@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/Service.h"
 
+#include <QLoggingCategory>
+#include <exception>
+#include <limits>
+#include <variant>
+
 #include "cup/Art.h"
 #include "cup/Form.h"
 #include "cup/Json.h"
 #include "cup/Pages.h"
 #include "cup/PlayerName.h"
-
-#include <QLoggingCategory>
-#include <exception>
-#include <limits>
-#include <variant>
 
 Q_LOGGING_CATEGORY(lcCup, "cup")
 
@@ -162,8 +162,8 @@ Response Service::Join(const Request& request) {
   if (!name.problem.isEmpty()) return Html(400, JoinPage(*text, name.problem));
   const auto player = storage_().Join(name.name, name.key, clock_());
   if (!player) {
-    return Html(409, JoinPage(name.name, QStringLiteral("The name \u201c%1\u201d is taken. Please pick another.")
-                                             .arg(name.name)));
+    return Html(409, JoinPage(name.name,
+                              QStringLiteral("The name \u201c%1\u201d is taken. Please pick another.").arg(name.name)));
   }
   home_.Changed();
   qCInfo(lcCup).nospace() << "player joined: " << player->number;
@@ -193,7 +193,8 @@ Response Service::PlayerJson(const QByteArray& number) {
 }
 
 Response Service::Health() {
-  if (!storage_().Ping()) return {503, QByteArrayLiteral("text/plain"), QByteArrayLiteral("database unreachable\n"), {}};
+  if (!storage_().Ping())
+    return {503, QByteArrayLiteral("text/plain"), QByteArrayLiteral("database unreachable\n"), {}};
   return {200, QByteArrayLiteral("text/plain"), QByteArrayLiteral("ok\n"), {}};
 }
 

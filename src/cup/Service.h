@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cup/PageCache.h"
-#include "cup/RateLimiter.h"
-#include "cup/Storage.h"
-#include "scores/ResultBlock.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <cstdint>
 #include <functional>
+
+#include "cup/PageCache.h"
+#include "cup/RateLimiter.h"
+#include "cup/Storage.h"
+#include "scores/ResultBlock.h"
 
 namespace cup {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/Storage.h"
 
-#include "cup/Schema.h"
-#include "cup/SqlDialect.h"
-
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
 #include <initializer_list>
+
+#include "cup/Schema.h"
+#include "cup/SqlDialect.h"
 
 namespace cup {
 namespace {
@@ -30,8 +30,8 @@ void RunPlain(const QSqlDatabase& db, const QString& sql) {
 std::vector<StoredResult> ReadResults(QSqlQuery& query) {
   std::vector<StoredResult> rows;
   while (query.next()) {
-    rows.push_back({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(),
-                    query.value(3).toInt(), query.value(4).toInt(), query.value(5).toLongLong()});
+    rows.push_back({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(), query.value(3).toInt(),
+                    query.value(4).toInt(), query.value(5).toLongLong()});
   }
   query.finish();
   return rows;
@@ -46,8 +46,7 @@ QVariant ReadOne(QSqlQuery& query, const QVariant& fallback = QVariant()) {
 
 }  // namespace
 
-Storage::Storage(QSqlDatabase db, DatabaseKind kind)
-    : db_(db), kind_(kind), connection_(db.connectionName()) {}
+Storage::Storage(QSqlDatabase db, DatabaseKind kind) : db_(db), kind_(kind), connection_(db.connectionName()) {}
 
 Storage::~Storage() {
   prepared_.clear();
@@ -110,8 +109,8 @@ void Storage::Upgrade(DatabaseKind kind) {
   try {
     const int found = SchemaVersion();  // again: another process may have upgraded meanwhile
     if (found > kSchemaVersion) {
-      throw StorageError("the database has schema version " + std::to_string(found) +
-                         ", newer than this program's " + std::to_string(kSchemaVersion));
+      throw StorageError("the database has schema version " + std::to_string(found) + ", newer than this program's " +
+                         std::to_string(kSchemaVersion));
     }
     const auto steps = SchemaSteps(dialect);
     for (int version = found; version < kSchemaVersion; ++version) {
@@ -128,9 +127,7 @@ void Storage::Upgrade(DatabaseKind kind) {
   }
 }
 
-int Storage::SchemaVersion() {
-  return ReadOne(Run(QStringLiteral("SELECT MAX(version) FROM cup_schema")), 0).toInt();
-}
+int Storage::SchemaVersion() { return ReadOne(Run(QStringLiteral("SELECT MAX(version) FROM cup_schema")), 0).toInt(); }
 
 bool Storage::Ping() {
   QSqlQuery query(db_);
@@ -140,8 +137,8 @@ bool Storage::Ping() {
 std::optional<Player> Storage::Join(const QString& name, const QString& key, std::int64_t nowUnixMs) {
   // The unique key decides between two players who pick one name at once.
   const QVariant number = ReadOne(Run(QStringLiteral("INSERT INTO players (name, name_key, joined_at) VALUES (?, ?, ?)"
-                                                    " ON CONFLICT (name_key) DO NOTHING RETURNING number"),
-                                     {name, key, QVariant::fromValue<qint64>(nowUnixMs)}));
+                                                     " ON CONFLICT (name_key) DO NOTHING RETURNING number"),
+                                      {name, key, QVariant::fromValue<qint64>(nowUnixMs)}));
   if (!number.isValid()) return std::nullopt;
   return Player{number.toInt(), name, nowUnixMs};
 }
@@ -181,19 +178,20 @@ RecordOutcome Storage::RecordNow(const Submission& result, std::int64_t nowUnixM
   {
     // The unique block decides between two copies that arrive at once.
     QSqlQuery& insert = Run(QStringLiteral("INSERT INTO results"
-                                          " (block, player, game_type, score, played, identity_code, received_at)"
-                                          " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (block) DO NOTHING"),
-                           {QString::fromLatin1(result.digits), result.playerNumber, result.gameType, result.score,
-                            result.playedSeconds, result.identityCode, QVariant::fromValue<qint64>(nowUnixMs)});
+                                           " (block, player, game_type, score, played, identity_code, received_at)"
+                                           " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (block) DO NOTHING"),
+                            {QString::fromLatin1(result.digits), result.playerNumber, result.gameType, result.score,
+                             result.playedSeconds, result.identityCode, QVariant::fromValue<qint64>(nowUnixMs)});
     const bool stored = insert.numRowsAffected() == 1;
     insert.finish();
     if (stored) {
       // A better score, or the same score from an earlier game, replaces
       // the player's best.
-      Run(QStringLiteral("INSERT INTO bests (game_type, player, score, played) VALUES (?, ?, ?, ?)"
-                         " ON CONFLICT (game_type, player) DO UPDATE SET score = excluded.score, played = excluded.played"
-                         " WHERE excluded.score > bests.score"
-                         " OR (excluded.score = bests.score AND excluded.played < bests.played)"),
+      Run(QStringLiteral(
+              "INSERT INTO bests (game_type, player, score, played) VALUES (?, ?, ?, ?)"
+              " ON CONFLICT (game_type, player) DO UPDATE SET score = excluded.score, played = excluded.played"
+              " WHERE excluded.score > bests.score"
+              " OR (excluded.score = bests.score AND excluded.played < bests.played)"),
           {result.gameType, result.playerNumber, result.score, result.playedSeconds})
           .finish();
     }
@@ -203,13 +201,13 @@ RecordOutcome Storage::RecordNow(const Submission& result, std::int64_t nowUnixM
 
 std::vector<Standing> Storage::Standings(int gameType, int limit) {
   QSqlQuery& q = Run(QStringLiteral("SELECT RANK() OVER (ORDER BY b.score DESC), b.player, p.name, b.score, b.played"
-                                   " FROM bests b JOIN players p ON p.number = b.player WHERE b.game_type = ?"
-                                   " ORDER BY b.score DESC, b.played, b.player LIMIT ?"),
-                    {gameType, limit});
+                                    " FROM bests b JOIN players p ON p.number = b.player WHERE b.game_type = ?"
+                                    " ORDER BY b.score DESC, b.played, b.player LIMIT ?"),
+                     {gameType, limit});
   std::vector<Standing> rows;
   while (q.next()) {
-    rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toInt(),
-                    q.value(4).toInt()});
+    rows.push_back(
+        {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toInt(), q.value(4).toInt()});
   }
   q.finish();
   return rows;
@@ -217,9 +215,9 @@ std::vector<Standing> Storage::Standings(int gameType, int limit) {
 
 int Storage::Rank(int gameType, std::int32_t player) {
   QSqlQuery& q = Run(QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM bests b"
-                                   "  WHERE b.game_type = mine.game_type AND b.score > mine.score)"
-                                   " FROM bests mine WHERE mine.game_type = ? AND mine.player = ?"),
-                    {gameType, player});
+                                    "  WHERE b.game_type = mine.game_type AND b.score > mine.score)"
+                                    " FROM bests mine WHERE mine.game_type = ? AND mine.player = ?"),
+                     {gameType, player});
   return ReadOne(q, 0).toInt();
 }
 
@@ -253,13 +251,13 @@ CupContents Storage::Export() {
   CupContents contents;
   QSqlQuery& players = Run(QStringLiteral("SELECT number, name, joined_at, name_key FROM players ORDER BY number"));
   while (players.next()) {
-    contents.players.push_back(
-        {{players.value(0).toInt(), players.value(1).toString(), players.value(2).toLongLong()},
-         players.value(3).toString()});
+    contents.players.push_back({{players.value(0).toInt(), players.value(1).toString(), players.value(2).toLongLong()},
+                                players.value(3).toString()});
   }
   players.finish();
-  QSqlQuery& results = Run(QStringLiteral("SELECT player, game_type, score, played, identity_code, block, received_at"
-                                          " FROM results ORDER BY id"));
+  QSqlQuery& results =
+      Run(QStringLiteral("SELECT player, game_type, score, played, identity_code, block, received_at"
+                         " FROM results ORDER BY id"));
   while (results.next()) {
     contents.results.push_back({{results.value(0).toInt(), results.value(1).toInt(), results.value(2).toInt(),
                                  results.value(3).toInt(), results.value(4).toInt(), results.value(5).toByteArray()},

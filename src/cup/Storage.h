@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cup/DatabaseUrl.h"
-#include "cup/GroupCommit.h"
-#include "cup/Submission.h"
-
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QVariant>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+#include "cup/DatabaseUrl.h"
+#include "cup/GroupCommit.h"
+#include "cup/Submission.h"
 
 namespace cup {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cup/Storage.h"
-
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include "cup/Storage.h"
 
 namespace cup {
 

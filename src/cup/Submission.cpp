@@ -29,7 +29,8 @@ bool ReadBytes(const QByteArray& digits, scores::ResultBlockBytes& bytes) {
 QString Explain(Rejection reason) {
   switch (reason) {
     case Rejection::NotDigits:
-      return QStringLiteral("This is not a result address: it must carry 84 digits, in groups of three from 000 to 255.");
+      return QStringLiteral(
+          "This is not a result address: it must carry 84 digits, in groups of three from 000 to 255.");
     case Rejection::Damaged:
       return QStringLiteral("This address is damaged: the check sum does not match.");
     case Rejection::NotAResult:
@@ -43,17 +44,17 @@ QString Explain(Rejection reason) {
     case Rejection::FromTheFuture:
       return QStringLiteral("This result is dated in the future: please check your computer's clock.");
     case Rejection::BeforeTheCup:
-      return QStringLiteral("This result is dated before the cup's calendar begins: please check your computer's clock.");
+      return QStringLiteral(
+          "This result is dated before the cup's calendar begins: please check your computer's clock.");
     case Rejection::UnknownPlayer:
-      return QStringLiteral("This result carries a player number that has not joined this cup. Join on the cup's "
-                            "home page and enter the number you get in the game.");
+      return QStringLiteral(
+          "This result carries a player number that has not joined this cup. Join on the cup's "
+          "home page and enter the number you get in the game.");
   }
   return {};
 }
 
-std::int64_t CupSeconds(std::int64_t unixMilliseconds) {
-  return unixMilliseconds / 1000 - kEpochUnixSeconds;
-}
+std::int64_t CupSeconds(std::int64_t unixMilliseconds) { return unixMilliseconds / 1000 - kEpochUnixSeconds; }
 
 std::variant<Submission, Rejection> DecodeSubmission(const QByteArray& digits, const scores::ScrambleTable& table,
                                                      std::int64_t nowUnixMs) {

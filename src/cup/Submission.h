@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "scores/ResultBlock.h"
-
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <variant>
+
+#include "scores/ResultBlock.h"
 
 namespace cup {
 
@@ -44,8 +44,7 @@ std::int64_t CupSeconds(std::int64_t unixMilliseconds);
 // unscrambled with the table and checked field by field. nowUnixMs is the
 // server's clock; a result may lie up to one day ahead of it, since the
 // player's clock is local time in any zone.
-std::variant<Submission, Rejection> DecodeSubmission(const QByteArray& digits,
-                                                     const scores::ScrambleTable& table,
+std::variant<Submission, Rejection> DecodeSubmission(const QByteArray& digits, const scores::ScrambleTable& table,
                                                      std::int64_t nowUnixMs);
 
 }  // namespace cup

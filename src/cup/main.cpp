@@ -1,12 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // gravok-cupd: the cup's tournament server.
-#include "cup/Copy.h"
-#include "cup/HttpServer.h"
-#include "cup/Log.h"
-#include "cup/Options.h"
-#include "cup/Service.h"
-#include "cup/StoragePool.h"
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +7,13 @@
 #include <QLoggingCategory>
 #include <csignal>
 #include <exception>
+
+#include "cup/Copy.h"
+#include "cup/HttpServer.h"
+#include "cup/Log.h"
+#include "cup/Options.h"
+#include "cup/Service.h"
+#include "cup/StoragePool.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCup)
 
@@ -62,8 +62,10 @@ int main(int argc, char** argv) {
     cup::HttpServer server(service, options->limits);
     server.Start(options->listen);
     QString host = options->listen.left(options->listen.lastIndexOf(QLatin1Char(':')));
-    qCInfo(lcCup).noquote() << QStringLiteral("listening on http://%1:%2/ with %3").arg(host).arg(server.Port()).arg(
-        options->database.Display());
+    qCInfo(lcCup).noquote() << QStringLiteral("listening on http://%1:%2/ with %3")
+                                   .arg(host)
+                                   .arg(server.Port())
+                                   .arg(options->database.Display());
 
     int signal = 0;
     sigwait(&stopSignals, &signal);

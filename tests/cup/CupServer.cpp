@@ -10,9 +10,9 @@
 
 CupServer::CupServer(const QString& dataDir, const QStringList& extraArguments) {
   process_.setProgram(QStringLiteral(GRAVOK_CUPD));
-  process_.setArguments(QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                                    QStringLiteral("--data-dir"), dataDir} +
-                        extraArguments);
+  process_.setArguments(
+      QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data-dir"), dataDir} +
+      extraArguments);
   process_.start();
   // The server names its port in its first line once it listens.
   const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/"));

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PgCluster.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QTcpServer>
-#include <unistd.h>
 
 namespace {
 
@@ -75,9 +76,9 @@ bool PgCluster::Start(QString* why) {
   port_ = FreePort();
   const QString options =
       QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(port_).arg(dir_.path());
-  if (Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data, QStringLiteral("-o"), options, QStringLiteral("-l"),
-                                     dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
-                                     QStringLiteral("start")}) != 0) {
+  if (Run(QStringLiteral("pg_ctl"),
+          {QStringLiteral("-D"), data, QStringLiteral("-o"), options, QStringLiteral("-l"),
+           dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("start")}) != 0) {
     *why = QStringLiteral("pg_ctl start failed");
     return false;
   }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cup/DatabaseUrl.h"
-
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+
+#include "cup/DatabaseUrl.h"
 
 // A throwaway PostgreSQL cluster for tests: initdb in a temporary folder,
 // started on a free loopback port, stopped and removed with the object.

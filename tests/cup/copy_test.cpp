@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/Copy.h"
-#include "cup/PlayerName.h"
-#include "cup/Storage.h"
 
-#include "PgCluster.h"
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "PgCluster.h"
+#include "cup/PlayerName.h"
+#include "cup/Storage.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real gravok-cupd over loopback HTTP, fed with the addresses the
 // game's own publishing code builds.
-#include "CupServer.h"
-#include "PgCluster.h"
-
-#include "scores/ResultBlock.h"
+#include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -13,7 +10,10 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "CupServer.h"
+#include "PgCluster.h"
+#include "scores/ResultBlock.h"
 
 namespace {
 
@@ -84,8 +84,7 @@ TEST_P(CupEndToEndOn, APublishedResultReachesEveryPageOnce) {
     EXPECT_EQ(r.body.count("4321"), page == server.Base() ? 2 : 1) << "the result is listed once";
   }
 
-  const QJsonObject standings =
-      QJsonDocument::fromJson(Fetch(server.Base() + "api/standings?type=3").body).object();
+  const QJsonObject standings = QJsonDocument::fromJson(Fetch(server.Base() + "api/standings?type=3").body).object();
   const QJsonArray rows = standings[QStringLiteral("standings")].toArray();
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0][QStringLiteral("player")].toInt(), number);
@@ -180,8 +179,8 @@ TEST(CupEndToEnd, OversizedSlowAndSurplusConnectionsAreRefusedAndChangeNothing) 
     QByteArray request;
     const char* status;
   } cases[] = {
-      {"a megabyte of query", "GET /cgi-bin/selvanor.pl?res=" + QByteArray(1 << 20, '1') + " HTTP/1.1\r\nHost: x\r\n\r\n",
-       "HTTP/1.1 414"},
+      {"a megabyte of query",
+       "GET /cgi-bin/selvanor.pl?res=" + QByteArray(1 << 20, '1') + " HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 414"},
       {"a megabyte of header", "GET / HTTP/1.1\r\nHost: x\r\nX-Junk: " + QByteArray(1 << 20, 'j') + "\r\n\r\n",
        "HTTP/1.1 431"},
       {"a large body", "POST /join HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n" + QByteArray(100000, 'a'),

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cup/Pages.h"
+
+#include <gtest/gtest.h>
+
 #include "cup/Form.h"
 #include "cup/Html.h"
 #include "cup/PageCache.h"
-#include "cup/Pages.h"
 #include "cup/PlayerName.h"
 #include "cup/RateLimiter.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,9 +39,8 @@ TEST(Pages, EveryPageEscapesWhatAPlayerTyped) {
     home.standings[1] = {{1, 7, name.typed, 900, 100}};
     home.recent = {{7, name.typed, 1, 900, 100, 0}};
     const cup::Submission result{7, 1, 900, 100, 1, {}};
-    for (const QByteArray& page :
-         {cup::HomePage(home), cup::PlayerPage(player, home.recent), cup::JoinedPage(player),
-          cup::ResultPage(player, result, 1, false), cup::JoinPage(name.typed, name.typed)}) {
+    for (const QByteArray& page : {cup::HomePage(home), cup::PlayerPage(player, home.recent), cup::JoinedPage(player),
+                                   cup::ResultPage(player, result, 1, false), cup::JoinPage(name.typed, name.typed)}) {
       ExpectOnlyEscaped(page, name.typed, name.shown);
     }
   }
@@ -55,7 +55,8 @@ TEST(Pages, ShowTheResultAndTheStandings) {
     EXPECT_TRUE(html.contains(QLatin1String(expected))) << expected;
   EXPECT_FALSE(html.contains(QLatin1String("<script")));
 
-  const QString result = QString::fromUtf8(cup::ResultPage({12, QStringLiteral("Bee"), 0}, {12, 3, 4321, 86400, 1, {}}, 2, true));
+  const QString result =
+      QString::fromUtf8(cup::ResultPage({12, QStringLiteral("Bee"), 0}, {12, 3, 4321, 86400, 1, {}}, 2, true));
   for (const char* expected : {"already recorded", "Classic quinzo", "4321", "Bee", "<b>2</b>", "1989-12-09 00:00"})
     EXPECT_TRUE(result.contains(QLatin1String(expected))) << expected;
 }

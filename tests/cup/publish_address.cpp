@@ -2,11 +2,11 @@
 // Prints the address the game opens for "Publish best" of a tournament
 // record played ten minutes ago, for tests that drive a browser.
 //   cup_publish_address BASE PLAYER GAMETYPE SCORE
-#include "scores/ResultBlock.h"
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <cstdio>
+
+#include "scores/ResultBlock.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

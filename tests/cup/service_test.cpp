@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/Service.h"
 
-#include "scores/ResultBlock.h"
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "scores/ResultBlock.h"
 
 using cup::Request;
 using cup::Response;

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cup/PlayerName.h"
-#include "cup/Schema.h"
-#include "cup/SqlDialect.h"
 #include "cup/Storage.h"
 
-#include "PgCluster.h"
+#include <gtest/gtest.h>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "PgCluster.h"
+#include "cup/PlayerName.h"
+#include "cup/Schema.h"
+#include "cup/SqlDialect.h"
 
 using cup::RecordOutcome;
 using cup::Storage;
@@ -175,12 +176,12 @@ TEST(Storage, UpgradesAVersionOneCupAndRanksItsOldResults) {
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE cup_schema (version INTEGER NOT NULL)")));
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO cup_schema VALUES (1)")));
     const auto steps = cup::SchemaSteps(cup::DialectFor(cup::DatabaseKind::Sqlite));
-    for (const QString& sql : steps.front())
-      ASSERT_TRUE(q.exec(sql)) << qPrintable(sql);
+    for (const QString& sql : steps.front()) ASSERT_TRUE(q.exec(sql)) << qPrintable(sql);
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO players VALUES (1, 'Ann', 'ann', 0), (2, 'Bob', 'bob', 0)")));
-    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO results (block, player, game_type, score, played, identity_code,"
-                                      " received_at) VALUES ('a', 1, 0, 100, 5, 1, 0), ('b', 1, 0, 300, 9, 1, 0),"
-                                      " ('c', 2, 0, 300, 7, 1, 0), ('d', 2, 1, 50, 7, 1, 0)")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("INSERT INTO results (block, player, game_type, score, played, identity_code,"
+                              " received_at) VALUES ('a', 1, 0, 100, 5, 1, 0), ('b', 1, 0, 300, 9, 1, 0),"
+                              " ('c', 2, 0, 300, 7, 1, 0), ('d', 2, 1, 50, 7, 1, 0)")));
     db.close();
   }
   QSqlDatabase::removeDatabase(QStringLiteral("old"));
@@ -202,7 +203,8 @@ TEST(DatabaseUrl, ReadsSqliteAndPostgresAddressesAndRefusesPasswords) {
   QString error;
   EXPECT_EQ(cup::ParseDatabaseUrl(QStringLiteral("sqlite:///var/lib/cup/c.sqlite"), &error)->path,
             QStringLiteral("/var/lib/cup/c.sqlite"));
-  EXPECT_EQ(cup::ParseDatabaseUrl(QStringLiteral("relative/c.sqlite"), &error)->path, QStringLiteral("relative/c.sqlite"));
+  EXPECT_EQ(cup::ParseDatabaseUrl(QStringLiteral("relative/c.sqlite"), &error)->path,
+            QStringLiteral("relative/c.sqlite"));
   const auto pg = cup::ParseDatabaseUrl(QStringLiteral("postgresql://cup@db.local:5433/cupdb"), &error);
   ASSERT_TRUE(pg);
   EXPECT_EQ(pg->kind, cup::DatabaseKind::Postgres);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/Submission.h"
 
-#include "scores/ResultBlock.h"
+#include <gtest/gtest.h>
 
 #include <QtEndian>
-#include <gtest/gtest.h>
+
+#include "scores/ResultBlock.h"
 
 using cup::Rejection;
 using cup::Submission;
@@ -104,9 +105,13 @@ TEST(Submission, EachBadBlockIsRefusedForItsReason) {
 
 TEST(Submission, AcceptsTheLimitsOfEachField) {
   const Fields cases[] = {
-      {.type = 0}, {.type = 3}, {.score = 1}, {.score = 32767}, {.identity = 2},
-      {.seconds = 0},                // the first second of the calendar
-      {.seconds = kNowCup + kDay},   // a player a day ahead of the server's clock
+      {.type = 0},
+      {.type = 3},
+      {.score = 1},
+      {.score = 32767},
+      {.identity = 2},
+      {.seconds = 0},               // the first second of the calendar
+      {.seconds = kNowCup + kDay},  // a player a day ahead of the server's clock
       {.player = 2147483647},
   };
   for (const Fields& f : cases) {
