@@ -13,6 +13,9 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   appstream desktop-file-utils dpkg-dev file
   lintian reuse
+  # the cup server, its browser test and its load test
+  libmicrohttpd-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
+  chromium chromium-driver python3-selenium wrk curl
 )
 if [[ "${GRAVOK_DEPS_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"$GRAVOK_DEPS_EXTRA"

@@ -10,13 +10,28 @@ namespace scores {
 namespace {
 
 constexpr double kEpochDays = 32850.0;  // 1989-12-08
-constexpr std::int32_t kBlockMark = 12;
-
-void Put(ResultBlockBytes& block, int field, std::int32_t value) {
-  qToLittleEndian<qint32>(value, block.data() + 4 * (field - 1));
+void Put(ResultBlockBytes& block, ResultField field, std::int32_t value) {
+  qToLittleEndian<qint32>(value, block.data() + 4 * (static_cast<int>(field) - 1));
 }
 
 }  // namespace
+
+std::int32_t ReadField(const ResultBlockBytes& block, ResultField field) {
+  return qFromLittleEndian<qint32>(block.data() + 4 * (static_cast<int>(field) - 1));
+}
+
+std::uint32_t ResultBlockCrc(const ResultBlockBytes& block) {
+  std::array<std::uint8_t, 24> guarded{};
+  std::copy(block.begin(), block.begin() + 20, guarded.begin());
+  std::copy(block.begin() + 24, block.end(), guarded.begin() + 20);
+  return ComputeCrc32(guarded.data(), guarded.size());
+}
+
+ResultBlockBytes Scramble(const ResultBlockBytes& block, const ScrambleTable& table) {
+  ResultBlockBytes out{};
+  for (std::size_t i = 0; i < block.size(); ++i) out[i] = block[i] ^ table[i];
+  return out;
+}
 
 const ScrambleTable& BuildScrambleTable() { return build::kScrambleTable; }
 
@@ -35,16 +50,13 @@ std::optional<ResultBlockBytes> ResultBlock(const ScoreRecord& record, const Pla
   const auto seconds = PublishedSeconds(record.GetDate());
   if (record.GetScore() == 0 || !seconds) return std::nullopt;
   ResultBlockBytes block{};
-  Put(block, 1, identity.PlayerNumber);
-  Put(block, 2, record.GetGameType());
-  Put(block, 3, record.GetScore());
-  Put(block, 4, *seconds);
-  Put(block, 5, identity.IdentityCode);
-  Put(block, 7, kBlockMark);
-  std::array<std::uint8_t, 24> guarded{};
-  std::copy(block.begin(), block.begin() + 20, guarded.begin());
-  std::copy(block.begin() + 24, block.end(), guarded.begin() + 20);
-  Put(block, 6, static_cast<std::int32_t>(ComputeCrc32(guarded.data(), guarded.size())));
+  Put(block, ResultField::PlayerNumber, identity.PlayerNumber);
+  Put(block, ResultField::GameType, record.GetGameType());
+  Put(block, ResultField::Score, record.GetScore());
+  Put(block, ResultField::Seconds, *seconds);
+  Put(block, ResultField::IdentityCode, identity.IdentityCode);
+  Put(block, ResultField::Mark, kResultBlockMark);
+  Put(block, ResultField::Crc, static_cast<std::int32_t>(ResultBlockCrc(block)));
   return block;
 }
 
@@ -54,8 +66,8 @@ QString ResultAddress(const ScoreRecord& record, const PlayerIdentity& identity,
   if (!block) return QString();
   QString digits;
   digits.reserve(84);
-  for (std::size_t i = 0; i < block->size(); ++i)
-    digits += QStringLiteral("%1").arg((*block)[i] ^ table[i], 3, 10, QLatin1Char('0'));
+  for (const std::uint8_t byte : Scramble(*block, table))
+    digits += QStringLiteral("%1").arg(byte, 3, 10, QLatin1Char('0'));
   return baseUrl + QStringLiteral("cgi-bin/selvanor.pl?res=") + digits;
 }
 

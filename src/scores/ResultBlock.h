@@ -13,6 +13,18 @@ namespace scores {
 using ScrambleTable = std::array<std::uint8_t, 28>;
 using ResultBlockBytes = std::array<std::uint8_t, 28>;
 
+// Field 7 of every block.
+inline constexpr std::int32_t kResultBlockMark = 12;
+
+// The seven little-endian signed 32-bit fields of a block, in their order.
+enum class ResultField { PlayerNumber = 1, GameType, Score, Seconds, IdentityCode, Crc, Mark };
+std::int32_t ReadField(const ResultBlockBytes& block, ResultField field);
+// What field 6 must hold: the CRC-32 of fields 1 to 5 followed by field 7.
+std::uint32_t ResultBlockCrc(const ResultBlockBytes& block);
+// Exclusive or with the table, byte by byte; its own inverse, so it both
+// scrambles and unscrambles.
+ResultBlockBytes Scramble(const ResultBlockBytes& block, const ScrambleTable& table);
+
 // The build's table shared with the tournament server, and the server's base
 // address (scheme, host, closing slash).
 const ScrambleTable& BuildScrambleTable();

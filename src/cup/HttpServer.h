@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+#include "cup/Service.h"
+
+struct MHD_Daemon;
+
+namespace cup {
+
+// The limits that keep one client, or many, from tying the server up.
+struct ServerLimits {
+  unsigned threads = 8;        // each with its own database connection; writers wait for commits
+  unsigned connections = 512;  // open at once, all clients together (shared out among the threads)
+  unsigned connectionsPerClient = 128;
+  unsigned idleTimeoutSeconds = 15;     // a connection that sends nothing for this long is closed
+  std::size_t headerBytes = 16 * 1024;  // request line and headers; more is answered 414 or 431
+  std::size_t bodyBytes = 4 * 1024;     // the join form is tiny; more is answered 413
+};
+
+class ServerError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Serves the Service over HTTP/1.1 with libmicrohttpd: a pool of threads
+// polling with epoll, the limits above enforced before a request reaches
+// the Service.
+class HttpServer {
+ public:
+  HttpServer(Service& service, ServerLimits limits);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  // Listens on "HOST:PORT" or "[IPV6]:PORT"; port 0 takes a free one.
+  // Throws ServerError.
+  void Start(const QString& address);
+  std::uint16_t Port() const { return port_; }
+  void Stop();
+
+  Service& service() { return service_; }
+  const ServerLimits& limits() const { return limits_; }
+
+ private:
+  Service& service_;
+  ServerLimits limits_;
+  MHD_Daemon* daemon_ = nullptr;
+  std::uint16_t port_ = 0;
+};
+
+}  // namespace cup

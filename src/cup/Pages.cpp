@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cup/Pages.h"
+
+#include "cup/Html.h"
+#include "cup/PlayerName.h"
+
+namespace cup {
+namespace {
+
+// Every placeholder is filled in one pass (QString::arg with several
+// strings), so a name holding "%1" stays as typed.
+QString N(int value) { return QString::number(value); }
+
+QString PlayerLink(std::int32_t number, const QString& name) {
+  return QStringLiteral("<a href=\"/player/%1\">%2</a> <small>#%1</small>").arg(N(number), Escape(name));
+}
+
+QString RankBadge(int rank) {
+  const QString medal = rank <= 3 ? QStringLiteral(" rank%1").arg(rank) : QString();
+  return QStringLiteral("<span class=\"rank%1\">%2</span>").arg(medal, N(rank));
+}
+
+QString StandingsTable(int gameType, const std::vector<Standing>& rows) {
+  QString html = QStringLiteral("<section id=\"type%1\"><h2>%2</h2>").arg(N(gameType), GameTypeName(gameType));
+  if (rows.empty()) return html + QStringLiteral("<p class=\"empty\">No results yet. Be the first!</p></section>");
+  html += QStringLiteral(
+      "<table><thead><tr><th>Rank</th><th>Player</th><th class=\"num\">Best</th><th>When</th></tr></thead><tbody>");
+  for (const Standing& s : rows) {
+    html += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"num\">%3</td><td>%4</td></tr>")
+                .arg(RankBadge(s.rank), PlayerLink(s.player, s.name), N(s.score), PlayedText(s.playedSeconds));
+  }
+  return html + QStringLiteral("</tbody></table></section>");
+}
+
+QString ResultsTable(const std::vector<StoredResult>& rows, bool withPlayer) {
+  QString html = QStringLiteral("<table><thead><tr>");
+  if (withPlayer) html += QStringLiteral("<th>Player</th>");
+  html += QStringLiteral("<th>Game type</th><th class=\"num\">Score</th><th>Played</th></tr></thead><tbody>");
+  for (const StoredResult& r : rows) {
+    html += QStringLiteral("<tr>");
+    if (withPlayer) html += QStringLiteral("<td>%1</td>").arg(PlayerLink(r.player, r.name));
+    html += QStringLiteral("<td>%1</td><td class=\"num\">%2</td><td>%3</td></tr>")
+                .arg(GameTypeName(r.gameType), N(r.score), PlayedText(r.playedSeconds));
+  }
+  return html + QStringLiteral("</tbody></table>");
+}
+
+const QString kHowToTakePart = QStringLiteral(
+    "<section id=\"how\"><h2>How to take part</h2><ol>"
+    "<li><a href=\"/join\">Join the cup</a>: pick a name and get your player number.</li>"
+    "<li>In the game, play a <b>tournament</b> game (the same rules for everyone).</li>"
+    "<li>Open the score table (F4) and press <b>Publish best</b>. The first time, the game asks for your "
+    "player number. Your browser then shows your result and your rank here.</li></ol>"
+    "<p><small>How it works: the game sends the result inside the address it opens. The cup checks "
+    "that the address is whole, that the result is possible and that the player has joined, and it stores "
+    "each result once. It cannot prove who sent an address: play fair.</small></p></section>");
+
+}  // namespace
+
+QByteArray HomePage(const HomeData& data) {
+  QString body = QStringLiteral("<div class=\"grid\">");
+  for (int type = 0; type < 4; ++type) body += StandingsTable(type, data.standings[static_cast<std::size_t>(type)]);
+  body += QStringLiteral(
+      "</div><div class=\"grid\" style=\"margin-top:1rem\"><section id=\"recent\">"
+      "<h2>Latest results</h2>");
+  body += data.recent.empty() ? QStringLiteral("<p class=\"empty\">Nothing published yet.</p>")
+                              : ResultsTable(data.recent, true);
+  body += QStringLiteral("</section>") + kHowToTakePart + QStringLiteral("</div>");
+  return Page(QStringLiteral("Standings"), body);
+}
+
+QByteArray JoinPage(const QString& typedName, const QString& problem) {
+  QString body = QStringLiteral("<section><h2>Join the cup</h2>");
+  if (!problem.isEmpty()) body += QStringLiteral("<p class=\"card error\" role=\"alert\">%1</p>").arg(Escape(problem));
+  body += QStringLiteral(
+              "<form method=\"post\" action=\"/join\"><label for=\"name\">Your name in the standings</label>"
+              "<input type=\"text\" id=\"name\" name=\"name\" maxlength=\"%1\" required autocomplete=\"nickname\" "
+              "value=\"%2\"><br><button type=\"submit\">Join</button></form>"
+              "<p>Any name of 1 to %1 characters that no other player has (ignoring capitals). "
+              "You get a player number to enter in the game.</p></section>")
+              .arg(N(kMaxNameLength), Escape(typedName));
+  return Page(QStringLiteral("Join"), body);
+}
+
+QByteArray JoinedPage(const Player& player) {
+  const QString body =
+      QStringLiteral(
+          "<section><h2>Welcome to the cup, %1!</h2><p>Your player number is</p>"
+          "<p><span class=\"number\" id=\"number\">%2</span></p>"
+          "<p>Enter this number in the game when it asks for your tournament number on your first "
+          "<b>Publish best</b> (score table, F4); the game keeps it for your next results.</p>"
+          "<p><a href=\"/player/%2\">Your page</a> &middot; <a href=\"/\">the standings</a></p></section>")
+          .arg(Escape(player.name), N(player.number));
+  return Page(QStringLiteral("Welcome"), body);
+}
+
+QByteArray PlayerPage(const Player& player, const std::vector<StoredResult>& results) {
+  QString body = QStringLiteral("<section><h2>%1 <small>#%2</small></h2><p>In the cup since %3.</p>")
+                     .arg(Escape(player.name), N(player.number), ServerTimeText(player.joinedUnixMs));
+  body += results.empty() ? QStringLiteral("<p class=\"empty\">No results published yet.</p>")
+                          : ResultsTable(results, false);
+  body += QStringLiteral("</section>");
+  return Page(player.name, body);
+}
+
+QByteArray ResultPage(const Player& player, const Submission& result, int rank, bool alreadyRecorded) {
+  const QString heading = alreadyRecorded
+                              ? QStringLiteral("This result is already recorded")
+                              : QStringLiteral("Result recorded. Well played, %1!").arg(Escape(player.name));
+  const QString body =
+      QStringLiteral(
+          "<section><h2>%1</h2><p>%2</p><p class=\"big\" id=\"score\">%3</p>"
+          "<p>Player: %4<br>Played: %5</p><p id=\"rank\">Your rank in %2: <b>%6</b></p>"
+          "<p><a href=\"/#type%7\">See the standings</a></p></section>")
+          .arg(heading, GameTypeName(result.gameType), N(result.score), PlayerLink(player.number, player.name),
+               PlayedText(result.playedSeconds), N(rank), N(result.gameType));
+  return Page(alreadyRecorded ? QStringLiteral("Already recorded") : QStringLiteral("Result recorded"), body);
+}
+
+QByteArray RefusalPage(const QString& heading, const QString& explanation) {
+  return Page(heading, QStringLiteral("<section class=\"error\"><h2>%1</h2><p>%2</p>"
+                                      "<p><a href=\"/\">The cup's home page</a></p></section>")
+                           .arg(Escape(heading), Escape(explanation)));
+}
+
+}  // namespace cup

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "cup/Storage.h"
+#include "cup/Submission.h"
+
+namespace cup {
+
+// What the home page shows.
+struct HomeData {
+  std::array<std::vector<Standing>, 4> standings;  // by game type
+  std::vector<StoredResult> recent;
+};
+
+// Each page whole, as UTF-8 HTML. Everything a player typed is escaped.
+QByteArray HomePage(const HomeData& data);
+QByteArray JoinPage(const QString& typedName = QString(), const QString& problem = QString());
+QByteArray JoinedPage(const Player& player);
+QByteArray PlayerPage(const Player& player, const std::vector<StoredResult>& results);
+QByteArray ResultPage(const Player& player, const Submission& result, int rank, bool alreadyRecorded);
+QByteArray RefusalPage(const QString& heading, const QString& explanation);
+
+}  // namespace cup

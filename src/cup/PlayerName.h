@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace cup {
+
+// A display name as a player typed it, made fit to show and compare:
+// Unicode NFC, runs of white space made one space, trimmed. The key is what
+// "the same name" means for the cup: the name with its case folded.
+struct PlayerName {
+  QString name;     // what the cup shows
+  QString key;      // unique among the players
+  QString problem;  // empty when the name is usable, else why not (for the player)
+};
+
+inline constexpr int kMaxNameLength = 32;  // characters (code points)
+
+PlayerName CheckPlayerName(const QString& typed);
+
+}  // namespace cup

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "cup/SqlDialect.h"
+
+namespace cup {
+
+// The statements that bring the schema from version i to i + 1, at index i.
+// {ID} stands for the dialect's self-numbered key column.
+std::vector<QStringList> SchemaSteps(const SqlDialect& dialect);
+
+}  // namespace cup

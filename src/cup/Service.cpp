@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cup/Service.h"
+
+#include <QLoggingCategory>
+#include <exception>
+#include <limits>
+#include <variant>
+
+#include "cup/Art.h"
+#include "cup/Form.h"
+#include "cup/Json.h"
+#include "cup/Pages.h"
+#include "cup/PlayerName.h"
+
+Q_LOGGING_CATEGORY(lcCup, "cup")
+
+namespace cup {
+namespace {
+
+const QByteArray kHtml = QByteArrayLiteral("text/html; charset=utf-8");
+const QByteArray kJson = QByteArrayLiteral("application/json");
+
+Response Html(int status, QByteArray body) { return {status, kHtml, std::move(body), {}}; }
+Response Json(int status, QByteArray body) { return {status, kJson, std::move(body), {}}; }
+
+Response Refusal(int status, const QString& heading, const QString& text) {
+  return Html(status, RefusalPage(heading, text));
+}
+
+Response NotFound() {
+  return Refusal(404, QStringLiteral("Not found"), QStringLiteral("The cup has no page at this address."));
+}
+
+Response MethodNotAllowed(const QByteArray& allowed) {
+  Response r = Refusal(405, QStringLiteral("Not allowed"), QStringLiteral("This page cannot be used that way."));
+  r.headers.append({QByteArrayLiteral("Allow"), allowed});
+  return r;
+}
+
+Response TooManyRequests() {
+  Response r = Refusal(429, QStringLiteral("Too many requests"),
+                       QStringLiteral("Too many results or joins came from your address in a short time. Please wait "
+                                      "a minute and try again."));
+  r.headers.append({QByteArrayLiteral("Retry-After"), QByteArrayLiteral("60")});
+  return r;
+}
+
+// A positive 32-bit number written plainly: digits only, no sign, no leading zero.
+std::optional<std::int32_t> PlainNumber(const QByteArray& text) {
+  if (text.isEmpty() || text.size() > 10 || text[0] == '0') return std::nullopt;
+  for (const char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  const qint64 value = text.toLongLong();
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+// The one value of a query argument that must appear exactly once.
+std::optional<QByteArray> OnlyArgument(const HeaderList& query, const QByteArray& name) {
+  std::optional<QByteArray> found;
+  for (const auto& [key, value] : query) {
+    if (key != name) continue;
+    if (found) return std::nullopt;
+    found = value;
+  }
+  return found;
+}
+
+bool IsRead(const QByteArray& method) { return method == "GET" || method == "HEAD"; }
+
+}  // namespace
+
+Service::Service(StorageForThread storage, Clock clock, ServiceSettings settings)
+    : storage_(std::move(storage)),
+      clock_(std::move(clock)),
+      settings_(std::move(settings)),
+      writes_(settings_.writesPerMinute, settings_.writeBurst),
+      home_([this] { return RenderHome(); }) {}
+
+Response Service::Handle(const Request& request) {
+  try {
+    const QByteArray& path = request.path;
+    const bool read = IsRead(request.method);
+    if (path == "/join") {
+      if (read) return JoinForm();
+      if (request.method == "POST") return Join(request);
+      return MethodNotAllowed("GET, HEAD, POST");
+    }
+    if (!read) return MethodNotAllowed("GET, HEAD");
+    if (path == "/") return Home();
+    if (path == "/cgi-bin/selvanor.pl") return Submit(request);
+    if (path == "/healthz") return Health();
+    if (path == "/api/standings") return StandingsJson(request);
+    if (path.startsWith("/player/")) return PlayerPage(path.sliced(8));
+    if (path.startsWith("/api/player/")) return PlayerJson(path.sliced(12));
+    if (path.startsWith("/art/")) {
+      auto art = ArtFile(path.sliced(5));
+      if (!art) return NotFound();
+      Response r{200, QByteArrayLiteral("image/svg+xml"), std::move(*art), {}};
+      r.headers.append({QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("public, max-age=86400")});
+      return r;
+    }
+    return NotFound();
+  } catch (const std::exception& error) {
+    qCWarning(lcCup) << "request failed:" << error.what();
+    return Refusal(503, QStringLiteral("The cup is resting"),
+                   QStringLiteral("The cup cannot reach its records just now. Nothing was stored; please try "
+                                  "again in a minute."));
+  }
+}
+
+Response Service::Home() { return Html(200, *home_.Get()); }
+
+QByteArray Service::RenderHome() {
+  Storage& storage = storage_();
+  HomeData data;
+  for (int type = 0; type < 4; ++type)
+    data.standings[static_cast<std::size_t>(type)] = storage.Standings(type, settings_.standingsShown);
+  data.recent = storage.Recent(settings_.recentShown);
+  return HomePage(data);
+}
+
+Response Service::Submit(const Request& request) {
+  if (!writes_.Allow(request.client, clock_())) return TooManyRequests();
+  const auto digits = OnlyArgument(request.query, "res");
+  const auto refuse = [](Rejection reason) {
+    return Refusal(400, QStringLiteral("Result not recorded"), Explain(reason));
+  };
+  if (!digits) return refuse(Rejection::NotDigits);
+  const std::int64_t now = clock_();
+  const auto decoded = DecodeSubmission(*digits, settings_.table, now);
+  if (const auto* reason = std::get_if<Rejection>(&decoded)) {
+    qCDebug(lcCup) << "result refused:" << static_cast<int>(*reason);
+    return refuse(*reason);
+  }
+  const Submission& result = std::get<Submission>(decoded);
+  Storage& storage = storage_();
+  Player player;
+  const RecordOutcome outcome = storage.Record(result, now, &player);
+  if (outcome == RecordOutcome::UnknownPlayer) return refuse(Rejection::UnknownPlayer);
+  if (outcome == RecordOutcome::Stored) {
+    home_.Changed();
+    qCInfo(lcCup).nospace() << "result stored: player " << result.playerNumber << ", game type " << result.gameType
+                            << ", score " << result.score;
+  }
+  const int rank = storage.Rank(result.gameType, result.playerNumber);
+  return Html(200, ResultPage(player, result, rank, outcome == RecordOutcome::AlreadyRecorded));
+}
+
+Response Service::JoinForm() { return Html(200, JoinPage()); }
+
+Response Service::Join(const Request& request) {
+  if (!writes_.Allow(request.client, clock_())) return TooManyRequests();
+  const auto fields = DecodeForm(request.body);
+  const auto typed = fields ? OnlyArgument(*fields, "name") : std::nullopt;
+  const auto text = typed ? StrictUtf8(*typed) : std::nullopt;
+  if (!text) {
+    return Refusal(400, QStringLiteral("Not joined"),
+                   QStringLiteral("The form did not arrive whole. Please fill it in again."));
+  }
+  const PlayerName name = CheckPlayerName(*text);
+  if (!name.problem.isEmpty()) return Html(400, JoinPage(*text, name.problem));
+  const auto player = storage_().Join(name.name, name.key, clock_());
+  if (!player) {
+    return Html(409, JoinPage(name.name,
+                              QStringLiteral("The name \u201c%1\u201d is taken. Please pick another.").arg(name.name)));
+  }
+  home_.Changed();
+  qCInfo(lcCup).nospace() << "player joined: " << player->number;
+  return Html(200, JoinedPage(*player));
+}
+
+Response Service::PlayerPage(const QByteArray& number) {
+  const auto n = PlainNumber(number);
+  const auto player = n ? storage_().FindPlayer(*n) : std::nullopt;
+  if (!player) return NotFound();
+  return Html(200, cup::PlayerPage(*player, storage_().ResultsOf(*n, 500)));
+}
+
+Response Service::StandingsJson(const Request& request) {
+  const auto type = OnlyArgument(request.query, "type");
+  if (!type || type->size() != 1 || (*type)[0] < '0' || (*type)[0] > '3')
+    return Json(400, QByteArrayLiteral("{\"error\":\"type must be one of 0, 1, 2, 3\"}"));
+  const int gameType = (*type)[0] - '0';
+  return Json(200, cup::StandingsJson(gameType, storage_().Standings(gameType, 1000)));
+}
+
+Response Service::PlayerJson(const QByteArray& number) {
+  const auto n = PlainNumber(number);
+  const auto player = n ? storage_().FindPlayer(*n) : std::nullopt;
+  if (!player) return Json(404, QByteArrayLiteral("{\"error\":\"no such player\"}"));
+  return Json(200, cup::PlayerJson(*player, storage_().ResultsOf(*n, 500)));
+}
+
+Response Service::Health() {
+  if (!storage_().Ping())
+    return {503, QByteArrayLiteral("text/plain"), QByteArrayLiteral("database unreachable\n"), {}};
+  return {200, QByteArrayLiteral("text/plain"), QByteArrayLiteral("ok\n"), {}};
+}
+
+}  // namespace cup

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "cup/DatabaseUrl.h"
+
+namespace cup {
+
+// Everything the cup's SQL does differently on SQLite and on PostgreSQL.
+// All other statements are written once and run unchanged on both.
+struct SqlDialect {
+  QString driver;            // the Qt SQL driver
+  QString connectOptions;    // QSqlDatabase::setConnectOptions
+  QString identityColumn;    // an integer key the database numbers itself
+  QStringList afterConnect;  // run on every new connection
+  QStringList beginUpgrade;  // a transaction no other upgrade can enter
+  QStringList afterImport;   // self-numbered keys carry on after numbers stored as they were
+};
+
+const SqlDialect& DialectFor(DatabaseKind kind);
+
+}  // namespace cup

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "cup/Storage.h"
+
+namespace cup {
+
+// One database connection per thread, opened on the thread's first use and
+// closed when the pool goes (after every thread that used it has stopped).
+class StoragePool {
+ public:
+  StoragePool(DatabaseUrl url, QString password) : url_(std::move(url)), password_(std::move(password)) {}
+  Storage& ForThisThread();
+
+ private:
+  DatabaseUrl url_;
+  QString password_;
+  std::shared_ptr<GroupCommit> writes_ = std::make_shared<GroupCommit>();
+  std::mutex mutex_;
+  std::map<std::thread::id, std::unique_ptr<Storage>> connections_;
+};
+
+}  // namespace cup

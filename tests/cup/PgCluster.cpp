@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PgCluster.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTcpServer>
+
+namespace {
+
+QString FindPostgresBin() {
+  const QDir versions(QStringLiteral("/usr/lib/postgresql"));
+  for (const QString& version : versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed)) {
+    const QString bin = versions.filePath(version + QStringLiteral("/bin"));
+    if (QFile::exists(bin + QStringLiteral("/initdb"))) return bin;
+  }
+  return {};
+}
+
+int FreePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+}  // namespace
+
+PgCluster* PgCluster::Shared(QString* why) {
+  static std::unique_ptr<PgCluster> cluster;
+  static QString failure;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    cluster.reset(new PgCluster);
+    if (!cluster->Start(&failure)) cluster.reset();
+  }
+  if (!cluster) *why = failure;
+  return cluster.get();
+}
+
+int PgCluster::Run(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  if (asPostgres_) {
+    process.setProgram(QStringLiteral("runuser"));
+    process.setArguments(QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"),
+                                     bin_ + QLatin1Char('/') + tool} +
+                         arguments);
+  } else {
+    process.setProgram(bin_ + QLatin1Char('/') + tool);
+    process.setArguments(arguments);
+  }
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start();
+  if (!process.waitForFinished(120000)) return -1;
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool PgCluster::Start(QString* why) {
+  bin_ = FindPostgresBin();
+  if (bin_.isEmpty()) {
+    *why = QStringLiteral("PostgreSQL is not installed");
+    return false;
+  }
+  asPostgres_ = geteuid() == 0;
+  if (asPostgres_ && QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres"), dir_.path()}) != 0) {
+    *why = QStringLiteral("cannot give the cluster folder to the postgres user");
+    return false;
+  }
+  const QString data = dir_.filePath(QStringLiteral("data"));
+  if (Run(QStringLiteral("initdb"), {QStringLiteral("-D"), data, QStringLiteral("-A"), QStringLiteral("trust"),
+                                     QStringLiteral("-U"), QStringLiteral("cup"), QStringLiteral("--no-sync")}) != 0) {
+    *why = QStringLiteral("initdb failed");
+    return false;
+  }
+  port_ = FreePort();
+  const QString options =
+      QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(port_).arg(dir_.path());
+  if (Run(QStringLiteral("pg_ctl"),
+          {QStringLiteral("-D"), data, QStringLiteral("-o"), options, QStringLiteral("-l"),
+           dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("start")}) != 0) {
+    *why = QStringLiteral("pg_ctl start failed");
+    return false;
+  }
+  running_ = true;
+  return true;
+}
+
+PgCluster::~PgCluster() {
+  if (running_) {
+    Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+                                   QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+  }
+}
+
+std::optional<cup::DatabaseUrl> PgCluster::NewDatabase() {
+  const QString name = QStringLiteral("cup%1").arg(++databases_);
+  if (Run(QStringLiteral("createdb"), {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
+                                       QString::number(port_), QStringLiteral("-U"), QStringLiteral("cup"), name}) != 0)
+    return std::nullopt;
+  return cup::ParseDatabaseUrl(QStringLiteral("postgresql://cup@127.0.0.1:%1/%2").arg(port_).arg(name), nullptr);
+}

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real gravok-cupd over loopback HTTP, fed with the addresses the
+// game's own publishing code builds.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include "CupServer.h"
+#include "PgCluster.h"
+#include "scores/ResultBlock.h"
+
+namespace {
+
+std::int32_t JoinedNumber(const Reply& reply) {
+  const auto match = QRegularExpression(QStringLiteral("id=\"number\">(\\d+)<")).match(QString::fromUtf8(reply.body));
+  return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// A tournament record of today, as the score table holds it.
+scores::ScoreRecord Record(int gameType, int score) {
+  scores::ScoreRecord record;
+  record.SetScoreType(scores::UnpublishedResult);
+  record.SetGameType(static_cast<std::int8_t>(gameType));
+  record.SetScore(score);
+  record.SetDate(scores::DateTimeToDays(QDateTime::currentDateTime().addSecs(-600)));
+  return record;
+}
+
+// On SQLite in the data folder, and on a throwaway PostgreSQL cluster.
+class CupEndToEndOn : public ::testing::TestWithParam<cup::DatabaseKind> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == cup::DatabaseKind::Postgres) {
+      QString why;
+      PgCluster* cluster = PgCluster::Shared(&why);
+      if (!cluster) GTEST_SKIP() << qPrintable(why);
+      const auto url = cluster->NewDatabase();
+      ASSERT_TRUE(url);
+      arguments_ = {QStringLiteral("--database"), url->Display()};
+    }
+  }
+  QStringList arguments_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Databases, CupEndToEndOn,
+                         ::testing::Values(cup::DatabaseKind::Sqlite, cup::DatabaseKind::Postgres),
+                         [](const auto& info) {
+                           return info.param == cup::DatabaseKind::Sqlite ? "Sqlite" : "Postgres";
+                         });
+
+TEST_P(CupEndToEndOn, APublishedResultReachesEveryPageOnce) {
+  QTemporaryDir dir;
+  CupServer server(dir.path(), arguments_);
+  ASSERT_TRUE(server.Started()) << server.Log().constData();
+
+  const Reply joined = Fetch(server.Base() + "join", "name=Maja+%3Cb%3EBee%3C%2Fb%3E");
+  ASSERT_EQ(joined.status, 200) << joined.body.constData();
+  const std::int32_t number = JoinedNumber(joined);
+  ASSERT_GT(number, 0);
+
+  const QString address =
+      scores::ResultAddress(Record(3, 4321), {number, 1}, scores::BuildScrambleTable(), server.Base());
+  ASSERT_TRUE(address.startsWith(server.Base() + "cgi-bin/selvanor.pl?res="));
+  const Reply stored = Fetch(address);
+  EXPECT_EQ(stored.status, 200);
+  EXPECT_TRUE(stored.body.contains("Result recorded")) << stored.body.constData();
+  EXPECT_TRUE(stored.body.contains("Classic quinzo"));
+  EXPECT_TRUE(stored.body.contains("<b>1</b>"));
+  const Reply again = Fetch(address);
+  EXPECT_TRUE(again.body.contains("already recorded"));
+
+  const QByteArray shownName = "Maja &lt;b&gt;Bee&lt;/b&gt;";
+  for (const QString& page : {server.Base(), server.Base() + "player/" + QString::number(number)}) {
+    const Reply r = Fetch(page);
+    EXPECT_EQ(r.status, 200) << qPrintable(page);
+    EXPECT_TRUE(r.body.contains(shownName)) << qPrintable(page);
+    EXPECT_TRUE(r.body.contains("4321")) << qPrintable(page);
+    EXPECT_EQ(r.body.count("4321"), page == server.Base() ? 2 : 1) << "the result is listed once";
+  }
+
+  const QJsonObject standings = QJsonDocument::fromJson(Fetch(server.Base() + "api/standings?type=3").body).object();
+  const QJsonArray rows = standings[QStringLiteral("standings")].toArray();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0][QStringLiteral("player")].toInt(), number);
+  EXPECT_EQ(rows[0][QStringLiteral("name")].toString(), QStringLiteral("Maja <b>Bee</b>"));
+  EXPECT_EQ(rows[0][QStringLiteral("score")].toInt(), 4321);
+  const QJsonObject player =
+      QJsonDocument::fromJson(Fetch(server.Base() + "api/player/" + QString::number(number)).body).object();
+  EXPECT_EQ(player[QStringLiteral("results")].toArray().size(), 1);
+  EXPECT_EQ(Fetch(server.Base() + "healthz").status, 200);
+
+  // Nothing is lost over a restart.
+  EXPECT_EQ(server.Stop(), 0);
+  CupServer restarted(dir.path(), arguments_);
+  ASSERT_TRUE(restarted.Started()) << restarted.Log().constData();
+  EXPECT_TRUE(Fetch(restarted.Base()).body.contains("4321"));
+}
+
+TEST(CupEndToEnd, TwoServersOnOnePostgresDatabaseStoreEachResultOnceAndLoseNoneOnSigkill) {
+  QString why;
+  PgCluster* cluster = PgCluster::Shared(&why);
+  if (!cluster) GTEST_SKIP() << qPrintable(why);
+  const auto url = cluster->NewDatabase();
+  ASSERT_TRUE(url);
+  const QStringList database{QStringLiteral("--database"), url->Display(), QStringLiteral("--rate-limit"),
+                             QStringLiteral("0")};
+  QTemporaryDir dirA, dirB;
+  CupServer a(dirA.path(), database);
+  CupServer b(dirB.path(), database);
+  ASSERT_TRUE(a.Started() && b.Started()) << a.Log().constData() << b.Log().constData();
+
+  const std::int32_t one = JoinedNumber(Fetch(a.Base() + "join", "name=One"));
+  const std::int32_t two = JoinedNumber(Fetch(b.Base() + "join", "name=Two"));
+  ASSERT_GT(one, 0);
+  ASSERT_GT(two, 0);
+  EXPECT_EQ(Fetch(b.Base() + "join", "name=ONE").status, 409) << "a name taken through the other server";
+
+  // Results sent alternately through both servers, each also repeated
+  // through the other: stored once, "already recorded" the second time.
+  int recordedByA = 0;
+  for (int i = 0; i < 20; ++i) {
+    CupServer& first = i % 2 ? b : a;
+    CupServer& second = i % 2 ? a : b;
+    const auto address = [&](const CupServer& s) {
+      return scores::ResultAddress(Record(i % 4, 100 + i), {i % 3 ? one : two, 1}, scores::BuildScrambleTable(),
+                                   s.Base());
+    };
+    const Reply stored = Fetch(address(first));
+    EXPECT_TRUE(stored.body.contains("Result recorded")) << i;
+    if (&first == &a && stored.body.contains("Result recorded")) ++recordedByA;
+    EXPECT_TRUE(Fetch(address(second)).body.contains("already recorded")) << i;
+  }
+  EXPECT_EQ(recordedByA, 10);
+  for (int type = 0; type < 4; ++type) {
+    const QString path = QStringLiteral("api/standings?type=%1").arg(type);
+    EXPECT_EQ(Fetch(a.Base() + path).body, Fetch(b.Base() + path).body) << type;
+  }
+
+  // What a server answered as recorded survives its sudden death.
+  a.Kill();
+  const auto count = [&](std::int32_t player) {
+    return QJsonDocument::fromJson(Fetch(b.Base() + "api/player/" + QString::number(player)).body)
+        .object()[QStringLiteral("results")]
+        .toArray()
+        .size();
+  };
+  EXPECT_EQ(count(one) + count(two), 20);
+}
+
+// Sends raw bytes and gives the status line of the answer; empty when the
+// server closed the connection without one.
+QByteArray StatusLine(quint16 port, const QByteArray& request) {
+  QTcpSocket socket;
+  socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+  if (!socket.waitForConnected(10000)) return "no connection";
+  socket.write(request);
+  QByteArray answer;
+  while (!answer.contains("\r\n") && socket.waitForReadyRead(10000)) answer += socket.readAll();
+  return answer.left(answer.indexOf("\r\n"));
+}
+
+TEST(CupEndToEnd, OversizedSlowAndSurplusConnectionsAreRefusedAndChangeNothing) {
+  QTemporaryDir dir;
+  CupServer server(dir.path(), {QStringLiteral("--idle-timeout"), QStringLiteral("3"),
+                                QStringLiteral("--max-connections"), QStringLiteral("3"),
+                                // the cap is shared out among the threads
+                                QStringLiteral("--threads"), QStringLiteral("1")});
+  ASSERT_TRUE(server.Started()) << server.Log().constData();
+  const quint16 port = server.Port();
+
+  const struct {
+    const char* what;
+    QByteArray request;
+    const char* status;
+  } cases[] = {
+      {"a megabyte of query",
+       "GET /cgi-bin/selvanor.pl?res=" + QByteArray(1 << 20, '1') + " HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 414"},
+      {"a megabyte of header", "GET / HTTP/1.1\r\nHost: x\r\nX-Junk: " + QByteArray(1 << 20, 'j') + "\r\n\r\n",
+       "HTTP/1.1 431"},
+      {"a large body", "POST /join HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n" + QByteArray(100000, 'a'),
+       "HTTP/1.1 413"},
+      {"a name in invalid UTF-8",
+       "POST /join HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 11\r\n\r\n"
+       "name=%FF%FE",
+       "HTTP/1.1 400"},
+      {"random query", "GET /cgi-bin/selvanor.pl?%00=%ZZ&res=1;2 HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(StatusLine(port, c.request).startsWith(c.status)) << c.what;
+
+  // A client that stops half-way through its request is closed after the
+  // idle time. While the cap is reached, a further connection waits in the
+  // queue unanswered, and is served once the slow ones are gone.
+  QTcpSocket slow[3];
+  for (QTcpSocket& s : slow) {
+    s.connectToHost(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(s.waitForConnected(10000));
+    s.write("GET / HTTP/1.1\r\nHost: x\r\n");
+    s.flush();
+  }
+  QTcpSocket surplus;
+  surplus.connectToHost(QStringLiteral("127.0.0.1"), port);
+  surplus.waitForConnected(10000);
+  surplus.write("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_FALSE(surplus.waitForReadyRead(1000)) << "served beyond the cap";
+  for (QTcpSocket& s : slow) {
+    EXPECT_TRUE(s.state() == QAbstractSocket::UnconnectedState || s.waitForDisconnected(20000));
+  }
+  EXPECT_TRUE(surplus.bytesAvailable() > 0 || surplus.waitForReadyRead(20000));
+  EXPECT_TRUE(surplus.readAll().startsWith("HTTP/1.1 200"));
+
+  const Reply standings = Fetch(QStringLiteral("http://127.0.0.1:%1/api/standings?type=0").arg(port));
+  EXPECT_EQ(standings.status, 200) << "the server still answers";
+  EXPECT_TRUE(standings.body.contains("\"standings\":[]"));
+  EXPECT_EQ(Fetch(QStringLiteral("http://127.0.0.1:%1/api/player/1").arg(port)).status, 404);
+}
+
+}  // namespace

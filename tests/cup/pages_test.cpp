@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cup/Pages.h"
+
+#include <gtest/gtest.h>
+
+#include "cup/Form.h"
+#include "cup/Html.h"
+#include "cup/PageCache.h"
+#include "cup/PlayerName.h"
+#include "cup/RateLimiter.h"
+
+namespace {
+
+// Names a player could type to break a page, and what the page must show.
+const struct {
+  QString typed;
+  QString shown;
+} kHostileNames[] = {
+    {QStringLiteral("<script>alert(1)</script>"), QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")},
+    {QStringLiteral("\"><img src=x onerror=alert(1)>"), QStringLiteral("&quot;&gt;&lt;img src=x onerror=alert(1)&gt;")},
+    {QStringLiteral("' onmouseover='x"), QStringLiteral("&#39; onmouseover=&#39;x")},
+    {QStringLiteral("Tom & Jerry"), QStringLiteral("Tom &amp; Jerry")},
+    {QStringLiteral("%1 %2 %3"), QStringLiteral("%1 %2 %3")},  // not a placeholder of the page
+};
+
+void ExpectOnlyEscaped(const QByteArray& page, const QString& typed, const QString& shown) {
+  const QString html = QString::fromUtf8(page);
+  EXPECT_TRUE(html.contains(shown)) << qPrintable(typed);
+  if (typed.contains(QLatin1Char('<')) || typed.contains(QLatin1Char('"')) || typed.contains(QLatin1Char('\''))) {
+    EXPECT_FALSE(html.contains(typed)) << qPrintable(typed);
+  }
+  EXPECT_FALSE(html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+}
+
+TEST(Pages, EveryPageEscapesWhatAPlayerTyped) {
+  for (const auto& name : kHostileNames) {
+    const cup::Player player{7, name.typed, 0};
+    cup::HomeData home;
+    home.standings[1] = {{1, 7, name.typed, 900, 100}};
+    home.recent = {{7, name.typed, 1, 900, 100, 0}};
+    const cup::Submission result{7, 1, 900, 100, 1, {}};
+    for (const QByteArray& page : {cup::HomePage(home), cup::PlayerPage(player, home.recent), cup::JoinedPage(player),
+                                   cup::ResultPage(player, result, 1, false), cup::JoinPage(name.typed, name.typed)}) {
+      ExpectOnlyEscaped(page, name.typed, name.shown);
+    }
+  }
+}
+
+TEST(Pages, ShowTheResultAndTheStandings) {
+  cup::HomeData home;
+  home.standings[2] = {{1, 12, QStringLiteral("Bee"), 4321, 0}, {2, 3, QStringLiteral("Wasp"), 99, 0}};
+  const QString html = QString::fromUtf8(cup::HomePage(home));
+  for (const char* expected : {"Hex gravok", "Hex quinzo", "Classic gravok", "Classic quinzo", "4321", "Wasp",
+                               "href=\"/player/12\"", "1989-12-08 00:00", "Publish best", "cannot prove"})
+    EXPECT_TRUE(html.contains(QLatin1String(expected))) << expected;
+  EXPECT_FALSE(html.contains(QLatin1String("<script")));
+
+  const QString result =
+      QString::fromUtf8(cup::ResultPage({12, QStringLiteral("Bee"), 0}, {12, 3, 4321, 86400, 1, {}}, 2, true));
+  for (const char* expected : {"already recorded", "Classic quinzo", "4321", "Bee", "<b>2</b>", "1989-12-09 00:00"})
+    EXPECT_TRUE(result.contains(QLatin1String(expected))) << expected;
+}
+
+TEST(PlayerName, IsTidiedAndChecked) {
+  const struct {
+    QString typed, name, problem;
+  } cases[] = {
+      {QStringLiteral("  Maja \t Bee\n"), QStringLiteral("Maja Bee"), {}},
+      {QStringLiteral("蜜蜂"), QStringLiteral("蜜蜂"), {}},
+      {QString(32, QChar(u'é')), QString(32, QChar(u'é')), {}},
+      {QStringLiteral("e\u0301"), QStringLiteral("\u00e9"), {}},  // one character once composed
+      {QString(33, QLatin1Char('x')), {}, QStringLiteral("at most 32")},
+      {QStringLiteral("   "), {}, QStringLiteral("type a name")},
+      {QStringLiteral("a\u0007b"), {}, QStringLiteral("control")},
+      {QStringLiteral("evil\u202Eeman"), {}, QStringLiteral("control")},
+  };
+  for (const auto& c : cases) {
+    const cup::PlayerName checked = cup::CheckPlayerName(c.typed);
+    if (c.problem.isEmpty()) {
+      EXPECT_EQ(checked.name, c.name);
+      EXPECT_TRUE(checked.problem.isEmpty()) << qPrintable(checked.problem);
+    } else {
+      EXPECT_TRUE(checked.problem.contains(c.problem)) << qPrintable(c.typed) << " " << qPrintable(checked.problem);
+    }
+  }
+  // 32 emoji are 64 UTF-16 units but 32 characters.
+  QString emoji;
+  for (int i = 0; i < 32; ++i) emoji += QStringLiteral("\U0001F41D");
+  EXPECT_TRUE(cup::CheckPlayerName(emoji).problem.isEmpty());
+  EXPECT_EQ(cup::CheckPlayerName(QStringLiteral("ÄRGER")).key, cup::CheckPlayerName(QStringLiteral("ärger")).key);
+}
+
+TEST(Form, DecodesFieldsAndRefusesBrokenEscapesAndText) {
+  const auto fields = cup::DecodeForm("name=Maja+Bee%21&x=&flag");
+  ASSERT_TRUE(fields);
+  ASSERT_EQ(fields->size(), 3);
+  EXPECT_EQ(fields->at(0).second, QByteArray("Maja Bee!"));
+  EXPECT_EQ(fields->at(1).second, QByteArray());
+  EXPECT_EQ(fields->at(2).first, QByteArray("flag"));
+  for (const char* bad : {"name=%", "name=%4", "name=%zz"}) EXPECT_FALSE(cup::DecodeForm(bad)) << bad;
+  EXPECT_EQ(cup::StrictUtf8("\xc3\xa4"), QStringLiteral("ä"));
+  for (const char* bad : {"\xc3", "\xff", "\xed\xa0\x80", "\xc0\xaf"}) EXPECT_FALSE(cup::StrictUtf8(bad)) << bad;
+}
+
+TEST(RateLimiter, LetsABurstThroughThenOneRequestPerInterval) {
+  cup::RateLimiter limiter(60, 3);  // one a second after three at once
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(limiter.Allow("1.2.3.4", 0));
+  EXPECT_FALSE(limiter.Allow("1.2.3.4", 0));
+  EXPECT_TRUE(limiter.Allow("5.6.7.8", 0));  // each address has its own bucket
+  EXPECT_FALSE(limiter.Allow("1.2.3.4", 999));
+  EXPECT_TRUE(limiter.Allow("1.2.3.4", 1000));
+  EXPECT_FALSE(limiter.Allow("1.2.3.4", 1000));
+  cup::RateLimiter off(0, 1);
+  for (int i = 0; i < 100; ++i) EXPECT_TRUE(off.Allow("1.2.3.4", 0));
+}
+
+TEST(PageCache, RendersOncePerChange) {
+  int renders = 0;
+  cup::PageCache cache([&] { return QByteArray::number(++renders); });
+  EXPECT_EQ(*cache.Get(), "1");
+  EXPECT_EQ(*cache.Get(), "1");
+  cache.Changed();
+  cache.Changed();
+  EXPECT_EQ(*cache.Get(), "2");
+  EXPECT_EQ(*cache.Get(), "2");
+  EXPECT_EQ(renders, 2);
+}
+
+}  // namespace

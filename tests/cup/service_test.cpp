@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cup/Service.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "scores/ResultBlock.h"
+
+using cup::Request;
+using cup::Response;
+
+namespace {
+
+constexpr std::int64_t kNow = 1796342400000;  // 2026-12-04 00:00 UTC
+
+// The service on a private database, one thread, a clock the test moves.
+class ServiceTest : public ::testing::Test {
+ protected:
+  ServiceTest()
+      : storage_(cup::Storage::Open(*cup::ParseDatabaseUrl(dir_.filePath(QStringLiteral("cup.sqlite")), nullptr))),
+        service_([this]() -> cup::Storage& { return *storage_; }, [this] { return now_; }, Settings()) {}
+
+  static cup::ServiceSettings Settings() {
+    cup::ServiceSettings s;
+    s.writesPerMinute = 6;
+    s.writeBurst = 5;
+    return s;
+  }
+
+  Response Get(const QByteArray& path, cup::HeaderList query = {}) {
+    return service_.Handle({"GET", path, std::move(query), {}, {}, client_});
+  }
+  Response Post(const QByteArray& path, const QByteArray& body) {
+    return service_.Handle({"POST", path, {}, "application/x-www-form-urlencoded", body, client_});
+  }
+  // The digits the game sends for this result.
+  static QByteArray Published(std::int32_t player, int type, int score, double days = 32850.0 + 13000.25) {
+    scores::ScoreRecord record;
+    record.SetGameType(static_cast<std::int8_t>(type));
+    record.SetScore(score);
+    record.SetDate(days);
+    return scores::ResultAddress(record, {player, 1}).section(QStringLiteral("res="), 1).toLatin1();
+  }
+  Response Submit(const QByteArray& digits) { return Get("/cgi-bin/selvanor.pl", {{"res", digits}}); }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<cup::Storage> storage_;
+  std::int64_t now_ = kNow;
+  QByteArray client_ = "192.0.2.1";
+  cup::Service service_;
+};
+
+TEST_F(ServiceTest, AJoinedPlayersResultIsStoredOnceAndShownEverywhere) {
+  const Response joined = Post("/join", "name=Maja+Bee");
+  ASSERT_EQ(joined.status, 200);
+  EXPECT_TRUE(joined.body.contains(">1</span>")) << joined.body.constData();
+  EXPECT_FALSE(Get("/").body.contains("Maja Bee"));  // no result yet
+
+  const QByteArray digits = Published(1, 0, 777);
+  const Response stored = Submit(digits);
+  ASSERT_EQ(stored.status, 200) << stored.body.constData();
+  EXPECT_TRUE(stored.body.contains("Result recorded"));
+  EXPECT_TRUE(stored.body.contains("777"));
+  EXPECT_TRUE(stored.body.contains("Hex gravok"));
+  EXPECT_TRUE(stored.body.contains("<b>1</b>"));
+
+  const Response again = Submit(digits);
+  EXPECT_EQ(again.status, 200);
+  EXPECT_TRUE(again.body.contains("already recorded"));
+  EXPECT_EQ(storage_->ResultsOf(1, 10).size(), 1u);
+
+  EXPECT_TRUE(Get("/").body.contains("Maja Bee"));
+  EXPECT_TRUE(Get("/player/1").body.contains("777"));
+  const Response json = Get("/api/standings", {{"type", "0"}});
+  EXPECT_EQ(json.contentType, "application/json");
+  EXPECT_TRUE(json.body.contains(R"("name":"Maja Bee","played")")) << json.body.constData();
+  EXPECT_TRUE(Get("/api/player/1").body.contains(R"("score":777)"));
+}
+
+TEST_F(ServiceTest, BadSubmissionsAre400AndStoreNothing) {
+  Post("/join", "name=Bee");
+  const QByteArray good = Published(1, 0, 50);
+  QByteArray damaged = good;
+  damaged[83] = damaged[83] == '0' ? '1' : '0';
+  const struct {
+    const char* what;
+    cup::HeaderList query;
+    const char* says;
+  } cases[] = {
+      {"no res", {}, "84 digits"},
+      {"res twice", {{"res", good}, {"res", good}}, "84 digits"},
+      {"junk", {{"res", "hello"}}, "84 digits"},
+      {"a megabyte", {{"res", QByteArray(1 << 20, '1')}}, "84 digits"},
+      {"invalid UTF-8", {{"res", "\xff\xfe"}}, "84 digits"},
+      {"damaged", {{"res", damaged}}, "check sum does not match"},
+      {"unknown player", {{"res", Published(2, 0, 50)}}, "has not joined"},
+      {"from the future", {{"res", Published(1, 0, 50, 32850.0 + 14000)}}, "future"},
+  };
+  for (const auto& c : cases) {
+    const Response r = Get("/cgi-bin/selvanor.pl", c.query);
+    EXPECT_EQ(r.status, 400) << c.what;
+    EXPECT_TRUE(r.body.contains(c.says)) << c.what;
+    now_ += 10000;  // keep clear of the rate limit
+  }
+  EXPECT_TRUE(storage_->Recent(10).empty());
+}
+
+TEST_F(ServiceTest, JoinRefusesBadNamesTakenNamesAndBrokenForms) {
+  ASSERT_EQ(Post("/join", "name=Maja").status, 200);
+  const struct {
+    QByteArray body;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"name=MAJA", 409, "is taken"},
+      {"name=+++", 400, "type a name"},
+      {"name=" + QByteArray(33, 'x'), 400, "at most 32"},
+      {"name=%FF%FE", 400, "did not arrive whole"},
+      {"name=%G1", 400, "did not arrive whole"},
+      {"other=1", 400, "did not arrive whole"},
+  };
+  for (const auto& c : cases) {
+    const Response r = Post("/join", c.body);
+    EXPECT_EQ(r.status, c.status) << c.body.constData();
+    EXPECT_TRUE(r.body.contains(c.says)) << c.body.constData();
+    now_ += 10000;
+  }
+  EXPECT_FALSE(storage_->FindPlayer(2));
+}
+
+TEST_F(ServiceTest, WritesFromOneAddressAreRateLimited) {
+  for (int i = 0; i < 5; ++i) EXPECT_NE(Submit("junk").status, 429) << i;
+  const Response limited = Post("/join", "name=Late");
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_FALSE(storage_->FindPlayer(1));
+  EXPECT_EQ(Get("/").status, 200);  // reading is never limited
+  client_ = "192.0.2.2";
+  EXPECT_EQ(Post("/join", "name=Other").status, 200);
+  client_ = "192.0.2.1";
+  now_ += 10000;  // one token back after ten seconds
+  EXPECT_EQ(Post("/join", "name=Late").status, 200);
+}
+
+TEST_F(ServiceTest, UnknownPagesAndMethods) {
+  EXPECT_EQ(Get("/nothing").status, 404);
+  EXPECT_EQ(Get("/player/0").status, 404);
+  EXPECT_EQ(Get("/player/01").status, 404);
+  EXPECT_EQ(Get("/player/99999999999").status, 404);
+  EXPECT_EQ(Get("/player/5").status, 404);
+  EXPECT_EQ(Get("/api/player/5").status, 404);
+  EXPECT_EQ(Get("/api/standings", {{"type", "4"}}).status, 400);
+  EXPECT_EQ(Get("/art/../../etc/passwd").status, 404);
+  EXPECT_EQ(Get("/art/TitleBee.svg").contentType, "image/svg+xml");
+  EXPECT_EQ(Post("/", "x").status, 405);
+  EXPECT_EQ(service_.Handle({"DELETE", "/join", {}, {}, {}, client_}).status, 405);
+  EXPECT_EQ(Get("/healthz").status, 200);
+}
+
+}  // namespace
