@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/KeyState.h"
+
 class QKeyEvent;
 
 // The game speaks of keys by their virtual-key codes; these are the ones
@@ -20,3 +22,6 @@ int VirtualKeyOf(const QKeyEvent& event);
 
 // Down arrow, keypad 2, Space, Enter and Execute drop the piece.
 bool IsDropKey(int virtualKey);
+
+// The key-state name of a drop key (IsDropKey must hold).
+platform::Key KeyStateOf(int dropKey);

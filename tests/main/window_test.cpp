@@ -264,6 +264,13 @@ TEST_F(WindowTest, AHeldDropKeyDoesNotDropTheNextPiece) {
   EXPECT_TRUE(w.DropKeyLock);
   EXPECT_EQ(w.WellEngine->PieceY, y);
 
+  // On a busy X server a repeat's release can come without the flag, and its
+  // press right after it: the key is still down, so the lock holds.
+  Key(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyRelease);
+  Key(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyPress);
+  EXPECT_TRUE(w.DropKeyLock);
+  EXPECT_EQ(w.WellEngine->PieceY, y);
+
   // The real release frees it; the next press drops.
   held_.clear();
   Key(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyRelease);
