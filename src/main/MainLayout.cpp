@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "main/GameTypes.h"
 #include "main/main.h"
 #include "platform/Paths.h"
+#include "platform/WindowSystem.h"
 #include "platform/Pictures.h"
 
 namespace {
@@ -324,16 +326,28 @@ void TfmMain::paintEvent(QPaintEvent* event) {
   }
 }
 
-// Pressing any mouse button on the window's own background moves it.
+// Dragging the window's own background with any mouse button moves it. A
+// press also gives the window the keyboard: a desktop without a window
+// manager would not.
 void TfmMain::mousePressEvent(QMouseEvent* event) {
-  dragging_ = false;
-  if (windowHandle() && windowHandle()->startSystemMove()) return;
-  dragging_ = true;
-  dragOffset_ = event->globalPosition().toPoint() - pos();
+  activateWindow();
+  setFocus(Qt::MouseFocusReason);
+  // The desktop's move follows the button it was started with only for the
+  // left one; other buttons move the window by hand, except where a window
+  // cannot place itself (Wayland) and the compositor must do it.
+  const bool systemMove = event->button() == Qt::LeftButton || !platform::CanPlaceWindows();
+  drag_.Press(event->button(), event->globalPosition().toPoint(), pos(), systemMove);
 }
 
 void TfmMain::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
+  const QPoint global = event->globalPosition().toPoint();
+  const int threshold = QGuiApplication::styleHints()->startDragDistance();
+  WindowDrag::Step step = drag_.Move(event->buttons(), global, threshold);
+  if (step.action == WindowDrag::Action::SystemMove && !StartSystemMove()) {
+    drag_.MoveByHand();
+    step = drag_.Move(event->buttons(), global, threshold);
+  }
+  if (step.action == WindowDrag::Action::MoveTo) move(step.windowPos);
 }
 
-void TfmMain::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void TfmMain::mouseReleaseEvent(QMouseEvent*) { drag_.Release(); }

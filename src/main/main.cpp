@@ -7,12 +7,14 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "components/Eyes.h"
 #include "components/imagebtn.h"
 #include "platform/DialogLook.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ TfmMain::TfmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   EyesTimer.start();
 
   ProcessMessagesFor = ProcessMessages;
+  StartSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
 }
 
 TfmMain::~TfmMain() {

@@ -17,6 +17,7 @@
 #include "components/Picture.h"
 #include "engine/Root.h"
 #include "main/Layout.h"
+#include "main/WindowDrag.h"
 #include "platform/Canvas.h"
 #include "platform/Rect.h"
 #include "platform/Timer.h"
@@ -136,6 +137,10 @@ class TfmMain : public QWidget {
   // keyboard drop's steps). Tests replace it.
   std::function<void(int ms)> ProcessMessagesFor;
 
+  // Hands the window to the desktop's own move; false where it has none.
+  // Tests replace it.
+  std::function<bool()> StartSystemMove;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -174,8 +179,7 @@ class TfmMain : public QWidget {
   Dialogs dialogs_;
   std::unique_ptr<platform::SoundPlayer> sound_;
   QPointer<QTextBrowser> help_;
-  QPoint dragOffset_;
-  bool dragging_ = false;
+  WindowDrag drag_;
   QPoint lastLook_{-1, -1};  // where the pointer was when the eyes last followed it
   bool eyesShown_ = false;   // the bee in BackBuffer has its pupils
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box

@@ -6,6 +6,7 @@ add_library(gravok_platform_desktop STATIC
   Keyboard.cpp
   Messages.cpp
   Sound.cpp
+  WindowSystem.cpp
   X11Keys.cpp
 )
 target_link_libraries(gravok_platform_desktop PUBLIC gravok_platform Qt6::Widgets Qt6::Multimedia)

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <cstdio>
 #include <QLabel>
@@ -277,6 +278,44 @@ TEST_F(WindowTest, AHeldDropKeyDoesNotDropTheNextPiece) {
   EXPECT_FALSE(w.DropKeyLock);
   Key(Qt::Key_Space);
   EXPECT_EQ(FilledCells(*w.WellEngine), 8) << "the second piece landed too";
+}
+
+// ---- moving the window ----
+
+// A tap (press and release back to back, before any motion) and a drag with
+// the right button, as the mouse sends them.
+TEST_F(WindowTest, OnlyADragMovesTheWindowAndTheButtonsReleaseEndsIt) {
+  TfmMain& w = Open({});
+  int systemMoves = 0;
+  w.StartSystemMove = [&] {
+    ++systemMoves;
+    return true;
+  };
+  auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                   Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(global - w.pos()), QPointF(global), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &e);
+  };
+  const QPoint start = w.pos();
+  const QPoint at = start + QPoint(300, 400);
+
+  mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  mouse(QEvent::MouseMove, at + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(systemMoves, 0) << "a tap handed the window to the desktop's move";
+  EXPECT_EQ(w.pos(), start);
+
+  mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+  mouse(QEvent::MouseMove, at + QPoint(40, 30), Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(w.pos(), start + QPoint(40, 30)) << "the right button moves the window by hand";
+  mouse(QEvent::MouseButtonRelease, at + QPoint(40, 30), Qt::RightButton, Qt::NoButton);
+  mouse(QEvent::MouseMove, at + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(w.pos(), start + QPoint(40, 30)) << "the window stays where it was let go";
+
+  mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, at + QPoint(20, 0), Qt::NoButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, at + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(systemMoves, 1) << "a left-button drag is the desktop's move, started once";
 }
 
 // A move copies only the cells it changed to the screen (the union of the
