@@ -20,6 +20,7 @@
 #include "main/main.h"
 #include "platform/Paths.h"
 #include "platform/WindowSystem.h"
+#include "platform/X11Keys.h"
 #include "platform/Pictures.h"
 
 namespace {
@@ -342,10 +343,13 @@ void TfmMain::mousePressEvent(QMouseEvent* event) {
 void TfmMain::mouseMoveEvent(QMouseEvent* event) {
   const QPoint global = event->globalPosition().toPoint();
   const int threshold = QGuiApplication::styleHints()->startDragDistance();
-  WindowDrag::Step step = drag_.Move(event->buttons(), global, threshold);
+  // Behind a window manager's grab a motion can arrive before the release
+  // that came first; where the buttons' real state can be read, it decides.
+  const Qt::MouseButtons held = platform::PhysicalMouseButtons().value_or(event->buttons());
+  WindowDrag::Step step = drag_.Move(held, global, threshold);
   if (step.action == WindowDrag::Action::SystemMove && !StartSystemMove()) {
     drag_.MoveByHand();
-    step = drag_.Move(event->buttons(), global, threshold);
+    step = drag_.Move(held, global, threshold);
   }
   if (step.action == WindowDrag::Action::MoveTo) move(step.windowPos);
 }
