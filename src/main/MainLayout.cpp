@@ -125,9 +125,7 @@ void TfmMain::Reshape() {
 
   Layout = ComputeWindowLayout(boards, btClose->size(), beeArt_.deviceIndependentSize().toSize());
   setFixedSize(Layout.Width, Layout.Height);
-  QPolygon hexagon;
-  for (const QPoint& p : Layout.Corners) hexagon << p;
-  setMask(QRegion(hexagon, Qt::WindingFill));
+  setMask(HexagonRegion());
 
   if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect g = s->geometry();
@@ -146,7 +144,10 @@ void TfmMain::Reshape() {
   }
 
   const qreal dpr = devicePixelRatioF();
-  BackBuffer = QImage(QSize(Layout.Width, Layout.Height) * dpr, QImage::Format_RGB32);
+  const QImage::Format format = testAttribute(Qt::WA_TranslucentBackground)
+                                    ? QImage::Format_ARGB32_Premultiplied
+                                    : QImage::Format_RGB32;
+  BackBuffer = QImage(QSize(Layout.Width, Layout.Height) * dpr, format);
   BackBuffer.setDevicePixelRatio(dpr);
   BackBuffer.fill(Qt::black);
   BkGround.Picture = platform::RenderPicture(QStringLiteral("BkGround"),
@@ -159,6 +160,12 @@ void TfmMain::Reshape() {
 
   CreateMenuButtons(Layout.MenuAnchor.x(), Layout.MenuAnchor.y());
   CreateTypeButtons();
+}
+
+QRegion TfmMain::HexagonRegion() const {
+  QPolygon hexagon;
+  for (const QPoint& p : Layout.Corners) hexagon << p;
+  return QRegion(hexagon, Qt::WindingFill);
 }
 
 void TfmMain::ApplySettings() {
@@ -184,6 +191,11 @@ void TfmMain::ApplySettings() {
     QPainter p(&BackBuffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), BkGround.Picture);
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+      // The corners outside the hexagon: the desktop shows through them.
+      p.setClipRegion(QRegion(0, 0, Layout.Width, Layout.Height).subtracted(HexagonRegion()));
+      p.fillRect(QRect(0, 0, Layout.Width, Layout.Height), Qt::transparent);
+    }
   }
   ComposeBee();
 

@@ -52,6 +52,10 @@ TfmMain::TfmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // Where the mask does not cut the picture, the corners outside the
+  // hexagon are painted transparent instead; that needs a window with an
+  // alpha channel from the start.
+  if (!platform::MaskShapesPicture()) setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);
   resize(792, 576);
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -159,6 +160,7 @@ class TfmMain : public QWidget {
   void CreateEngines();
   void Reshape();
   void ComposeBee();
+  QRegion HexagonRegion() const;
   std::unique_ptr<GravokRoot> NewEngine(int gameType, int cols, int rows, bool preview);
   void CopyToScreen(const platform::Rect& r);
   void Invalidate(const platform::Rect& r);
