@@ -74,7 +74,7 @@ GRAVOK_BOXES_TO_STDERR=1 QT_QPA_PLATFORM=xcb "$work/gravok" 2>"$work/stderr" &
 [[ -n ${GRAVOK_PLAY_LOG:-} ]] && ln -sf "$work/stderr" "$GRAVOK_PLAY_LOG"
 game=$!
 pids+=($game)
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   window=$(xdotool search --onlyvisible --name '^Vantorel Gravok Cup$' 2>/dev/null | head -1) && [[ -n $window ]] && break
   sleep 0.1
 done
@@ -111,15 +111,21 @@ case $scenario in
   f12)
     xdotool keydown F12
     paused=0
-    for i in $(seq 40); do
-      for _ in $(seq $((i % 4))); do xdotool key Up; done
+    games=0
+    for i in $(seq 300); do
       xdotool key Left Left Left Left
-      for _ in $(seq $((i * 3 % 8))); do xdotool key Right; done
+      for _ in $(seq $((i * 2 % 8))); do xdotool key Right; done
       xdotool key space
       if ! answers_f5 2; then paused=1; break; fi
+      # A full well ends the game ("Game is over!" goes to standard error
+      # here): start the next one.
+      if (($(grep -c 'Game is over' "$work/stderr") > games)); then
+        games=$((games + 1))
+        xdotool key F2
+      fi
     done
     shot f12-held
-    echo "pieces dropped: $i, line-removal pause holding: $paused"
+    echo "pieces dropped: $i in $((games + 1)) game(s), line-removal pause holding: $paused"
     xdotool keyup F12
     sleep 1
     if answers_f5 5; then echo "after releasing F12 the game answers: yes"; else echo "after releasing F12 the game answers: NO"; fi
