@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
@@ -173,7 +174,7 @@ void TfmMain::ApplySettings() {
   Timer1.SetEnabled(false);
   const bool firstRun = !WellEngine || !PreviewEngine;
 
-  if (WellEngine) Invalidate(GlassRect);
+  if (WellEngine) Invalidate(PlateBounds(GlassRect));
   if (!firstRun) Invalidate(AppliedState.GetShowNext() ? PreviewEngine->PieceBounds() : Bee.BoundsRect());
 
   const bool rebuild = firstRun || AppliedState.GetGameType() != State.GetGameType() ||
@@ -203,6 +204,7 @@ void TfmMain::ApplySettings() {
       CentredOrigin(GlassRect, QSize(WellEngine->BoardWidth(), WellEngine->BoardHeight()));
   WellEngine->OriginX = wellOrigin.x();
   WellEngine->OriginY = wellOrigin.y();
+  DrawGlassPlate(QRect(wellOrigin, QSize(WellEngine->BoardWidth(), WellEngine->BoardHeight())));
   WellEngine->CaptureBackground();
 
   PreviewRect = PreviewRectOf(Layout,
@@ -252,6 +254,37 @@ void TfmMain::ApplySettings() {
   Timer1.SetInterval(1);
   Timer1.SetEnabled(true);
   AppliedState.AssignEffective(State);
+}
+
+namespace {
+
+constexpr int kPlateEdge = 2;  // the plate's lit rim, outside the board
+
+}  // namespace
+
+platform::Rect TfmMain::PlateBounds(const platform::Rect& board) {
+  return {board.Left - kPlateEdge, board.Top - kPlateEdge, board.Right + kPlateEdge,
+          board.Bottom + kPlateEdge};
+}
+
+// The dark plate the well stands on frames the board exactly, in every size
+// and grid: the thin gaps between hexagonal cells read as their rims on it.
+// Its rim runs from shadow at the top left to light at the bottom right; the
+// rounded corners keep the pixel at the glass's top-left corner on the plain
+// honeycomb, where the window's rim takes its colour from.
+void TfmMain::DrawGlassPlate(const QRect& board) {
+  QPainter p(&BackBuffer);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  const QRectF outer = QRectF(board).adjusted(-kPlateEdge, -kPlateEdge, kPlateEdge, kPlateEdge);
+  QLinearGradient rim(outer.topLeft(), outer.bottomRight());
+  rim.setColorAt(0, QColor(0x5a, 0x30, 0x05, 178));
+  rim.setColorAt(0.5, QColor(0x8a, 0x53, 0x12, 128));
+  rim.setColorAt(1, QColor(0xff, 0xf0, 0xc0, 204));
+  p.setBrush(rim);
+  p.drawRoundedRect(outer, 12, 12);
+  p.setBrush(QColor(0x30, 0x1c, 0x06));
+  p.drawRoundedRect(QRectF(board), 6, 6);
 }
 
 // The eyes draw the bee over itself again and again: it must be opaque, so

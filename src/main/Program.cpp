@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Vantorel Gravok Cup");
-
 // For scripted runs without anyone at the screen (the start-up tests): every
 // message box is written to standard error instead of waiting for a click,
 // and every question is answered No.
@@ -77,7 +75,6 @@ int main(int argc, char** argv) {
   std::unique_ptr<TfmMain> fmMain;
   try {
     if (!PassTitle()) return 0;
-    app.setApplicationDisplayName(kCaption);
     // The help page is found by the game window itself (it looks beside
     // the executable, then where the game was installed).
     fmMain = CreateWindows();

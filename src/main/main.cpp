@@ -67,6 +67,9 @@ TfmMain::TfmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   btHelp = NewWindowButton(QStringLiteral("btHelp"), &TfmMain::btHelpClick);
   btHide = NewWindowButton(QStringLiteral("btHide"), &TfmMain::btHideClick);
   btClose = NewWindowButton(QStringLiteral("btClose"), &TfmMain::btCloseClick);
+  btHelp->setToolTip(QStringLiteral("Help (F1)"));
+  btHide->setToolTip(QStringLiteral("Minimise (F9)"));
+  btClose->setToolTip(QStringLiteral("Close (F10)"));
 
   lbScore = NewLabel(this, 24, true, Qt::AlignLeft | Qt::AlignVCenter);
   lbState = NewLabel(this, 16, false, Qt::AlignCenter);

@@ -161,6 +161,8 @@ class TfmMain : public QWidget {
   void Reshape();
   void ComposeBee();
   QRegion HexagonRegion() const;
+  void DrawGlassPlate(const QRect& board);
+  static platform::Rect PlateBounds(const platform::Rect& board);
   std::unique_ptr<GravokRoot> NewEngine(int gameType, int cols, int rows, bool preview);
   void CopyToScreen(const platform::Rect& r);
   void Invalidate(const platform::Rect& r);

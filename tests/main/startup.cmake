@@ -41,3 +41,9 @@ add_test(NAME wayland_shape_test
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/wayland_shape_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(wayland_shape_test PROPERTIES
   LABELS smoke SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)
+
+# The windows' captions and Escape on the help window, on a virtual X server.
+add_test(NAME window_captions_test
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/window_captions_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(window_captions_test PROPERTIES
+  LABELS smoke SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)

@@ -127,6 +127,28 @@ TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
   }
 }
 
+// The dark plate frames the well exactly: the two pixels around the board
+// are the plate's rim, the honeycomb begins at the third.
+TEST_F(WindowTest, TheGlassPlateFramesTheWellInEverySizeAndGrid) {
+  for (const int gameType : {0, 2}) {
+    for (const int size : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "type " << gameType << " size " << size);
+      TfmMain& w = Open({.gameType = gameType, .tournament = false, .size = size});
+      const GravokRoot& e = *w.WellEngine;
+      const QRect board(e.OriginX, e.OriginY, e.BoardWidth(), e.BoardHeight());
+      auto plate = [&](int x, int y) {
+        return w.BackBuffer.pixel(x, y) != w.BkGround.Picture.pixel(x, y);
+      };
+      const int y = board.top() + board.height() / 4;
+      const int x = board.left() + board.width() / 4;
+      EXPECT_TRUE(plate(board.left() - 1, y) && plate(board.left() + board.width(), y));
+      EXPECT_TRUE(plate(x, board.top() - 1) && plate(x, board.top() + board.height()));
+      EXPECT_FALSE(plate(board.left() - 4, y) || plate(board.left() + board.width() + 3, y));
+      EXPECT_FALSE(plate(x, board.top() - 4) || plate(x, board.top() + board.height() + 3));
+    }
+  }
+}
+
 TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
   TfmMain& w = Open({});
   EXPECT_EQ(w.btNew->pos(), QPoint(61, 186));
@@ -147,6 +169,9 @@ TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
   EXPECT_TRUE(w.TypeButtons[0]->Down);
   EXPECT_EQ(w.TypeButtons[0]->FrameIndex(), 2);
   EXPECT_FALSE(w.TypeButtons[1]->Down);
+  // Each says what it does.
+  EXPECT_EQ(w.TypeButtons[1]->toolTip(), "Classic gravok");
+  EXPECT_EQ(w.btNew->toolTip(), "New game (F2)");
 }
 
 TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {

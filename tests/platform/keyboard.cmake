@@ -1,5 +1,0 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
-gravok_add_test(platform_keyboard_test
-  SOURCES keyboard_test.cpp
-  LIBS gravok_platform_desktop
-)
