@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth xdotool imagemagick x11-utils
-  weston qt6-wayland
+  weston qt6-wayland openbox
   appstream desktop-file-utils dpkg-dev file
 )
 if [[ "${GRAVOK_DEPS_EXTRA:-}" != "" ]]; then

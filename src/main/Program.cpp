@@ -11,6 +11,7 @@
 #include "main/Application.h"
 #include "main/main.h"
 #include "main/title.h"
+#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 #include "platform/Keyboard.h"
 #include "platform/Messages.h"
@@ -50,6 +51,9 @@ std::unique_ptr<TfmMain> CreateWindows() {
   auto* fmScore = new TfmScore(fmMain.get());
   auto* fmOptions = new TfmOptions(fmMain.get());
   auto* fmName = new TfmName(fmMain.get());
+  for (QWidget* dialog : {static_cast<QWidget*>(fmScore), static_cast<QWidget*>(fmOptions),
+                          static_cast<QWidget*>(fmName)})
+    platform::KeepCentredOnParent(*dialog);
   fmMain->SetDialogs({fmOptions, fmName, fmScore});
   return fmMain;
 }

@@ -2,6 +2,7 @@
 add_library(gravok_platform_desktop STATIC
   Browser.cpp
   DialogLook.cpp
+  DialogPlacement.cpp
   Fonts.cpp
   Keyboard.cpp
   Messages.cpp
