@@ -4,8 +4,9 @@
 
 class QKeyEvent;
 
-// The game speaks of keys by their virtual-key codes; these are the ones
-// it handles.
+// The game's own key numbers: the key table, the drop keys and the tests
+// speak of keys by these, independent of Qt's key codes and of the
+// keypad's Num Lock state. These are the keys it handles.
 namespace vk {
 inline constexpr int Enter = 13, Pause = 19, Escape = 27, Space = 32, End = 35, Left = 37,
                      Up = 38, Right = 39, Down = 40, Execute = 43, Numpad2 = 98, Numpad4 = 100,
@@ -14,7 +15,7 @@ inline constexpr int Enter = 13, Pause = 19, Escape = 27, Space = 32, End = 35, 
                      F12 = 123;
 }  // namespace vk
 
-// The virtual-key code of a Qt key event, or 0 for a key the game ignores.
+// The game's number of a Qt key event, or 0 for a key the game ignores.
 // Keypad keys count as keypad digits only with Num Lock on (Qt reports a
 // digit with the keypad modifier); with Num Lock off they are the arrow
 // and navigation keys they are labelled with.
