@@ -15,7 +15,7 @@
 #include "main/FallInterval.h"
 #include "main/Keys.h"
 #include "main/main.h"
-#include "platform/CRand.h"
+#include "platform/RandomSequence.h"
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 #include "platform/Messages.h"
