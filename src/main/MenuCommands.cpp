@@ -2,6 +2,7 @@
 // menu buttons, the game-type buttons, the window buttons, closing, and the
 // eyes that watch the pointer while the game rests.
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
@@ -239,7 +240,13 @@ void TfmMain::btHelpClick() {
     help_->setAttribute(Qt::WA_DeleteOnClose);
     help_->setWindowTitle(QStringLiteral("Vantorel Gravok Cup Help"));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), help_);
-    QObject::connect(escape, &QShortcut::activated, help_, &QWidget::close);
+    QObject::connect(escape, &QShortcut::activated, this, [this] {
+      help_->close();
+      // The keyboard goes back to the game, or to the dialog that holds it:
+      // without a window manager nothing else would hand it on.
+      QWidget* next = QApplication::activeModalWidget();
+      (next ? next : static_cast<QWidget*>(this))->activateWindow();
+    });
     help_->setOpenExternalLinks(true);
     help_->resize(640, 560);
     help_->setSource(QUrl::fromLocalFile(page));
