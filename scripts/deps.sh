@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth xdotool imagemagick x11-utils
+  weston qt6-wayland openbox
   appstream desktop-file-utils dpkg-dev file
   lintian reuse
   # the cup server, its browser test and its load test

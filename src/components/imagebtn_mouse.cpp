@@ -55,8 +55,8 @@ bool TImageButton::RouteOutside(QEvent* event) {
     Forward(event, target);
     return true;
   }
-  // The hit test takes the point as the 16-bit unsigned pair of the mouse
-  // message it was made for.
+  // The hit test works in unsigned 16-bit coordinates: a point left of or
+  // above the button wraps to a large value and lies outside every region.
   const QPoint at = pointer->position().toPoint();
   if (HitRegion.Contains(std::uint16_t(at.x()), std::uint16_t(at.y()))) return false;
 

@@ -4,7 +4,7 @@
 
 #include "engine/ClassicShapes.h"
 #include "engine/Clamp.h"
-#include "platform/CRand.h"
+#include "platform/RandomSequence.h"
 #include "platform/Clock.h"
 
 namespace {

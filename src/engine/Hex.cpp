@@ -5,7 +5,7 @@
 
 #include "engine/Clamp.h"
 #include "engine/HexShapes.h"
-#include "platform/CRand.h"
+#include "platform/RandomSequence.h"
 #include "platform/Clock.h"
 
 using engine::ClampInt;

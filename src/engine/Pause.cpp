@@ -10,13 +10,14 @@
 namespace {
 
 // Holds the thread for 200 ms of tick count, or for as long as F12 stays
-// held if it is down when the pause begins. Window messages wait; the
-// thread sleeps in 1 ms slices instead of spinning.
+// held if it is down when the pause begins. The game's own messages wait;
+// the thread sleeps in 1 ms slices instead of spinning, and while it waits
+// for F12 the keyboard gets the chance to learn of its release.
 void DefaultPause() {
   using platform::Key;
   constexpr auto kSlice = std::chrono::milliseconds(1);
   if (platform::IsKeyDown(Key::F12)) {
-    while (platform::IsKeyDown(Key::F12)) std::this_thread::sleep_for(kSlice);
+    platform::WaitUntilUp(Key::F12);
     return;
   }
   const std::uint32_t start = platform::TickCount();

@@ -8,7 +8,8 @@
 #include "platform/Canvas.h"
 #include "platform/Rect.h"
 
-// What an engine reports through OnEvent. Codes 1 and 2 are never sent.
+// What an engine reports through OnEvent. The values are stable because
+// gravok-sim prints them and scripts compare them; 1 and 2 are unused.
 enum class EventCode : std::int32_t {
   EvRepaint = 0,       // after every completed move and each removal step
   EvLinesRemoved = 3,  // argument: lines removed by a landing (> 0)
@@ -76,7 +77,7 @@ class GravokRoot {
   const QImage* DeletedPicture;  // may be null: no marking of full lines
   QImage Background;
 
-  // ---- virtual operations, in slot order ----
+  // ---- virtual operations: the variants define the grid's geometry ----
   virtual int BoardWidth() const = 0;
   virtual int BoardHeight() const = 0;
   virtual int CellWidth() const;

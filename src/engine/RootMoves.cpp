@@ -5,7 +5,7 @@
 #include "engine/Clamp.h"
 #include "engine/GridRules.h"
 #include "engine/Root.h"
-#include "platform/CRand.h"
+#include "platform/RandomSequence.h"
 #include "platform/Clock.h"
 
 using engine::ClampInt;

@@ -28,7 +28,8 @@ void DropSoundDeviceNotes(QtMsgType type, const QMessageLogContext& context, con
 GravokApplication::GravokApplication(int& argc, char** argv) : QApplication(argc, argv) {
   previousHandler = qInstallMessageHandler(DropSoundDeviceNotes);
   setApplicationName(QStringLiteral("vantorel-gravok-cup"));
-  setApplicationDisplayName(QStringLiteral("Vantorel Gravok Cup"));
+  // No display name: the desktop would append it to every window's caption
+  // ("Score table — Vantorel Gravok Cup"). Each window names itself.
   setOrganizationName(QString());
   setDesktopFileName(QStringLiteral("vantorel-gravok-cup"));
 }

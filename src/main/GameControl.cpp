@@ -15,7 +15,7 @@
 #include "main/FallInterval.h"
 #include "main/Keys.h"
 #include "main/main.h"
-#include "platform/CRand.h"
+#include "platform/RandomSequence.h"
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 #include "platform/Messages.h"
@@ -125,9 +125,12 @@ void TfmMain::keyPressEvent(QKeyEvent* event) {
 
 void TfmMain::keyReleaseEvent(QKeyEvent* event) {
   const int key = VirtualKeyOf(*event);
-  // Only a real release frees the lock: X11 sends releases flagged as
-  // auto-repeat between the repeated presses of a held key.
-  if (IsDropKey(key) && !event->isAutoRepeat()) DropKeyLock = false;
+  // Only a real release frees the lock. A held key sends releases between
+  // its repeated presses; they are flagged as auto-repeat, but on X11 the
+  // flag is a guess that fails on a busy desktop, so the key's own state
+  // has the last word.
+  if (IsDropKey(key) && !event->isAutoRepeat() && !platform::IsKeyDown(KeyStateOf(key)))
+    DropKeyLock = false;
 }
 
 // Escape in training: the falling piece gives way to the next one.

@@ -17,15 +17,15 @@ struct GameTypeSetup {
   int CellCount;     // cells per piece
   int KindCount;     // piece kinds dealt
   int PreviewBoard;  // columns = rows of the preview engine's board
+  const char* Name;  // as the player reads it
 };
 
-// Indexed by game type code: "Hex gravok", "Hex quinzo", "Classic gravok",
-// "Classic quinzo".
+// Indexed by game type code.
 inline constexpr std::array<GameTypeSetup, 4> kGameTypes = {{
-    {Grid::Hex, 4, 10, 8},
-    {Grid::Hex, 5, 21, 9},
-    {Grid::Square, 4, 7, 7},
-    {Grid::Square, 5, 25, 8},
+    {Grid::Hex, 4, 10, 8, "Hex gravok"},
+    {Grid::Hex, 5, 21, 9, "Hex quinzo"},
+    {Grid::Square, 4, 7, 7, "Classic gravok"},
+    {Grid::Square, 5, 25, 8, "Classic quinzo"},
 }};
 
 // Indexed by well size code: "Small", "Standard", "Large".

@@ -52,3 +52,13 @@ bool IsDropKey(int virtualKey) {
       return false;
   }
 }
+
+platform::Key KeyStateOf(int dropKey) {
+  switch (dropKey) {
+    case vk::Down: return platform::Key::Down;
+    case vk::Numpad2: return platform::Key::Numpad2;
+    case vk::Space: return platform::Key::Space;
+    case vk::Enter: return platform::Key::Enter;
+    default: return platform::Key::Execute;
+  }
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/KeyState.h"
+
 class QKeyEvent;
 
-// The game speaks of keys by their virtual-key codes; these are the ones
-// it handles.
+// The game's own key numbers: the key table, the drop keys and the tests
+// speak of keys by these, independent of Qt's key codes and of the
+// keypad's Num Lock state. These are the keys it handles.
 namespace vk {
 inline constexpr int Enter = 13, Pause = 19, Escape = 27, Space = 32, End = 35, Left = 37,
                      Up = 38, Right = 39, Down = 40, Execute = 43, Numpad2 = 98, Numpad4 = 100,
@@ -12,7 +15,7 @@ inline constexpr int Enter = 13, Pause = 19, Escape = 27, Space = 32, End = 35, 
                      F12 = 123;
 }  // namespace vk
 
-// The virtual-key code of a Qt key event, or 0 for a key the game ignores.
+// The game's number of a Qt key event, or 0 for a key the game ignores.
 // Keypad keys count as keypad digits only with Num Lock on (Qt reports a
 // digit with the keypad modifier); with Num Lock off they are the arrow
 // and navigation keys they are labelled with.
@@ -20,3 +23,6 @@ int VirtualKeyOf(const QKeyEvent& event);
 
 // Down arrow, keypad 2, Space, Enter and Execute drop the piece.
 bool IsDropKey(int virtualKey);
+
+// The key-state name of a drop key (IsDropKey must hold).
+platform::Key KeyStateOf(int dropKey);

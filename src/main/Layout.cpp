@@ -5,9 +5,11 @@
 
 namespace {
 
-// Extended precision with double constants, as the window's proportions
-// were first computed: 1.2 is the double nearest 1.2, the product is taken
-// in long double (for the large window 1.2 x 600 stays just below 720).
+// Extended precision with double constants: 1.2 is the double nearest 1.2,
+// the product is taken in long double (for the large window 1.2 x 600 stays
+// just below 720, so the window is 719 pixels high). The window's size is
+// part of the layout every test and screenshot pins, so the arithmetic is
+// fixed.
 int TruncLD(long double v) { return static_cast<int>(std::trunc(v)); }
 
 }  // namespace

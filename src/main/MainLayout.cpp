@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,8 @@
 #include "main/GameTypes.h"
 #include "main/main.h"
 #include "platform/Paths.h"
+#include "platform/WindowSystem.h"
+#include "platform/X11Keys.h"
 #include "platform/Pictures.h"
 
 namespace {
@@ -122,9 +126,7 @@ void TfmMain::Reshape() {
 
   Layout = ComputeWindowLayout(boards, btClose->size(), beeArt_.deviceIndependentSize().toSize());
   setFixedSize(Layout.Width, Layout.Height);
-  QPolygon hexagon;
-  for (const QPoint& p : Layout.Corners) hexagon << p;
-  setMask(QRegion(hexagon, Qt::WindingFill));
+  setMask(HexagonRegion());
 
   if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect g = s->geometry();
@@ -143,7 +145,10 @@ void TfmMain::Reshape() {
   }
 
   const qreal dpr = devicePixelRatioF();
-  BackBuffer = QImage(QSize(Layout.Width, Layout.Height) * dpr, QImage::Format_RGB32);
+  const QImage::Format format = testAttribute(Qt::WA_TranslucentBackground)
+                                    ? QImage::Format_ARGB32_Premultiplied
+                                    : QImage::Format_RGB32;
+  BackBuffer = QImage(QSize(Layout.Width, Layout.Height) * dpr, format);
   BackBuffer.setDevicePixelRatio(dpr);
   BackBuffer.fill(Qt::black);
   BkGround.Picture = platform::RenderPicture(QStringLiteral("BkGround"),
@@ -158,12 +163,18 @@ void TfmMain::Reshape() {
   CreateTypeButtons();
 }
 
+QRegion TfmMain::HexagonRegion() const {
+  QPolygon hexagon;
+  for (const QPoint& p : Layout.Corners) hexagon << p;
+  return QRegion(hexagon, Qt::WindingFill);
+}
+
 void TfmMain::ApplySettings() {
   State.Load(SettingsPath);
   Timer1.SetEnabled(false);
   const bool firstRun = !WellEngine || !PreviewEngine;
 
-  if (WellEngine) Invalidate(GlassRect);
+  if (WellEngine) Invalidate(PlateBounds(GlassRect));
   if (!firstRun) Invalidate(AppliedState.GetShowNext() ? PreviewEngine->PieceBounds() : Bee.BoundsRect());
 
   const bool rebuild = firstRun || AppliedState.GetGameType() != State.GetGameType() ||
@@ -181,6 +192,11 @@ void TfmMain::ApplySettings() {
     QPainter p(&BackBuffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), BkGround.Picture);
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+      // The corners outside the hexagon: the desktop shows through them.
+      p.setClipRegion(QRegion(0, 0, Layout.Width, Layout.Height).subtracted(HexagonRegion()));
+      p.fillRect(QRect(0, 0, Layout.Width, Layout.Height), Qt::transparent);
+    }
   }
   ComposeBee();
 
@@ -188,6 +204,7 @@ void TfmMain::ApplySettings() {
       CentredOrigin(GlassRect, QSize(WellEngine->BoardWidth(), WellEngine->BoardHeight()));
   WellEngine->OriginX = wellOrigin.x();
   WellEngine->OriginY = wellOrigin.y();
+  DrawGlassPlate(QRect(wellOrigin, QSize(WellEngine->BoardWidth(), WellEngine->BoardHeight())));
   WellEngine->CaptureBackground();
 
   PreviewRect = PreviewRectOf(Layout,
@@ -237,6 +254,37 @@ void TfmMain::ApplySettings() {
   Timer1.SetInterval(1);
   Timer1.SetEnabled(true);
   AppliedState.AssignEffective(State);
+}
+
+namespace {
+
+constexpr int kPlateEdge = 2;  // the plate's lit rim, outside the board
+
+}  // namespace
+
+platform::Rect TfmMain::PlateBounds(const platform::Rect& board) {
+  return {board.Left - kPlateEdge, board.Top - kPlateEdge, board.Right + kPlateEdge,
+          board.Bottom + kPlateEdge};
+}
+
+// The dark plate the well stands on frames the board exactly, in every size
+// and grid: the thin gaps between hexagonal cells read as their rims on it.
+// Its rim runs from shadow at the top left to light at the bottom right; the
+// rounded corners keep the pixel at the glass's top-left corner on the plain
+// honeycomb, where the window's rim takes its colour from.
+void TfmMain::DrawGlassPlate(const QRect& board) {
+  QPainter p(&BackBuffer);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  const QRectF outer = QRectF(board).adjusted(-kPlateEdge, -kPlateEdge, kPlateEdge, kPlateEdge);
+  QLinearGradient rim(outer.topLeft(), outer.bottomRight());
+  rim.setColorAt(0, QColor(0x5a, 0x30, 0x05, 178));
+  rim.setColorAt(0.5, QColor(0x8a, 0x53, 0x12, 128));
+  rim.setColorAt(1, QColor(0xff, 0xf0, 0xc0, 204));
+  p.setBrush(rim);
+  p.drawRoundedRect(outer, 12, 12);
+  p.setBrush(QColor(0x30, 0x1c, 0x06));
+  p.drawRoundedRect(QRectF(board), 6, 6);
 }
 
 // The eyes draw the bee over itself again and again: it must be opaque, so
@@ -324,16 +372,31 @@ void TfmMain::paintEvent(QPaintEvent* event) {
   }
 }
 
-// Pressing any mouse button on the window's own background moves it.
+// Dragging the window's own background with any mouse button moves it. A
+// press also gives the window the keyboard: a desktop without a window
+// manager would not.
 void TfmMain::mousePressEvent(QMouseEvent* event) {
-  dragging_ = false;
-  if (windowHandle() && windowHandle()->startSystemMove()) return;
-  dragging_ = true;
-  dragOffset_ = event->globalPosition().toPoint() - pos();
+  activateWindow();
+  setFocus(Qt::MouseFocusReason);
+  // The desktop's move follows the button it was started with only for the
+  // left one; other buttons move the window by hand, except where a window
+  // cannot place itself (Wayland) and the compositor must do it.
+  const bool systemMove = event->button() == Qt::LeftButton || !platform::CanPlaceWindows();
+  drag_.Press(event->button(), event->globalPosition().toPoint(), pos(), systemMove);
 }
 
 void TfmMain::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
+  const QPoint global = event->globalPosition().toPoint();
+  const int threshold = QGuiApplication::styleHints()->startDragDistance();
+  // Behind a window manager's grab a motion can arrive before the release
+  // that came first; where the buttons' real state can be read, it decides.
+  const Qt::MouseButtons held = platform::PhysicalMouseButtons().value_or(event->buttons());
+  WindowDrag::Step step = drag_.Move(held, global, threshold);
+  if (step.action == WindowDrag::Action::SystemMove && !StartSystemMove()) {
+    drag_.MoveByHand();
+    step = drag_.Move(held, global, threshold);
+  }
+  if (step.action == WindowDrag::Action::MoveTo) move(step.windowPos);
 }
 
-void TfmMain::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void TfmMain::mouseReleaseEvent(QMouseEvent*) { drag_.Release(); }

@@ -2,15 +2,19 @@
 // menu buttons, the game-type buttons, the window buttons, closing, and the
 // eyes that watch the pointer while the game rests.
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <array>
 
 #include "components/Eyes.h"
 #include "components/imagebtn.h"
+#include "main/GameTypes.h"
 #include "main/Layout.h"
 #include "main/main.h"
 #include "platform/Messages.h"
@@ -24,17 +28,19 @@ struct MenuButtonPlace {
   TImageButton* TfmMain::*Button;
   TPicture TfmMain::*Source;
   bool ToggleMode;
-  QPoint Offset;  // from the anchor point
+  QPoint Offset;    // from the anchor point
+  const char* Tip;  // the command and its key
 };
 
 // The honeycomb: New on top, Options and Scores, Sound and Pause, Drop.
 const std::array<MenuButtonPlace, 6> kMenuButtons = {{
-    {&TfmMain::btNew, &TfmMain::imgNew, false, {-24, -63}},
-    {&TfmMain::btOption, &TfmMain::imgOption, false, {-60, -42}},
-    {&TfmMain::btScore, &TfmMain::imgScore, false, {+12, -42}},
-    {&TfmMain::btSound, &TfmMain::imgSound, true, {-60, 0}},
-    {&TfmMain::btPause, &TfmMain::imgPause, true, {+12, 0}},
-    {&TfmMain::btDrop, &TfmMain::imgDrop, true, {-24, +21}},
+    {&TfmMain::btNew, &TfmMain::imgNew, false, {-24, -63}, "New game (F2)"},
+    {&TfmMain::btOption, &TfmMain::imgOption, false, {-60, -42}, "Options (F3)"},
+    {&TfmMain::btScore, &TfmMain::imgScore, false, {+12, -42}, "Score table (F4)"},
+    {&TfmMain::btSound, &TfmMain::imgSound, true, {-60, 0}, "Sound on or off (F5)"},
+    {&TfmMain::btPause, &TfmMain::imgPause, true, {+12, 0}, "Pause (End)"},
+    {&TfmMain::btDrop, &TfmMain::imgDrop, true, {-24, +21},
+     "Drop mode: cautious or one touch"},
 }};
 
 // The hexagon of a menu tile, in the button's own coordinates.
@@ -72,6 +78,7 @@ void TfmMain::CreateMenuButtons(int ax, int ay) {
       button->SetNumFrames(4);
       button->SetLastFrame(3);
       button->OnClick = [this](TImageButton& sender) { MenuButtonClick(sender); };
+      button->setToolTip(QString::fromLatin1(place.Tip));
       button->show();
       this->*place.Button = button;
     }
@@ -111,6 +118,7 @@ void TfmMain::CreateTypeButtons() {
       button->SetFirstFrame(0);
       button->OnClick = [this](TImageButton& sender) { MenuButtonClick(sender); };
       button->Group = 1;
+      button->setToolTip(QString::fromLatin1(kGameTypes[source.GameType].Name));
       button->show();
       TypeButtons.push_back(button);
     }
@@ -230,7 +238,15 @@ void TfmMain::btHelpClick() {
     help_ = new QTextBrowser(this);
     help_->setWindowFlags(Qt::Window);
     help_->setAttribute(Qt::WA_DeleteOnClose);
-    help_->setWindowTitle(QStringLiteral("Vantorel Gravok Cup - Help"));
+    help_->setWindowTitle(QStringLiteral("Vantorel Gravok Cup Help"));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), help_);
+    QObject::connect(escape, &QShortcut::activated, this, [this] {
+      help_->close();
+      // The keyboard goes back to the game, or to the dialog that holds it:
+      // without a window manager nothing else would hand it on.
+      QWidget* next = QApplication::activeModalWidget();
+      (next ? next : static_cast<QWidget*>(this))->activateWindow();
+    });
     help_->setOpenExternalLinks(true);
     help_->resize(640, 560);
     help_->setSource(QUrl::fromLocalFile(page));

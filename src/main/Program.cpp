@@ -11,6 +11,7 @@
 #include "main/Application.h"
 #include "main/main.h"
 #include "main/title.h"
+#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 #include "platform/Keyboard.h"
 #include "platform/Messages.h"
@@ -22,8 +23,6 @@
 #include "settings/Options.h"
 
 namespace {
-
-const QString kCaption = QStringLiteral("Vantorel Gravok Cup");
 
 // For scripted runs without anyone at the screen (the start-up tests): every
 // message box is written to standard error instead of waiting for a click,
@@ -53,6 +52,9 @@ std::unique_ptr<TfmMain> CreateWindows() {
   auto* fmScore = new TfmScore(fmMain.get());
   auto* fmOptions = new TfmOptions(fmMain.get());
   auto* fmName = new TfmName(fmMain.get());
+  for (QWidget* dialog : {static_cast<QWidget*>(fmScore), static_cast<QWidget*>(fmOptions),
+                          static_cast<QWidget*>(fmName)})
+    platform::KeepCentredOnParent(*dialog);
   fmMain->SetDialogs({fmOptions, fmName, fmScore});
   return fmMain;
 }
@@ -80,7 +82,6 @@ int main(int argc, char** argv) {
   std::unique_ptr<TfmMain> fmMain;
   try {
     if (!PassTitle()) return 0;
-    app.setApplicationDisplayName(kCaption);
     // The help page is found by the game window itself (it looks beside
     // the executable, then where the game was installed).
     fmMain = CreateWindows();

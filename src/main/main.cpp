@@ -7,12 +7,14 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "components/Eyes.h"
 #include "components/imagebtn.h"
 #include "platform/DialogLook.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -50,6 +52,10 @@ TfmMain::TfmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // Where the mask does not cut the picture, the corners outside the
+  // hexagon are painted transparent instead; that needs a window with an
+  // alpha channel from the start.
+  if (!platform::MaskShapesPicture()) setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);
   resize(792, 576);
 
@@ -61,6 +67,9 @@ TfmMain::TfmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   btHelp = NewWindowButton(QStringLiteral("btHelp"), &TfmMain::btHelpClick);
   btHide = NewWindowButton(QStringLiteral("btHide"), &TfmMain::btHideClick);
   btClose = NewWindowButton(QStringLiteral("btClose"), &TfmMain::btCloseClick);
+  btHelp->setToolTip(QStringLiteral("Help (F1)"));
+  btHide->setToolTip(QStringLiteral("Minimise (F9)"));
+  btClose->setToolTip(QStringLiteral("Close (F10)"));
 
   lbScore = NewLabel(this, 24, true, Qt::AlignLeft | Qt::AlignVCenter);
   lbState = NewLabel(this, 16, false, Qt::AlignCenter);
@@ -72,6 +81,7 @@ TfmMain::TfmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   EyesTimer.start();
 
   ProcessMessagesFor = ProcessMessages;
+  StartSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
 }
 
 TfmMain::~TfmMain() {

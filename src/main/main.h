@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "components/Picture.h"
 #include "engine/Root.h"
 #include "main/Layout.h"
+#include "main/WindowDrag.h"
 #include "platform/Canvas.h"
 #include "platform/Rect.h"
 #include "platform/Timer.h"
@@ -136,6 +138,10 @@ class TfmMain : public QWidget {
   // keyboard drop's steps). Tests replace it.
   std::function<void(int ms)> ProcessMessagesFor;
 
+  // Hands the window to the desktop's own move; false where it has none.
+  // Tests replace it.
+  std::function<bool()> StartSystemMove;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -154,6 +160,9 @@ class TfmMain : public QWidget {
   void CreateEngines();
   void Reshape();
   void ComposeBee();
+  QRegion HexagonRegion() const;
+  void DrawGlassPlate(const QRect& board);
+  static platform::Rect PlateBounds(const platform::Rect& board);
   std::unique_ptr<GravokRoot> NewEngine(int gameType, int cols, int rows, bool preview);
   void CopyToScreen(const platform::Rect& r);
   void Invalidate(const platform::Rect& r);
@@ -174,8 +183,7 @@ class TfmMain : public QWidget {
   Dialogs dialogs_;
   std::unique_ptr<platform::SoundPlayer> sound_;
   QPointer<QTextBrowser> help_;
-  QPoint dragOffset_;
-  bool dragging_ = false;
+  WindowDrag drag_;
   QPoint lastLook_{-1, -1};  // where the pointer was when the eyes last followed it
   bool eyesShown_ = false;   // the bee in BackBuffer has its pupils
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box

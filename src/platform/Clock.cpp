@@ -16,7 +16,7 @@ std::uint32_t SystemTicks() {
   clock_gettime(CLOCK_MONOTONIC, &now);
   const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
                   static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-  return static_cast<std::uint32_t>(ms);  // wraps like the system tick count
+  return static_cast<std::uint32_t>(ms);  // wraps modulo 2^32
 }
 
 }  // namespace

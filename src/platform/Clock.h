@@ -5,9 +5,9 @@
 
 namespace platform {
 
-// Milliseconds since an arbitrary start, wrapping modulo 2^32 like the
-// system's tick count. Differences are taken as unsigned, so a wrap is
-// harmless.
+// Milliseconds since an arbitrary start, as a 32-bit count that wraps
+// modulo 2^32 (after 49.7 days). Differences are taken as unsigned, so a wrap
+// is harmless.
 std::uint32_t TickCount();
 
 // Replaces the clock for the whole process (tests, the headless driver).

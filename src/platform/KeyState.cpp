@@ -1,5 +1,6 @@
 #include "platform/KeyState.h"
 
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -10,6 +11,11 @@ std::function<bool(Key)>& Source() {
   return source;
 }
 
+std::function<void(std::chrono::milliseconds)>& Wait() {
+  static std::function<void(std::chrono::milliseconds)> wait;
+  return wait;
+}
+
 }  // namespace
 
 bool IsKeyDown(Key key) {
@@ -18,5 +24,19 @@ bool IsKeyDown(Key key) {
 }
 
 void SetKeyStateSource(std::function<bool(Key)> source) { Source() = std::move(source); }
+
+void WaitForKeys(std::chrono::milliseconds time) {
+  const auto& wait = Wait();
+  if (wait)
+    wait(time);
+  else
+    std::this_thread::sleep_for(time);
+}
+
+void WaitUntilUp(Key key) {
+  while (IsKeyDown(key)) WaitForKeys(std::chrono::milliseconds(1));
+}
+
+void SetKeyWait(std::function<void(std::chrono::milliseconds)> wait) { Wait() = std::move(wait); }
 
 }  // namespace platform

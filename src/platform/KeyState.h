@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -16,5 +17,19 @@ bool IsKeyDown(Key key);
 // Installs the answer for the whole process: the desktop installs the real
 // keyboard, tests a script. An empty function restores "always up".
 void SetKeyStateSource(std::function<bool(Key)> source);
+
+// Holds the thread for about `time` between two questions to IsKeyDown, so
+// that a loop waiting for a key to go up does not spin. Without a wait
+// installed the thread sleeps; a keyboard that learns of keys only from
+// their events installs a wait that lets those events in meanwhile, since
+// otherwise the release it waits for could never arrive.
+void WaitForKeys(std::chrono::milliseconds time);
+
+// Returns once the key reads as up, asking every millisecond and waiting
+// with WaitForKeys in between.
+void WaitUntilUp(Key key);
+
+// Installs the wait; an empty function restores plain sleeping.
+void SetKeyWait(std::function<void(std::chrono::milliseconds)> wait);
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/Keyboard.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
-#include <optional>
+#include <thread>
 
 #include "platform/X11Keys.h"
 
@@ -23,19 +23,71 @@ std::optional<Key> KeyOf(const QKeyEvent& e) {
   }
 }
 
+// Events that would run game code while the game waits inside a pause. A
+// timer event is only postponed (its timer fires again); input, focus
+// changes and close requests that arrive during the wait are dropped.
+bool HeldBackWhileWaiting(QEvent::Type type) {
+  switch (type) {
+    case QEvent::Timer:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::ContextMenu:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
-KeyboardMonitor::KeyboardMonitor(QObject* parent) : QObject(parent) {
+KeyboardMonitor::KeyboardMonitor(QObject* parent) : KeyboardMonitor(PhysicalKeyState, parent) {}
+
+KeyboardMonitor::KeyboardMonitor(PhysicalReader physical, QObject* parent)
+    : QObject(parent), physical_(std::move(physical)) {
   qApp->installEventFilter(this);
   SetKeyStateSource([this](Key key) { return IsDown(key); });
+  SetKeyWait([this](std::chrono::milliseconds time) { Wait(time); });
 }
 
-KeyboardMonitor::~KeyboardMonitor() { SetKeyStateSource({}); }
+KeyboardMonitor::~KeyboardMonitor() {
+  SetKeyWait({});
+  SetKeyStateSource({});
+}
 
 bool KeyboardMonitor::IsDown(Key key) const {
-  if (auto physical = PhysicalKeyState(key); physical && *physical) return true;
+  if (physical_) {
+    if (const std::optional<bool> physical = physical_(key)) return *physical;
+  }
   return down_.contains(static_cast<int>(key));
+}
+
+void KeyboardMonitor::Wait(std::chrono::milliseconds time) {
+  const bool physicalKnown = physical_ && physical_(Key::F12).has_value();
+  if (!physicalKnown && !waiting_) {
+    waiting_ = true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    waiting_ = false;
+  }
+  std::this_thread::sleep_for(time);
 }
 
 bool KeyboardMonitor::eventFilter(QObject* watched, QEvent* event) {
@@ -61,6 +113,7 @@ bool KeyboardMonitor::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
+  if (waiting_ && HeldBackWhileWaiting(event->type())) return true;
   return QObject::eventFilter(watched, event);
 }
 

@@ -2,31 +2,52 @@
 
 #include <QObject>
 #include <QSet>
+#include <chrono>
+#include <functional>
+#include <optional>
 
 #include "platform/KeyState.h"
 
 namespace platform {
 
-// The real keyboard as the game's key-state source. It keeps the keys the
-// application saw go down and up (auto-repeats ignored, everything released
-// when the application loses focus) and, on X11 while one of the game's
-// windows is active, also asks the X server for the physical state, which
-// knows about keys held since before the window had the focus.
+// The real keyboard as the game's key-state source.
+//
+// Where the physical key state can be read (X11, while one of the game's
+// windows is active) it is the answer, both ways: a key that went up while
+// the game was busy reads as up even though its release is still queued,
+// and a key held since before the window had the focus reads as down.
+// Everywhere else (Wayland, no active window) the answer comes from the key
+// events the application saw: pressed and not yet released, auto-repeats
+// ignored, everything released when the application loses the focus.
+//
+// Waiting for a key (WaitForKeys) sleeps where the physical state answers.
+// Where only events answer, the wait takes in pending window-system events,
+// so that the awaited release can arrive; everything that would run game
+// code in the middle of the wait (input, timers, focus and close requests)
+// is held back or dropped meanwhile.
 //
 // Construct one after the application object; it installs itself as the
-// process's key-state source and removes itself when destroyed.
+// process's key-state source and wait, and removes itself when destroyed.
 class KeyboardMonitor : public QObject {
  public:
+  // Reads the physical state of a key; nullopt where it cannot be read.
+  using PhysicalReader = std::function<std::optional<bool>(Key)>;
+
   explicit KeyboardMonitor(QObject* parent = nullptr);
+  // Tests script the physical state.
+  explicit KeyboardMonitor(PhysicalReader physical, QObject* parent = nullptr);
   ~KeyboardMonitor() override;
 
   bool IsDown(Key key) const;
+  void Wait(std::chrono::milliseconds time);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QSet<int> down_;  // Key values seen pressed and not yet released
+  PhysicalReader physical_;
+  QSet<int> down_;       // Key values seen pressed and not yet released
+  bool waiting_ = false;  // inside Wait, taking in events
 };
 
 }  // namespace platform

@@ -11,10 +11,7 @@ BoxHook& Hook() {
   return hook;
 }
 
-QString Title() {
-  const QString name = QApplication::applicationDisplayName();
-  return name.isEmpty() ? QStringLiteral("Vantorel Gravok Cup") : name;
-}
+QString Title() { return QStringLiteral("Vantorel Gravok Cup"); }
 
 }  // namespace
 
@@ -25,7 +22,9 @@ void ShowMessage(QWidget* parent, const QString& text) {
     Hook()(BoxKind::Message, text);
     return;
   }
-  QMessageBox::information(parent, Title(), text, QMessageBox::Ok);
+  // A plain box: the text and OK, no icon.
+  QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, parent);
+  box.exec();
 }
 
 bool AskYesNo(QWidget* parent, const QString& question) {

@@ -34,8 +34,26 @@ std::optional<bool> PhysicalKeyState(Key key) {
   }
   return false;
 }
+
+std::optional<Qt::MouseButtons> PhysicalMouseButtons() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->display()) return std::nullopt;
+  Display* display = x11->display();
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned int mask = 0;
+  if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
+                     &mask))
+    return std::nullopt;
+  Qt::MouseButtons buttons;
+  if (mask & Button1Mask) buttons |= Qt::LeftButton;
+  if (mask & Button2Mask) buttons |= Qt::MiddleButton;
+  if (mask & Button3Mask) buttons |= Qt::RightButton;
+  return buttons;
+}
 #else
 std::optional<bool> PhysicalKeyState(Key) { return std::nullopt; }
+std::optional<Qt::MouseButtons> PhysicalMouseButtons() { return std::nullopt; }
 #endif
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/qnamespace.h>
 #include <optional>
 
 #include "platform/KeyState.h"
@@ -10,5 +11,9 @@ namespace platform {
 // display (offscreen, Wayland, a build without X11) or none of the
 // application's windows is active.
 std::optional<bool> PhysicalKeyState(Key key);
+
+// The mouse buttons the X server knows to be held now; nullopt without an X
+// display.
+std::optional<Qt::MouseButtons> PhysicalMouseButtons();
 
 }  // namespace platform

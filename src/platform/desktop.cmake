@@ -2,10 +2,12 @@
 add_library(gravok_platform_desktop STATIC
   Browser.cpp
   DialogLook.cpp
+  DialogPlacement.cpp
   Fonts.cpp
   Keyboard.cpp
   Messages.cpp
   Sound.cpp
+  WindowSystem.cpp
   X11Keys.cpp
 )
 target_link_libraries(gravok_platform_desktop PUBLIC gravok_platform Qt6::Widgets Qt6::Multimedia)

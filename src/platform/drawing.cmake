@@ -2,5 +2,5 @@ target_sources(gravok_platform PRIVATE
   Canvas.cpp
   Clock.cpp
   KeyState.cpp
-  CRand.cpp
+  RandomSequence.cpp
 )

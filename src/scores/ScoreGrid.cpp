@@ -155,9 +155,9 @@ void TfmScore::CreateGrid() {
   LB->setSelectionBehavior(QAbstractItemView::SelectRows);
   LB->setSelectionMode(QAbstractItemView::SingleSelection);
   LB->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  // Always there, so that the columns' room does not change with the
-  // number of records.
-  LB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Only when the rows overflow the grid; the grid's width keeps room for
+  // it (see RefreshTable), so the columns do not move when it comes.
+  LB->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   LB->setItemDelegate(new CellPainter(this));
 
   QHeaderView* rows = LB->verticalHeader();

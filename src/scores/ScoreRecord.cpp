@@ -92,8 +92,8 @@ double DateTimeToDays(const QDateTime& when) {
 std::optional<QDateTime> DaysToDateTime(double days) {
   constexpr double kLimit = 2958466.0;  // 10000-01-01
   if (!std::isfinite(days) || days >= kLimit || days <= -kLimit) return std::nullopt;
-  // Whole days toward zero, the fraction taken as the time of day whatever
-  // the sign, as the day count has always been read.
+  // Whole days toward zero; the fraction is the time of day whatever the
+  // sign, so a date before the day count's epoch keeps its time of day.
   qint64 whole = static_cast<qint64>(days);
   qint64 ms = std::llround(std::fabs(days - static_cast<double>(whole)) * static_cast<double>(kMsecsPerDay));
   if (ms >= kMsecsPerDay) {

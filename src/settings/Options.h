@@ -15,9 +15,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-// A group box drawn the classic way: an etched frame whose top line runs
-// through the middle of the caption, so that the whole box is room for the
-// controls placed in it.
+// A group box with an etched frame whose top line runs through the middle
+// of the caption, so that the whole box is room for the controls placed in
+// it (the style's own box starts its room below the caption).
 class TGroupBox : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
@@ -28,7 +28,7 @@ class TGroupBox : public QGroupBox {
 
 // A captioned box of radio buttons stacked in one column, addressed by the
 // position of the selected item (-1: none). The buttons are spread over the
-// box's height below the caption, the way the game's dialogs were drawn.
+// box's height below the caption, evenly, however tall the box is.
 // The group is one stop of the Tab key (its selected item); the arrow keys
 // move within it.
 class TRadioGroup : public TGroupBox {

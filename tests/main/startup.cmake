@@ -37,3 +37,15 @@ add_test(NAME startup_installed_smoke
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/startup_installed_smoke.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(startup_installed_smoke PROPERTIES
   LABELS "smoke;install" SKIP_RETURN_CODE 77 TIMEOUT 60 RUN_SERIAL TRUE)
+
+# The hexagonal window on a Wayland desktop (a headless weston it starts).
+add_test(NAME wayland_shape_test
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/wayland_shape_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(wayland_shape_test PROPERTIES
+  LABELS smoke SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)
+
+# The windows' captions and Escape on the help window, on a virtual X server.
+add_test(NAME window_captions_test
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/window_captions_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(window_captions_test PROPERTIES
+  LABELS smoke SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)

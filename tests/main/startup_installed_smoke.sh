@@ -144,7 +144,7 @@ background=$(pixel 0 0)
 # The help page is found where the game was installed.
 main=$WIN
 xdotool key F1
-timeout 10 xdotool search --sync --onlyvisible --name '^Vantorel Gravok Cup - Help' >/dev/null ||
+timeout 10 xdotool search --sync --onlyvisible --name '^Vantorel Gravok Cup Help$' >/dev/null ||
   fail "F1 showed no help page"
 
 # 4. F10 during a game asks first; Yes ends the program normally (and

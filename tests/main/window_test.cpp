@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <cstdio>
 #include <QLabel>
@@ -126,6 +127,28 @@ TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
   }
 }
 
+// The dark plate frames the well exactly: the two pixels around the board
+// are the plate's rim, the honeycomb begins at the third.
+TEST_F(WindowTest, TheGlassPlateFramesTheWellInEverySizeAndGrid) {
+  for (const int gameType : {0, 2}) {
+    for (const int size : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "type " << gameType << " size " << size);
+      TfmMain& w = Open({.gameType = gameType, .tournament = false, .size = size});
+      const GravokRoot& e = *w.WellEngine;
+      const QRect board(e.OriginX, e.OriginY, e.BoardWidth(), e.BoardHeight());
+      auto plate = [&](int x, int y) {
+        return w.BackBuffer.pixel(x, y) != w.BkGround.Picture.pixel(x, y);
+      };
+      const int y = board.top() + board.height() / 4;
+      const int x = board.left() + board.width() / 4;
+      EXPECT_TRUE(plate(board.left() - 1, y) && plate(board.left() + board.width(), y));
+      EXPECT_TRUE(plate(x, board.top() - 1) && plate(x, board.top() + board.height()));
+      EXPECT_FALSE(plate(board.left() - 4, y) || plate(board.left() + board.width() + 3, y));
+      EXPECT_FALSE(plate(x, board.top() - 4) || plate(x, board.top() + board.height() + 3));
+    }
+  }
+}
+
 TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
   TfmMain& w = Open({});
   EXPECT_EQ(w.btNew->pos(), QPoint(61, 186));
@@ -146,6 +169,9 @@ TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
   EXPECT_TRUE(w.TypeButtons[0]->Down);
   EXPECT_EQ(w.TypeButtons[0]->FrameIndex(), 2);
   EXPECT_FALSE(w.TypeButtons[1]->Down);
+  // Each says what it does.
+  EXPECT_EQ(w.TypeButtons[1]->toolTip(), "Classic gravok");
+  EXPECT_EQ(w.btNew->toolTip(), "New game (F2)");
 }
 
 TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
@@ -264,12 +290,57 @@ TEST_F(WindowTest, AHeldDropKeyDoesNotDropTheNextPiece) {
   EXPECT_TRUE(w.DropKeyLock);
   EXPECT_EQ(w.WellEngine->PieceY, y);
 
+  // On a busy X server a repeat's release can come without the flag, and its
+  // press right after it: the key is still down, so the lock holds.
+  Key(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyRelease);
+  Key(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyPress);
+  EXPECT_TRUE(w.DropKeyLock);
+  EXPECT_EQ(w.WellEngine->PieceY, y);
+
   // The real release frees it; the next press drops.
   held_.clear();
   Key(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyRelease);
   EXPECT_FALSE(w.DropKeyLock);
   Key(Qt::Key_Space);
   EXPECT_EQ(FilledCells(*w.WellEngine), 8) << "the second piece landed too";
+}
+
+// ---- moving the window ----
+
+// A tap (press and release back to back, before any motion) and a drag with
+// the right button, as the mouse sends them.
+TEST_F(WindowTest, OnlyADragMovesTheWindowAndTheButtonsReleaseEndsIt) {
+  TfmMain& w = Open({});
+  int systemMoves = 0;
+  w.StartSystemMove = [&] {
+    ++systemMoves;
+    return true;
+  };
+  auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                   Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(global - w.pos()), QPointF(global), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &e);
+  };
+  const QPoint start = w.pos();
+  const QPoint at = start + QPoint(300, 400);
+
+  mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  mouse(QEvent::MouseMove, at + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(systemMoves, 0) << "a tap handed the window to the desktop's move";
+  EXPECT_EQ(w.pos(), start);
+
+  mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+  mouse(QEvent::MouseMove, at + QPoint(40, 30), Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(w.pos(), start + QPoint(40, 30)) << "the right button moves the window by hand";
+  mouse(QEvent::MouseButtonRelease, at + QPoint(40, 30), Qt::RightButton, Qt::NoButton);
+  mouse(QEvent::MouseMove, at + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(w.pos(), start + QPoint(40, 30)) << "the window stays where it was let go";
+
+  mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, at + QPoint(20, 0), Qt::NoButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, at + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(systemMoves, 1) << "a left-button drag is the desktop's move, started once";
 }
 
 // A move copies only the cells it changed to the screen (the union of the

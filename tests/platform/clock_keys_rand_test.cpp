@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/CRand.h"
+#include "platform/RandomSequence.h"
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 

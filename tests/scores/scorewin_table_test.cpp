@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QFile>
 #include <QComboBox>
 #include <QHeaderView>
@@ -49,6 +51,22 @@ TEST_F(ScoreWindow, ShowsTheRecordsOfHexGravokInTheDefaultOrder) {
   f.cbGame->setCurrentIndex(1);
   f.cbGameChange();
   EXPECT_EQ(Names(), QStringList{"Other game"});
+}
+
+TEST_F(ScoreWindow, TheGridScrollsOnlyWhenItsRowsOverflow) {
+  std::vector<Rec> records;
+  for (int i = 0; i < 5; ++i) records.push_back({0, TrainingGame, 100 + i});
+  for (int i = 0; i < 30; ++i) records.push_back({1, TrainingGame, 100 + i});
+  WriteScores(records);
+  TfmScore& f = Open();
+  f.show();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.LB->verticalScrollBar()->isVisible()) << "5 rows";
+  f.cbGame->setCurrentIndex(1);
+  f.cbGameChange();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.LB->verticalScrollBar()->isVisible()) << "30 rows";
+  f.hide();
 }
 
 TEST_F(ScoreWindow, DatesUseTheLocaleSeparatorsAndATwelveHourClock) {

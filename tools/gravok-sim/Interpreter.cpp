@@ -10,7 +10,7 @@
 #include "engine/Classic.h"
 #include "engine/Hex.h"
 #include "engine/Root.h"
-#include "platform/CRand.h"
+#include "platform/RandomSequence.h"
 #include "platform/Canvas.h"
 #include "platform/Clock.h"
 

@@ -1,12 +1,12 @@
-#include "platform/CRand.h"
+#include "platform/RandomSequence.h"
 
 namespace platform {
 namespace {
 
 constexpr std::uint32_t kMultiplier = 22695477u;
 
-// Before any seeding the generator behaves as if seeded with 1, as the C
-// runtime's does.
+// Before any seeding the sequence starts as if seeded with 1, so that it is
+// the same in every run that never seeds.
 std::uint32_t state = 1u * kMultiplier + 1u;
 
 void Advance() { state = state * kMultiplier + 1u; }  // unsigned: wraps mod 2^32

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/WindowSystem.h"
+
+#include <QGuiApplication>
+
+namespace platform {
+namespace {
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
+
+bool CanPlaceWindows() { return !OnWayland(); }
+
+bool MaskShapesPicture() { return !OnWayland(); }
+
+}  // namespace platform

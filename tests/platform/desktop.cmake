@@ -1,0 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+gravok_add_test(platform_desktop_test
+  SOURCES keyboard_test.cpp messages_test.cpp
+  LIBS gravok_platform_desktop
+)
