@@ -107,6 +107,7 @@ platform::Rect GravokRoot::ToRect(const Box& box) {
 
 void GravokRoot::DrawWell() {
   if (!DrawEnabled) return;
+  const platform::Canvas::Batch batch(*Canvas);
   const Box well = WellBox();
   const platform::Rect wellRect = ToRect(well);
   Canvas->CopyRect(wellRect, Background, platform::Rect{0, 0, BoardWidth(), BoardHeight()});
@@ -132,6 +133,7 @@ void GravokRoot::DrawWell() {
 
 template <typename PaintCell>
 void GravokRoot::PaintPieceCells(PaintCell paint) {
+  const platform::Canvas::Batch batch(*Canvas);
   const Box well = WellBox();
   const int count = PieceCellCount();
   for (int i = 0; i < count; ++i) {
@@ -167,6 +169,7 @@ void GravokRoot::ErasePiece() {
 
 void GravokRoot::MarkLineDeleted(int row) {
   if (!DrawEnabled || DeletedPicture == nullptr) return;
+  const platform::Canvas::Batch batch(*Canvas);
   const Box well = WellBox();
   const int cols = std::clamp<int>(Cols, 0, MaxCols);
   for (int c = 0; c < cols; ++c) {

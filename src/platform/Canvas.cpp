@@ -23,6 +23,58 @@ QRectF ToQRectF(const Edges& e) { return QRectF(e.left, e.top, e.Width(), e.Heig
 
 }  // namespace
 
+// The painter one operation draws with, set to the canvas's clip and the
+// operation's composition mode. Inside a batch it is the batch's painter,
+// begun on first use; otherwise a painter of its own that ends with the pass.
+class Canvas::Pass {
+ public:
+  Pass(Canvas& canvas, QPainter::CompositionMode mode) {
+    if (canvas.batchDepth_ > 0) {
+      if (!canvas.batchPainter_) {
+        canvas.batchPainter_ = std::make_unique<QPainter>(canvas.target_);
+        canvas.painterClipped_ = false;
+        canvas.clipChanged_ = true;
+      }
+      painter_ = canvas.batchPainter_.get();
+    } else {
+      own_.emplace(canvas.target_);
+      painter_ = &*own_;
+      canvas.painterClipped_ = false;
+      canvas.clipChanged_ = true;
+    }
+    if (!painter_->isActive()) {
+      painter_ = nullptr;
+      return;
+    }
+    if (canvas.clip_) {
+      if (!canvas.painterClipped_ || canvas.clipChanged_) painter_->setClipRegion(canvas.clipRegion_);
+      canvas.painterClipped_ = true;
+      canvas.clipChanged_ = false;
+    } else if (canvas.painterClipped_) {
+      painter_->setClipping(false);
+      canvas.painterClipped_ = false;
+    }
+    if (painter_->compositionMode() != mode) painter_->setCompositionMode(mode);
+  }
+
+  // Null when the image cannot be painted on.
+  QPainter* operator->() const { return painter_; }
+  explicit operator bool() const { return painter_ != nullptr; }
+
+ private:
+  std::optional<QPainter> own_;
+  QPainter* painter_ = nullptr;
+};
+
+Canvas::Canvas(QImage& target) : target_(&target) {}
+Canvas::~Canvas() = default;
+
+Canvas::Batch::Batch(Canvas& canvas) : canvas_(canvas) { ++canvas_.batchDepth_; }
+
+Canvas::Batch::~Batch() {
+  if (--canvas_.batchDepth_ == 0) canvas_.batchPainter_.reset();
+}
+
 void Canvas::CopyRect(const Rect& dest, const QImage& source, const Rect& sourceRect) {
   if (dest.IsEmpty() || sourceRect.IsEmpty() || source.isNull() || target_->isNull()) return;
 
@@ -41,23 +93,19 @@ void Canvas::CopyRect(const Rect& dest, const QImage& source, const Rect& source
                      to.left + (trimmed.right - from.left) * sx,
                      to.top + (trimmed.bottom - from.top) * sy};
 
-  QPainter painter(target_);
-  if (!painter.isActive()) return;
-  if (clip_) painter.setClipRegion(clipRegion_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(ToQRectF(target), source, ToQRectF(trimmed));
+  const Pass painter(*this, QPainter::CompositionMode_Source);
+  if (painter) painter->drawImage(ToQRectF(target), source, ToQRectF(trimmed));
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture) {
   if (picture.isNull() || target_->isNull()) return;
-  QPainter painter(target_);
-  if (!painter.isActive()) return;
-  if (clip_) painter.setClipRegion(clipRegion_);
-  painter.drawImage(QPointF(x, y), picture);
+  const Pass painter(*this, QPainter::CompositionMode_SourceOver);
+  if (painter) painter->drawImage(QPointF(x, y), picture);
 }
 
 void Canvas::SetClipPolygon(const QPolygon& polygon) {
   clip_ = polygon;
+  clipChanged_ = true;
   if (!shape_.isEmpty() && shape_.size() == polygon.size()) {
     const QPoint offset = polygon.first() - shape_.first();
     if (shape_.translated(offset) == polygon) {
@@ -73,6 +121,7 @@ void Canvas::SetClipPolygon(const QPolygon& polygon) {
 void Canvas::RemoveClip() {
   clip_.reset();
   clipRegion_ = QRegion();
+  clipChanged_ = true;
 }
 
 }  // namespace platform

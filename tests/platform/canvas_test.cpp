@@ -131,5 +131,49 @@ TEST(Canvas, AtRatioTwoRectanglesAreLogicalPixels) {
   ExpectOnlyArea(Solid(20, 20, kBlue, 2), drawn, QRect(6, 8, 4, 8), [](int, int) { return 0xFFFF0000u; });
 }
 
+// The operations of a move and a redraw: copies and translucent pictures,
+// with clips set, moved, replaced and removed between them.
+void PaintScript(Canvas& canvas, qreal ratio) {
+  const QPolygon star({QPoint(20, 0), QPoint(32, 38), QPoint(0, 14), QPoint(40, 14), QPoint(8, 38)});
+  const QImage source = Numbered(30, 30, ratio);
+  const QImage glass = Solid(12, 12, qPremultiply(qRgba(255, 0, 0, 128)), ratio);
+  canvas.CopyRect(Rect{2, 3, 30, 28}, source, Rect{1, 1, 29, 26});
+  canvas.Draw(5, 5, glass);
+  canvas.SetClipPolygon(star);
+  canvas.Draw(10, 10, glass);
+  canvas.CopyRect(Rect{0, 0, 20, 20}, source, Rect{5, 5, 25, 25});
+  canvas.SetClipPolygon(star.translated(9, 4));
+  canvas.Draw(12, 8, glass);
+  canvas.SetClipPolygon(QPolygon(QRect(3, 20, 10, 15)));
+  canvas.CopyRect(Rect{0, 18, 16, 40}, source, Rect{0, 0, 16, 22});
+  canvas.RemoveClip();
+  canvas.Draw(30, 30, glass);
+  canvas.CopyRect(Rect{36, 0, 50, 14}, source, Rect{0, 0, 14, 14});
+}
+
+TEST(Canvas, ABatchPaintsTheSamePixelsAsSingleOperations) {
+  for (const qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    QImage single = Solid(50, 50, kBlue, ratio);
+    Canvas alone(single);
+    PaintScript(alone, ratio);
+
+    QImage batched = Solid(50, 50, kBlue, ratio);
+    Canvas canvas(batched);
+    {
+      Canvas::Batch outer(canvas);
+      canvas.SetClipPolygon(QPolygon(QRect(0, 0, 4, 4)));  // left over from earlier work
+      canvas.RemoveClip();
+      {
+        Canvas::Batch inner(canvas);
+        PaintScript(canvas, ratio);
+      }
+      EXPECT_TRUE(batched.paintingActive()) << "an inner batch leaves the outer one's painter open";
+    }
+    EXPECT_FALSE(batched.paintingActive());
+    EXPECT_EQ(batched, single);
+  }
+}
+
 }  // namespace
 }  // namespace platform
