@@ -24,8 +24,10 @@ namespace {
 // A picture's size in logical pixels; 0 when there is no picture.
 int LogicalSize(const QImage* picture, bool width) {
   if (picture == nullptr || picture->isNull()) return 0;
-  const double pixels = width ? picture->width() : picture->height();
-  return static_cast<int>(std::lround(pixels / picture->devicePixelRatio()));
+  const int pixels = width ? picture->width() : picture->height();
+  const double ratio = picture->devicePixelRatio();
+  // Asked for every cell drawn: the common ratio of 1 needs no rounding.
+  return ratio == 1 ? pixels : static_cast<int>(std::lround(pixels / ratio));
 }
 
 }  // namespace

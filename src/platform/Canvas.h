@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/Rect.h"
 
@@ -19,6 +20,10 @@ namespace platform {
 // Every operation paints through a QPainter. Beginning one costs far more
 // than drawing a small cell, so a run of operations (a move, a redraw) is
 // grouped into a Batch, which keeps one painter open for all of them.
+// Drawing through a polygon clip is the other cost: at a device pixel ratio
+// of 1 a clipped copy moves the rows inside the clip itself, and a clipped
+// picture is drawn as a copy whose pixels outside the clip are transparent,
+// made once per picture and clip shape; both give the painter's pixels.
 class Canvas {
  public:
   explicit Canvas(QImage& target);
@@ -68,6 +73,9 @@ class Canvas {
  private:
   class Pass;  // the painter of one operation: the batch's, or one of its own
 
+  bool CopyClippedRows(const QRect& dest, const QImage& source, QPoint sourceTopLeft);
+  const QImage* MaskedPicture(int x, int y, const QImage& picture);
+
   QImage* target_;
   std::optional<QPolygon> clip_;
   QRegion clipRegion_;  // clip_ as a region
@@ -82,6 +90,15 @@ class Canvas {
   std::unique_ptr<QPainter> batchPainter_;
   bool painterClipped_ = false;
   bool clipChanged_ = true;  // clipRegion_ differs from the painter's clip
+
+  // Pictures with everything outside a clip made transparent, by the
+  // picture's cache key and the clip relative to the picture.
+  struct Masked {
+    qint64 PictureKey;
+    QPolygon Clip;
+    QImage Image;
+  };
+  std::vector<Masked> masked_;
 };
 
 }  // namespace platform

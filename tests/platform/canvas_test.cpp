@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QPainter>
 
 #include "platform/Canvas.h"
 
@@ -172,6 +173,51 @@ TEST(Canvas, ABatchPaintsTheSamePixelsAsSingleOperations) {
     }
     EXPECT_FALSE(batched.paintingActive());
     EXPECT_EQ(batched, single);
+  }
+}
+
+// What a painter clipped to the polygon paints: the canvas's own ways of
+// drawing through a clip must give exactly these pixels.
+QImage PainterReference(QImage target, const QPolygon& clip, const QImage& picture, QPoint at, bool copy) {
+  QPainter painter(&target);
+  painter.setClipRegion(QRegion(clip, Qt::WindingFill));
+  if (copy) painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(at, picture);
+  painter.end();
+  return target;
+}
+
+TEST(Canvas, ClippedCopiesAndPicturesMatchAClippedPainter) {
+  // A hexagon as the hexagonal grid clips its cells, at several places.
+  const QPolygon hexagon({QPoint(7, 0), QPoint(22, 0), QPoint(30, 13), QPoint(22, 26), QPoint(7, 26), QPoint(0, 13)});
+  const QImage translucent = Numbered(30, 26);
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    for (const QPoint at : {QPoint(0, 0), QPoint(23, 13), QPoint(-5, 40), QPoint(45, 33)}) {
+      SCOPED_TRACE(testing::Message() << "format " << format << " at " << at.x() << "," << at.y());
+      QImage background(60, 60, format);
+      for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) background.setPixel(x, y, qRgb(4 * x, 4 * y, 200));
+      const QImage source = background.mirrored(true, false);  // same format
+      const QPolygon clip = hexagon.translated(at);
+
+      for (const bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "CopyRect" : "Draw");
+        const QImage& picture = copy ? source : translucent;
+        const QImage expected =
+            PainterReference(background, clip, copy ? source.copy(10, 20, 30, 26) : picture, at, copy);
+        QImage target;
+        Canvas canvas(target);
+        for (int repeat = 0; repeat < 2; ++repeat) {  // the second time from what was kept
+          target = background.copy();
+          canvas.SetClipPolygon(clip);
+          if (copy)
+            canvas.CopyRect(Rect{at.x(), at.y(), at.x() + 30, at.y() + 26}, source, Rect{10, 20, 40, 46});
+          else
+            canvas.Draw(at.x(), at.y(), picture);
+          ASSERT_EQ(target, expected) << "repeat " << repeat;
+        }
+      }
+    }
   }
 }
 
