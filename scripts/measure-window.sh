@@ -39,7 +39,10 @@ start_timed() {
   t0=$(date +%s%N)
   "$@" >/dev/null 2>&1 &
   started=$!
-  until [[ -n $(window_of "$title") ]]; do sleep 0.001; done
+  until [[ -n $(window_of "$title") ]]; do
+    kill -0 "$started" 2>/dev/null || { echo "$1 ended before its window appeared" >&2; exit 1; }
+    sleep 0.001
+  done
   elapsed=$(( ($(date +%s%N) - t0) / 1000000 ))
 }
 stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
