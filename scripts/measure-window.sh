@@ -1,34 +1,109 @@
 #!/usr/bin/env bash
-# Measures the game window under Xvfb: start-up to the mapped window (seven
-# starts), resident memory, and CPU use over 20 s while playing at "Medium"
-# speed and over 20 s while paused.
+# Measures the game window under Xvfb beside a bare Qt Widgets window
+# (gravok-bare-window, built with the benchmarks) in the same run, so the
+# ratios hold on any machine however busy:
+#   - exec to mapped window, median of seven alternating starts of each;
+#   - resident memory and shared objects mapped 3 s after the window;
+#   - CPU over a stretch (20 s) of each state: the game playing at "Medium",
+#     paused, not active (the bare window has the focus), the bare window;
+#   - resident memory after the same stretch of play with the sound on.
 #
-#   scripts/measure-window.sh [BUILD_DIR]
+#   scripts/measure-window.sh [BUILD_DIR]      (SECONDS_PER_STATE=20)
 set -euo pipefail
 build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build}
+stretch=${SECONDS_PER_STATE:-20}
+bare_bin=$build/bin/gravok-bare-window
+[[ -x $bare_bin ]] || { echo "$bare_bin is missing: build the target gravok-bare-window" >&2; exit 1; }
 
 source "$(dirname "$0")/xvfb-game.sh"
 start_private_game "$build" 2  # "Medium"
+# The bee instead of the preview: its eyes are the other timer that may wake.
+sed -i 's/^\[GameType0\]$/[GameType0]\nShowNext=0/' "$work/gravok.ini"
+bare=
+trap 'kill "${game:-0}" "${bare:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-
-for i in 1 2 3 4 5 6 7; do
-  start=$(date +%s%N)
-  "$work/gravok" >/dev/null 2>&1 &
-  game=$!
-  until xdotool search --onlyvisible --name "Vantorel Gravok Cup" >/dev/null 2>&1; do sleep 0.001; done
-  echo "start-up $i: $(( ($(date +%s%N) - start) / 1000000 )) ms"
-  if ((i < 7)); then kill "$game"; wait "$game" 2>/dev/null || true; fi
-done
-
-window=$(xdotool search --onlyvisible --name "Vantorel Gravok Cup" | head -1)
-xdotool windowfocus "$window"
-sleep 2
-grep VmRSS "/proc/$game/status"
 hz=$(getconf CLK_TCK)
-t0=$(cpu_ticks "$game"); sleep 20; t1=$(cpu_ticks "$game")
-echo "playing Medium: $(( (t1 - t0) * 1000 / hz )) ms of CPU in 20 s"
-xdotool key End
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+rss_kb() { awk '/^Rss:/ {print $2}' "/proc/$1/smaps_rollup"; }
+shared_objects() { awk '$6 ~ /\.so/ {print $6}' "/proc/$1/maps" | sort -u | wc -l; }
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
+window_of() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+
+# Starts a program and waits for its window: the process id is left in
+# $started, the milliseconds taken in $elapsed.
+start_timed() {
+  local title=$1
+  shift
+  local t0
+  t0=$(date +%s%N)
+  "$@" >/dev/null 2>&1 &
+  started=$!
+  until [[ -n $(window_of "$title") ]]; do
+    kill -0 "$started" 2>/dev/null || { echo "$1 ended before its window appeared" >&2; exit 1; }
+    sleep 0.001
+  done
+  elapsed=$(( ($(date +%s%N) - t0) / 1000000 ))
+}
+stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+
+# Warm-up (caches, fonts), then alternating timed starts.
+game_ms=() bare_ms=()
+start_timed "Vantorel Gravok Cup" "$work/gravok"; stop "$started"
+start_timed "Bare Qt Window" "$bare_bin"; stop "$started"
+for i in 1 2 3 4 5 6 7; do
+  start_timed "Vantorel Gravok Cup" "$work/gravok"; game=$started game_ms+=("$elapsed")
+  if ((i < 7)); then stop "$game"; fi
+  start_timed "Bare Qt Window" "$bare_bin"; bare=$started bare_ms+=("$elapsed")
+  if ((i < 7)); then stop "$bare"; fi
+done
+game_start=$(printf '%s\n' "${game_ms[@]}" | median)
+bare_start=$(printf '%s\n' "${bare_ms[@]}" | median)
+
+sleep 3
+game_rss=$(rss_kb "$game") bare_rss=$(rss_kb "$bare")
+game_so=$(shared_objects "$game") bare_so=$(shared_objects "$bare")
+
+# CPU of one process over the stretch, in ticks.
+ticks_over_stretch() {
+  local t0
+  t0=$(cpu_ticks "$1")
+  sleep "$stretch"
+  echo $(( $(cpu_ticks "$1") - t0 ))
+}
+percent() { awk -v t="$1" -v hz="$hz" -v s="$stretch" 'BEGIN {printf "%.2f", 100 * t / hz / s}'; }
+
+xdotool windowfocus --sync "$(window_of "Vantorel Gravok Cup")"
 sleep 1
-t0=$(cpu_ticks "$game"); sleep 20; t1=$(cpu_ticks "$game")
-echo "paused: $(( (t1 - t0) * 1000 / hz )) ms of CPU in 20 s"
+playing=$(ticks_over_stretch "$game")
+xdotool key End  # pause
+sleep 1
+paused=$(ticks_over_stretch "$game")
+xdotool key End  # on again, then the focus goes to the bare window
+xdotool windowfocus --sync "$(window_of "Bare Qt Window")"
+sleep 1
+inactive=$(ticks_over_stretch "$game")
+bare_idle=$(ticks_over_stretch "$bare")
+stop "$game"
+
+# The same play with the sound on.
+sed -i 's/^SoundOn=0/SoundOn=1/' "$work/gravok.ini"
+start_timed "Vantorel Gravok Cup" "$work/gravok"; game=$started
+xdotool windowfocus --sync "$(window_of "Vantorel Gravok Cup")"
+sleep "$stretch"
+sound_rss=$(rss_kb "$game") sound_so=$(shared_objects "$game")
+stop "$game"
+
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
+printf '%-44s %14s %14s %8s\n' "figure" "game" "bare window" "ratio"
+printf '%-44s %11s ms %11s ms %8s\n' "exec to mapped window (median of 7)" "$game_start" "$bare_start" \
+  "$(ratio "$game_start" "$bare_start")"
+printf '%-44s %14s %14s %8s\n' "resident 3 s after the window" "$(mb "$game_rss")" "$(mb "$bare_rss")" \
+  "$(ratio "$game_rss" "$bare_rss")"
+printf '%-44s %14s %14s %8s\n' "shared objects mapped" "$game_so" "$bare_so" "$(ratio "$game_so" "$bare_so")"
+printf '%-44s %14s\n' "resident after ${stretch} s of play, sound on" "$(mb "$sound_rss")"
+printf '%-44s %14s\n' "shared objects then" "$sound_so"
+printf '%-44s %6s ticks %5s %%\n' "CPU over ${stretch} s playing Medium" "$playing" "$(percent "$playing")"
+printf '%-44s %6s ticks %5s %%\n' "CPU over ${stretch} s paused" "$paused" "$(percent "$paused")"
+printf '%-44s %6s ticks %5s %%\n' "CPU over ${stretch} s not active" "$inactive" "$(percent "$inactive")"
+printf '%-44s %6s ticks %5s %%\n' "CPU over ${stretch} s, bare window idle" "$bare_idle" "$(percent "$bare_idle")"

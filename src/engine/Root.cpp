@@ -24,8 +24,10 @@ namespace {
 // A picture's size in logical pixels; 0 when there is no picture.
 int LogicalSize(const QImage* picture, bool width) {
   if (picture == nullptr || picture->isNull()) return 0;
-  const double pixels = width ? picture->width() : picture->height();
-  return static_cast<int>(std::lround(pixels / picture->devicePixelRatio()));
+  const int pixels = width ? picture->width() : picture->height();
+  const double ratio = picture->devicePixelRatio();
+  // Asked for every cell drawn: the common ratio of 1 needs no rounding.
+  return ratio == 1 ? pixels : static_cast<int>(std::lround(pixels / ratio));
 }
 
 }  // namespace
@@ -107,6 +109,7 @@ platform::Rect GravokRoot::ToRect(const Box& box) {
 
 void GravokRoot::DrawWell() {
   if (!DrawEnabled) return;
+  const platform::Canvas::Batch batch(*Canvas);
   const Box well = WellBox();
   const platform::Rect wellRect = ToRect(well);
   Canvas->CopyRect(wellRect, Background, platform::Rect{0, 0, BoardWidth(), BoardHeight()});
@@ -132,6 +135,7 @@ void GravokRoot::DrawWell() {
 
 template <typename PaintCell>
 void GravokRoot::PaintPieceCells(PaintCell paint) {
+  const platform::Canvas::Batch batch(*Canvas);
   const Box well = WellBox();
   const int count = PieceCellCount();
   for (int i = 0; i < count; ++i) {
@@ -167,6 +171,7 @@ void GravokRoot::ErasePiece() {
 
 void GravokRoot::MarkLineDeleted(int row) {
   if (!DrawEnabled || DeletedPicture == nullptr) return;
+  const platform::Canvas::Batch batch(*Canvas);
   const Box well = WellBox();
   const int cols = std::clamp<int>(Cols, 0, MaxCols);
   for (int c = 0; c < cols; ++c) {

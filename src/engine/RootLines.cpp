@@ -109,10 +109,13 @@ bool GravokRoot::ClearFamily(const engine::LineFamily& family, Coord& removed) {
 
   bool marked = false;
   if (DeletedPicture != nullptr) {
-    for (Coord key = bottomKey; key >= family.LowestKey; key -= step) {
-      if (!LineFull(family, key)) continue;
-      MarkLine(family, key);
-      marked = true;
+    {
+      const platform::Canvas::Batch batch(*Canvas);
+      for (Coord key = bottomKey; key >= family.LowestKey; key -= step) {
+        if (!LineFull(family, key)) continue;
+        MarkLine(family, key);
+        marked = true;
+      }
     }
     if (marked && OnEvent) {
       Send(EventCode::EvRepaint, 0);

@@ -81,9 +81,14 @@ template <typename Change>
 int GravokRoot::FinishMove(EventCode code, int argument, Change change) {
   try {
     Send(code, argument);
-    ErasePiece();
-    change();
-    DrawPiece();
+    {
+      // One painter for erasing and drawing; it ends before the owner reads
+      // the canvas.
+      const platform::Canvas::Batch batch(*Canvas);
+      ErasePiece();
+      change();
+      DrawPiece();
+    }
     Send(EventCode::EvRepaint, 0);
     return argument;
   } catch (...) {

@@ -178,12 +178,10 @@ void TfmMain::KeyboardDrop(int virtualKey) {
 }
 
 void TfmMain::Timer1Timer() {
-  if (!isActiveWindow() || Paused || !WellEngine || WellEngine->GameOver) {
-    // A 1 ms interval asks for the next step at once. A tick that cannot step
-    // (the window may wait long for activation the desktop withholds) waits
-    // at the fastest fall pace instead of waking the process a thousand
-    // times a second; the next real step sets the proper interval again.
-    if (Timer1.Interval() < kFastestFall) Timer1.SetInterval(kFastestFall);
+  if (!FallCanStep()) {
+    // A tick that came before the timer was held: hold it now, keeping its
+    // interval for when the game can go on.
+    SyncTimers();
     return;
   }
   WellEngine->MoveDown(1);
@@ -260,6 +258,7 @@ void TfmMain::EngineEvent(GravokRoot& sender, EventCode code, std::int32_t) {
       State.SetSpeedShift(0);
       State.Load(SettingsPath);
       Timer1.SetEnabled(true);
+      SyncTimers();
       UpdateLabels();
       SyncMenuButtons();
       // The cleared well is on screen at once, not only with the first fall.
@@ -279,6 +278,7 @@ void TfmMain::EngineEvent(GravokRoot& sender, EventCode code, std::int32_t) {
 void TfmMain::GameOverFlow() {
   Timer1.SetEnabled(false);
   if (!State.GetShowNext()) EyesLook(nullptr, false);
+  SyncTimers();  // the bee follows the pointer from now on
   DialogOpen = true;
   const int score = WellEngine->Score;
   if (score < 1) {

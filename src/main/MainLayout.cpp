@@ -253,6 +253,7 @@ void TfmMain::ApplySettings() {
 
   Timer1.SetInterval(1);
   Timer1.SetEnabled(true);
+  SyncTimers();
   AppliedState.AssignEffective(State);
 }
 

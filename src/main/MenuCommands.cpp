@@ -184,6 +184,7 @@ void TfmMain::MenuButtonClick(TImageButton& sender) {
   } else if (&sender == btPause) {
     Paused = !Paused;
     RefreshPauseText();
+    SyncTimers();
   } else if (&sender == btScore) {
     ShowScoreTable();
   } else if (&sender == btOption) {
@@ -275,16 +276,6 @@ void TfmMain::closeEvent(QCloseEvent* event) {
   } else {
     event->ignore();
   }
-}
-
-void TfmMain::EyesTimerTimer() {
-  if (!isVisible() || State.GetShowNext() || !Eyes || !WellEngine) return;
-  if (!Paused && !WellEngine->GameOver) return;
-  const QPoint p = mapFromGlobal(QCursor::pos());
-  // A pointer that has not moved changes nothing: no redraw while resting.
-  if (p == lastLook_) return;
-  EyesLook(&p, false);
-  lastLook_ = p;
 }
 
 void TfmMain::EyesLook(const QPoint* at, bool now) {

@@ -3,6 +3,7 @@
 
 #include "main/main.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFocusEvent>
@@ -76,12 +77,16 @@ TfmMain::TfmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   lbState->setWordWrap(true);
 
   Timer1.OnTimer = [this] { Timer1Timer(); };
+  // The eyes' timer runs only while the bee follows the pointer
+  // (SyncTimers); pointer motion over any of the game's windows wakes it.
   EyesTimer.setInterval(200);
   connect(&EyesTimer, &QTimer::timeout, this, [this] { EyesTimerTimer(); });
-  EyesTimer.start();
+  setMouseTracking(true);
+  qApp->installEventFilter(this);
 
   ProcessMessagesFor = ProcessMessages;
   StartSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
+  IsActive = [this] { return isActiveWindow(); };
 }
 
 TfmMain::~TfmMain() {
@@ -115,6 +120,7 @@ bool TfmMain::event(QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowActivate) {
     const bool result = QWidget::event(event);
     RefreshPauseText();
+    SyncTimers();
     return result;
   }
   return QWidget::event(event);

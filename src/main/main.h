@@ -42,6 +42,7 @@ class SoundPlayer;
 //   MainLayout.cpp   - ApplySettings, the hexagon, drawing, painting, moving
 //   GameControl.cpp  - keys, fall timer, engine events, pause text, game over
 //   MenuCommands.cpp - picture buttons, their commands, window buttons, eyes
+//   IdleTimers.cpp   - when the fall and eyes timers run
 //   Preview.cpp      - the next-piece preview and the side labels
 class TfmMain : public QWidget {
  public:
@@ -86,6 +87,12 @@ class TfmMain : public QWidget {
   void btHideClick();
   void btCloseClick();
   bool FormCloseQuery();
+
+  // ---- when the timers run ----
+  // Holds the fall timer unless a tick can step (active window, a game in
+  // play, not paused) and runs the eyes' timer only while the bee follows
+  // the pointer. Called whenever one of those conditions may have changed.
+  void SyncTimers();
   void EyesTimerTimer();
 
   // ---- preview and labels ----
@@ -141,6 +148,9 @@ class TfmMain : public QWidget {
   // Hands the window to the desktop's own move; false where it has none.
   // Tests replace it.
   std::function<bool()> StartSystemMove;
+  // Whether the window is the active one, which the fall waits for. Tests
+  // replace it.
+  std::function<bool()> IsActive;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -153,6 +163,7 @@ class TfmMain : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // MainLayout.cpp
@@ -179,6 +190,10 @@ class TfmMain : public QWidget {
   void EyesLook(const QPoint* at, bool now);
   // Preview.cpp
   platform::Rect PreviewArea() const;
+  // IdleTimers.cpp
+  bool FallCanStep() const;
+  bool EyesFollowPointer() const;
+  void WakeEyes();
 
   Dialogs dialogs_;
   std::unique_ptr<platform::SoundPlayer> sound_;
@@ -186,6 +201,7 @@ class TfmMain : public QWidget {
   WindowDrag drag_;
   QPoint lastLook_{-1, -1};  // where the pointer was when the eyes last followed it
   bool eyesShown_ = false;   // the bee in BackBuffer has its pupils
+  int eyesRestTicks_ = 0;    // eyes timer ticks since the pointer last moved
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box
   QFont pauseFont_;
   QImage beeArt_;  // the bee with its transparent outline, before ComposeBee

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -23,6 +24,59 @@ QRectF ToQRectF(const Edges& e) { return QRectF(e.left, e.top, e.Width(), e.Heig
 
 }  // namespace
 
+// The painter one operation draws with, set to the canvas's clip and the
+// operation's composition mode. Inside a batch it is the batch's painter,
+// begun on first use; otherwise a painter of its own that ends with the pass.
+class Canvas::Pass {
+ public:
+  // clipped false: the operation is drawn without the canvas's clip.
+  Pass(Canvas& canvas, QPainter::CompositionMode mode, bool clipped = true) {
+    if (canvas.batchDepth_ > 0) {
+      if (!canvas.batchPainter_) {
+        canvas.batchPainter_ = std::make_unique<QPainter>(canvas.target_);
+        canvas.painterClipped_ = false;
+        canvas.clipChanged_ = true;
+      }
+      painter_ = canvas.batchPainter_.get();
+    } else {
+      own_.emplace(canvas.target_);
+      painter_ = &*own_;
+      canvas.painterClipped_ = false;
+      canvas.clipChanged_ = true;
+    }
+    if (!painter_->isActive()) {
+      painter_ = nullptr;
+      return;
+    }
+    if (canvas.clip_ && clipped) {
+      if (!canvas.painterClipped_ || canvas.clipChanged_) painter_->setClipRegion(canvas.clipRegion_);
+      canvas.painterClipped_ = true;
+      canvas.clipChanged_ = false;
+    } else if (canvas.painterClipped_) {
+      painter_->setClipping(false);
+      canvas.painterClipped_ = false;
+    }
+    if (painter_->compositionMode() != mode) painter_->setCompositionMode(mode);
+  }
+
+  // Null when the image cannot be painted on.
+  QPainter* operator->() const { return painter_; }
+  explicit operator bool() const { return painter_ != nullptr; }
+
+ private:
+  std::optional<QPainter> own_;
+  QPainter* painter_ = nullptr;
+};
+
+Canvas::Canvas(QImage& target) : target_(&target) {}
+Canvas::~Canvas() = default;
+
+Canvas::Batch::Batch(Canvas& canvas) : canvas_(canvas) { ++canvas_.batchDepth_; }
+
+Canvas::Batch::~Batch() {
+  if (--canvas_.batchDepth_ == 0) canvas_.batchPainter_.reset();
+}
+
 void Canvas::CopyRect(const Rect& dest, const QImage& source, const Rect& sourceRect) {
   if (dest.IsEmpty() || sourceRect.IsEmpty() || source.isNull() || target_->isNull()) return;
 
@@ -41,23 +95,80 @@ void Canvas::CopyRect(const Rect& dest, const QImage& source, const Rect& source
                      to.left + (trimmed.right - from.left) * sx,
                      to.top + (trimmed.bottom - from.top) * sy};
 
-  QPainter painter(target_);
-  if (!painter.isActive()) return;
-  if (clip_) painter.setClipRegion(clipRegion_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(ToQRectF(target), source, ToQRectF(trimmed));
+  if (clip_ && sx == 1 && sy == 1 && ratio == 1) {
+    const QRect dest(QPoint(int(target.left), int(target.top)), QPoint(int(target.right) - 1, int(target.bottom) - 1));
+    if (dest.left() == target.left && dest.top() == target.top &&
+        CopyClippedRows(dest, source, QPoint(int(trimmed.left), int(trimmed.top))))
+      return;
+  }
+  const Pass painter(*this, QPainter::CompositionMode_Source);
+  if (painter) painter->drawImage(ToQRectF(target), source, ToQRectF(trimmed));
+}
+
+// A plain copy of 32-bit pixels between images of one format at one pixel
+// per logical pixel is a copy of the rows inside the clip. False when that
+// does not apply and the painter must do it.
+bool Canvas::CopyClippedRows(const QRect& dest, const QImage& source, QPoint sourceTopLeft) {
+  QImage& image = *target_;
+  const QImage::Format format = image.format();
+  if (image.devicePixelRatio() != 1 || source.format() != format || !image.isDetached() ||
+      (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
+    return false;
+  const QPoint offset = sourceTopLeft - dest.topLeft();
+  for (const QRect& r : clipRegion_.intersected(dest.intersected(image.rect()))) {
+    const qsizetype bytes = qsizetype(r.width()) * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const uchar* from = source.constScanLine(y + offset.y()) + qsizetype(r.left() + offset.x()) * 4;
+      std::memcpy(image.scanLine(y) + qsizetype(r.left()) * 4, from, bytes);
+    }
+  }
+  return true;
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture) {
   if (picture.isNull() || target_->isNull()) return;
-  QPainter painter(target_);
-  if (!painter.isActive()) return;
-  if (clip_) painter.setClipRegion(clipRegion_);
-  painter.drawImage(QPointF(x, y), picture);
+  if (clip_) {
+    if (const QImage* masked = MaskedPicture(x, y, picture)) {
+      const Pass painter(*this, QPainter::CompositionMode_SourceOver, false);
+      if (painter) painter->drawImage(QPointF(x, y), *masked);
+      return;
+    }
+  }
+  const Pass painter(*this, QPainter::CompositionMode_SourceOver);
+  if (painter) painter->drawImage(QPointF(x, y), picture);
+}
+
+// The picture with its pixels outside the clip (placed at x, y) made
+// transparent, so that blending it unclipped blends the same pixels inside
+// the clip and leaves the others alone. Null where that does not hold
+// exactly (other formats or pixel ratios).
+const QImage* Canvas::MaskedPicture(int x, int y, const QImage& picture) {
+  if (picture.format() != QImage::Format_ARGB32_Premultiplied || picture.devicePixelRatio() != 1 ||
+      target_->devicePixelRatio() != 1)
+    return nullptr;
+  const QPolygon relative = clip_->translated(-x, -y);
+  for (const Masked& m : masked_)
+    if (m.PictureKey == picture.cacheKey() && m.Clip == relative) return &m.Image;
+
+  QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setClipRegion(clipRegion_.translated(-x, -y));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), picture);
+  }
+  // A few pictures share a few shapes; an unbounded list would only grow
+  // when pictures are replaced.
+  constexpr std::size_t kKept = 8;
+  if (masked_.size() >= kKept) masked_.erase(masked_.begin());
+  masked_.push_back({picture.cacheKey(), relative, std::move(image)});
+  return &masked_.back().Image;
 }
 
 void Canvas::SetClipPolygon(const QPolygon& polygon) {
   clip_ = polygon;
+  clipChanged_ = true;
   if (!shape_.isEmpty() && shape_.size() == polygon.size()) {
     const QPoint offset = polygon.first() - shape_.first();
     if (shape_.translated(offset) == polygon) {
@@ -73,6 +184,7 @@ void Canvas::SetClipPolygon(const QPolygon& polygon) {
 void Canvas::RemoveClip() {
   clip_.reset();
   clipRegion_ = QRegion();
+  clipChanged_ = true;
 }
 
 }  // namespace platform

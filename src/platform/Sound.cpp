@@ -1,53 +1,50 @@
 #include "platform/Sound.h"
 
-#include <QAudioDevice>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
+
+#include "platform/Paths.h"
+#include "platform/SoundOutput.h"
 
 namespace platform {
+namespace {
+
+// The module beside the executable (a build tree, an unpacked folder), else
+// where it is installed relative to the executable.
+QStringList ModuleCandidates() {
+  const QString name = QStringLiteral("gravok-sound.so");
+  return {ExecutableDir() + name,
+          ExecutableDir() + QStringLiteral(GRAVOK_SOUND_MODULE_DIR_FROM_BIN "/") + name};
+}
+
+}  // namespace
 
 SoundPlayer::SoundPlayer(QString folder, QObject* parent)
     : QObject(parent), folder_(std::move(folder)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
-// The multimedia back end is loaded on the first sound, not at start-up:
-// a player who keeps the sound off never pays for it.
-void SoundPlayer::WatchOutputs() {
-  checked_ = true;
-  devices_ = new QMediaDevices(this);
-  haveOutput_ = !QMediaDevices::audioOutputs().isEmpty();
-  connect(devices_, &QMediaDevices::audioOutputsChanged, this,
-          [this] { haveOutput_ = !QMediaDevices::audioOutputs().isEmpty(); });
-}
-
-QSoundEffect* SoundPlayer::Effect(const QString& fileName) {
-  if (auto it = effects_.constFind(fileName); it != effects_.constEnd()) return *it;
-  QSoundEffect* effect = nullptr;
-  const QString path = folder_ + fileName;
-  if (QFileInfo::exists(path)) {
-    effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(path));
+// The module, and with it Qt Multimedia and the sound server's libraries, is
+// loaded with the first sound: a player who keeps the sound off never maps
+// them. A module that cannot be loaded leaves the game silent.
+void SoundPlayer::Open() {
+  opened_ = true;
+  for (const QString& path : ModuleCandidates()) {
+    QLibrary module(path);
+    if (!module.load()) continue;
+    const auto open = reinterpret_cast<OpenSoundOutputFunction>(module.resolve(kOpenSoundOutputSymbol));
+    if (open) output_.reset(open(folder_));
+    return;  // the module stays loaded for the rest of the run
   }
-  effects_.insert(fileName, effect);  // a missing file is remembered as null
-  return effect;
 }
 
 void SoundPlayer::Play(const QString& fileName, Mode mode) {
-  if (!checked_) WatchOutputs();
-  if (!haveOutput_) return;
-  if (mode == Mode::DoNotInterrupt && current_ && current_->isPlaying()) return;
-  QSoundEffect* effect = Effect(fileName);
-  if (!effect) return;
-  if (current_ && current_ != effect) current_->stop();
-  current_ = effect;
-  effect->play();
+  if (!opened_) Open();
+  if (output_) output_->Play(fileName, mode == Mode::Interrupt);
 }
 
 void SoundPlayer::Stop() {
-  if (current_) current_->stop();
+  if (output_) output_->Stop();
 }
 
 }  // namespace platform

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
-
-class QSoundEffect;
-class QMediaDevices;
+#include <memory>
 
 namespace platform {
 
-// Plays the game's short wave files, one at a time, like the system's
-// simple sound call: a new sound stops the one that is playing, unless it
-// is asked not to interrupt (then it is skipped while another plays).
-// Without an audio output nothing is played, silently and at once.
+class SoundOutput;
+
+// Plays the game's short wave files, one at a time: a new sound stops the
+// one that is playing, unless it is asked not to interrupt (then it is
+// skipped while another plays). Without an audio output, or without the
+// sound module, nothing is played, silently and at once.
 class SoundPlayer : public QObject {
  public:
   enum class Mode {
@@ -28,15 +27,11 @@ class SoundPlayer : public QObject {
   void Stop();
 
  private:
-  void WatchOutputs();
-  QSoundEffect* Effect(const QString& fileName);
+  void Open();
 
   QString folder_;
-  QHash<QString, QSoundEffect*> effects_;  // children of this object
-  QSoundEffect* current_ = nullptr;
-  QMediaDevices* devices_ = nullptr;
-  bool haveOutput_ = false;
-  bool checked_ = false;
+  std::unique_ptr<SoundOutput> output_;  // null until opened, or without the module
+  bool opened_ = false;
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@ add_library(gravok_platform_desktop STATIC
   WindowSystem.cpp
   X11Keys.cpp
 )
-target_link_libraries(gravok_platform_desktop PUBLIC gravok_platform Qt6::Widgets Qt6::Multimedia)
+target_link_libraries(gravok_platform_desktop PUBLIC gravok_platform Qt6::Widgets)
 if(X11_FOUND)
   target_link_libraries(gravok_platform_desktop PRIVATE X11::X11)
   target_compile_definitions(gravok_platform_desktop PRIVATE GRAVOK_HAVE_X11)

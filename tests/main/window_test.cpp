@@ -408,26 +408,62 @@ TEST_F(WindowTest, FullManualStopsTheTimerOtherModesKeepItInItsLimits) {
   EXPECT_EQ(window_->Timer1.Interval(), 907u);
 }
 
-// ---- pause text ----
+// ---- sleeping while nothing can change ----
 
-// A tick that cannot step must not leave a "step at once" interval of 1 ms
-// running: a window kept waiting for activation would wake a thousand times
-// a second.
-TEST_F(WindowTest, ATickThatCannotStepWaitsAtTheFastestPace) {
-  for (const bool paused : {true, false}) {
-    TfmMain& w = Open({.tournament = false, .speed = 2});
-    if (paused)
-      w.Paused = true;
+// No timer runs while a tick could change nothing on screen: the fall timer
+// waits for an active window with a game in play and then goes on with the
+// interval it had; the eyes' timer runs only while the bee follows a moving
+// pointer (a paused or finished game) and stops once the pointer rests.
+TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
+  TfmMain& w = Open({.tournament = false, .speed = 2, .showNext = false});
+  bool active = true;
+  w.IsActive = [&active] { return active; };
+  const auto activation = [&](bool on) {
+    active = on;
+    QEvent e(on ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&w, &e);
+  };
+  w.show();
+  activation(true);
+  w.Timer1.SetInterval(1000);
+  EXPECT_TRUE(w.Timer1.Ticking());
+  EXPECT_FALSE(w.EyesTimer.isActive()) << "in play the eyes follow the piece, not a timer";
+
+  activation(false);
+  EXPECT_FALSE(w.Timer1.Ticking());
+  EXPECT_TRUE(w.Timer1.Enabled());
+  const int y = w.WellEngine->PieceY;
+  w.Timer1Timer();  // a tick already on its way changes nothing
+  EXPECT_EQ(w.WellEngine->PieceY, y);
+  EXPECT_FALSE(w.Timer1.Ticking());
+  activation(true);
+  EXPECT_TRUE(w.Timer1.Ticking());
+  EXPECT_EQ(w.Timer1.Interval(), 1000u) << "back with the interval it had";
+
+  for (const bool over : {false, true}) {
+    SCOPED_TRACE(over ? "game over" : "paused");
+    if (over)
+      w.WellEngine->GameOver = true;
     else
-      w.hide();  // a hidden window is not the active one
-    w.Timer1.SetInterval(1);
-    const int y = w.WellEngine->PieceY;
-    w.Timer1Timer();
-    EXPECT_EQ(w.Timer1.Interval(), 100u) << (paused ? "paused" : "inactive");
-    EXPECT_TRUE(w.Timer1.Enabled());
-    EXPECT_EQ(w.WellEngine->PieceY, y);
+      w.MenuButtonClick(*w.btPause);
+    w.SyncTimers();
+    EXPECT_FALSE(w.Timer1.Ticking());
+    EXPECT_TRUE(w.EyesTimer.isActive()) << "the eyes follow the pointer";
+    for (int i = 0; i < 10; ++i) w.EyesTimerTimer();  // the pointer does not move
+    EXPECT_FALSE(w.EyesTimer.isActive());
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 250), QPointF(20, 250), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &move);
+    EXPECT_TRUE(w.EyesTimer.isActive()) << "a moving pointer wakes them";
+    if (!over) {
+      w.MenuButtonClick(*w.btPause);
+      EXPECT_TRUE(w.Timer1.Ticking());
+      EXPECT_FALSE(w.EyesTimer.isActive());
+    }
   }
 }
+
+// ---- pause text ----
 
 TEST_F(WindowTest, PauseShowsPausedOverTheGlassAndHidesATournamentPiece) {
   TfmMain& w = Open({.tournament = true});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QPainter>
 
 #include "platform/Canvas.h"
 
@@ -129,6 +130,95 @@ TEST(Canvas, AtRatioTwoRectanglesAreLogicalPixels) {
   other.SetClipPolygon(QPolygon(QRect(0, 0, 5, 20)));  // the clip too is logical
   other.Draw(3, 4, Solid(4, 4, 0xFFFF0000, 2));
   ExpectOnlyArea(Solid(20, 20, kBlue, 2), drawn, QRect(6, 8, 4, 8), [](int, int) { return 0xFFFF0000u; });
+}
+
+// The operations of a move and a redraw: copies and translucent pictures,
+// with clips set, moved, replaced and removed between them.
+void PaintScript(Canvas& canvas, qreal ratio) {
+  const QPolygon star({QPoint(20, 0), QPoint(32, 38), QPoint(0, 14), QPoint(40, 14), QPoint(8, 38)});
+  const QImage source = Numbered(30, 30, ratio);
+  const QImage glass = Solid(12, 12, qPremultiply(qRgba(255, 0, 0, 128)), ratio);
+  canvas.CopyRect(Rect{2, 3, 30, 28}, source, Rect{1, 1, 29, 26});
+  canvas.Draw(5, 5, glass);
+  canvas.SetClipPolygon(star);
+  canvas.Draw(10, 10, glass);
+  canvas.CopyRect(Rect{0, 0, 20, 20}, source, Rect{5, 5, 25, 25});
+  canvas.SetClipPolygon(star.translated(9, 4));
+  canvas.Draw(12, 8, glass);
+  canvas.SetClipPolygon(QPolygon(QRect(3, 20, 10, 15)));
+  canvas.CopyRect(Rect{0, 18, 16, 40}, source, Rect{0, 0, 16, 22});
+  canvas.RemoveClip();
+  canvas.Draw(30, 30, glass);
+  canvas.CopyRect(Rect{36, 0, 50, 14}, source, Rect{0, 0, 14, 14});
+}
+
+TEST(Canvas, ABatchPaintsTheSamePixelsAsSingleOperations) {
+  for (const qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    QImage single = Solid(50, 50, kBlue, ratio);
+    Canvas alone(single);
+    PaintScript(alone, ratio);
+
+    QImage batched = Solid(50, 50, kBlue, ratio);
+    Canvas canvas(batched);
+    {
+      Canvas::Batch outer(canvas);
+      canvas.SetClipPolygon(QPolygon(QRect(0, 0, 4, 4)));  // left over from earlier work
+      canvas.RemoveClip();
+      {
+        Canvas::Batch inner(canvas);
+        PaintScript(canvas, ratio);
+      }
+      EXPECT_TRUE(batched.paintingActive()) << "an inner batch leaves the outer one's painter open";
+    }
+    EXPECT_FALSE(batched.paintingActive());
+    EXPECT_EQ(batched, single);
+  }
+}
+
+// What a painter clipped to the polygon paints: the canvas's own ways of
+// drawing through a clip must give exactly these pixels.
+QImage PainterReference(QImage target, const QPolygon& clip, const QImage& picture, QPoint at, bool copy) {
+  QPainter painter(&target);
+  painter.setClipRegion(QRegion(clip, Qt::WindingFill));
+  if (copy) painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(at, picture);
+  painter.end();
+  return target;
+}
+
+TEST(Canvas, ClippedCopiesAndPicturesMatchAClippedPainter) {
+  // A hexagon as the hexagonal grid clips its cells, at several places.
+  const QPolygon hexagon({QPoint(7, 0), QPoint(22, 0), QPoint(30, 13), QPoint(22, 26), QPoint(7, 26), QPoint(0, 13)});
+  const QImage translucent = Numbered(30, 26);
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    for (const QPoint at : {QPoint(0, 0), QPoint(23, 13), QPoint(-5, 40), QPoint(45, 33)}) {
+      SCOPED_TRACE(testing::Message() << "format " << format << " at " << at.x() << "," << at.y());
+      QImage background(60, 60, format);
+      for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) background.setPixel(x, y, qRgb(4 * x, 4 * y, 200));
+      const QImage source = background.mirrored(true, false);  // same format
+      const QPolygon clip = hexagon.translated(at);
+
+      for (const bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "CopyRect" : "Draw");
+        const QImage& picture = copy ? source : translucent;
+        const QImage expected =
+            PainterReference(background, clip, copy ? source.copy(10, 20, 30, 26) : picture, at, copy);
+        QImage target;
+        Canvas canvas(target);
+        for (int repeat = 0; repeat < 2; ++repeat) {  // the second time from what was kept
+          target = background.copy();
+          canvas.SetClipPolygon(clip);
+          if (copy)
+            canvas.CopyRect(Rect{at.x(), at.y(), at.x() + 30, at.y() + 26}, source, Rect{10, 20, 40, 46});
+          else
+            canvas.Draw(at.x(), at.y(), picture);
+          ASSERT_EQ(target, expected) << "repeat " << repeat;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

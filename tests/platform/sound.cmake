@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+gravok_add_test(platform_sound_test
+  SOURCES sound_test.cpp
+  LIBS gravok_platform_desktop
+)
+add_dependencies(platform_sound_test gravok-sound)

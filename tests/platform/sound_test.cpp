@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sound module is loaded with the first sound, not before.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/Sound.h"
+
+namespace {
+
+// Whether a shared object whose path contains `name` is mapped into this
+// process.
+bool Mapped(const char* name) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return false;
+  return maps.readAll().contains(name);
+}
+
+TEST(Sound, QtMultimediaIsMappedOnlyWithTheFirstSound) {
+  ASSERT_FALSE(Mapped("libQt6Multimedia")) << "the game's libraries do not link it";
+  platform::SoundPlayer player(QStringLiteral("/nonexistent/"));
+  player.Stop();
+  EXPECT_FALSE(Mapped("gravok-sound.so"));
+  EXPECT_FALSE(Mapped("libQt6Multimedia"));
+
+  player.Play(QStringLiteral("move.wav"), platform::SoundPlayer::Mode::Interrupt);  // no such file
+  EXPECT_TRUE(Mapped("gravok-sound.so"));
+  EXPECT_TRUE(Mapped("libQt6Multimedia"));
+  player.Play(QStringLiteral("move.wav"), platform::SoundPlayer::Mode::DoNotInterrupt);
+}
+
+}  // namespace
