@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of scripts/measure-window.sh: the least a Qt Widgets program
 // can be, an empty window of the game window's size, so the game's start-up,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks like BENCHMARK_MAIN, collecting each one's time so the
 // registered summaries can print ratios between them at the end.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Load test of gravok-cupd on loopback, bounded in time (about a minute with
 # the defaults): home page reads per second, distinct valid submissions per

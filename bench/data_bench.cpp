@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data's costs on real files in a temporary folder: loading and saving a
 // score file of 10,000 records, sorting a list of that size, and one load of
 // the settings record.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's costs on an off-screen image with generated cell pictures,
 // the line-removal pause switched off: single moves, a full redraw, a
 // four-line removal, and autoplay throughput, on Small and Large wells.

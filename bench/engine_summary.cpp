@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two figures that matter for the engine's drawing: a move costs the
 // same on a Large well as on a Small one (drawing is incremental), and far
 // less than redrawing the whole well.

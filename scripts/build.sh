@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the project into build/ (or $GRAVOK_BUILD_DIR).
 # Extra arguments go to the CMake configure step.
 set -euo pipefail

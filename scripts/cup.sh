@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the cup's tournament server and starts it on http://localhost:8080/
 # with its results in ~/.local/share/vantorel-gravok-cup-server/. Arguments

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game window under Xvfb beside a bare Qt Widgets window
 # (gravok-bare-window, built with the benchmarks) in the same run, so the
 # ratios hold on any machine however busy:

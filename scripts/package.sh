@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a Release build in build-release/ (or
 # $GRAVOK_PACKAGE_DIR) and checks it as a distribution would: lintian with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the screenshot the software centre shows: starts the game of a build
 # tree on a private Xvfb, plays a few pieces of Hex gravok, and saves the

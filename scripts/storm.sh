@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hammers a running game with random keys and clicks under Xvfb, then checks
 # that it is still alive and still answers: F5 must still toggle the sound
 # setting in gravok.ini.

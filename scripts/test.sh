@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project and runs every test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

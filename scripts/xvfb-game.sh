@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the game under Xvfb. Defines
 #   start_private_game BUILD_DIR SPEED
 # which copies the game into a temporary folder ($work) with settings of its

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the game's four sounds into assets/sounds/.
 
     tools/make-sounds.py [output folder]

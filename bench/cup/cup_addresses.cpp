@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints COUNT distinct result addresses (paths only) of players 1..PLAYERS,
 // built by the game's publishing code, one a line, for the load test.

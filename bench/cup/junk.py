@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Sends junk submissions to the cup over a few keep-alive connections:
 random digits, damaged valid-looking blocks, wrong lengths, random query

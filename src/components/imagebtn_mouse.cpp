@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse input of the picture button: the hit region, forwarding to the
 // control beneath, and the press, click and release animations.
 

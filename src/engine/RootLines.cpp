@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Landing aftermath shared by both grids: settling of floating groups,
 // marking and removal of full lines, scoring.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/Application.h"
 
 #include <QByteArray>

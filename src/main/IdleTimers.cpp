@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // When the fall and eyes timers run: only while a tick can change something
 // on screen, so a window in the background, a paused game or a finished one

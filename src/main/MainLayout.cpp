@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's shape, layout and drawing: ApplySettings builds the
 // engines and places everything, the paint handler copies from BackBuffer.
 

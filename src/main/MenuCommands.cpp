@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture buttons of the main window and what they do: the honeycomb of
 // menu buttons, the game-type buttons, the window buttons, closing, and the
 // eyes that watch the pointer while the game rests.

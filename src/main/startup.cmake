@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The title window, the single-copy lock, and where the game's executable is
 # installed (packaging/ installs the rest and builds the package).
 include(GNUInstallDirs)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kept apart from any Qt event header: Xlib defines macros (KeyPress,
 // KeyRelease, None) that clash with Qt's names.
 #include "platform/X11Keys.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What needs a screen, a keyboard or a sound device.
 add_library(gravok_platform_desktop STATIC
   Browser.cpp

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's pictures: SVG sources (added as resources by assets/) rendered
 # with Qt Svg at the size and pixel ratio the screen needs.
 add_library(gravok_pictures STATIC Pictures.cpp)

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The sounds are played by a module of their own, gravok-sound.so, which the
 # game loads with the first sound it plays: Qt Multimedia and the sound

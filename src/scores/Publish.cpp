@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Publishing a tournament result: the best unpublished one of the shown game
 // type, or (after a double click) one published before. The result goes to
 // the tournament server as an address opened in the player's browser.

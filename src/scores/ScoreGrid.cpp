@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid of the score table: filling it from the current list, the icon
 // columns, check marks, the record's description, deleting and sorting.
 #include <QCheckBox>

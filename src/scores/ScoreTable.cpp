@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score table window: its controls, their places, showing and closing,
 // and saving a finished game.
 #include "scores/ScoreTable.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The score table window and publishing of results.
 target_sources(gravok_scores_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScoreTable.cpp

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A person's visit to the cup in a real browser (headless Chromium, with
 JavaScript switched off): the home page, joining through the form, a

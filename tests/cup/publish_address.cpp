@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the address the game opens for "Publish best" of a tournament
 // record played ten minutes ago, for tests that drive a browser.

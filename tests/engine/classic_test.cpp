@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The square grid: spawning and kinds, moves, rotation with kicks, landing,
 // the end of a game, settling and full rows.
 #include <utility>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both grids share: new games, failures inside the handler, drawing
 // switched off, handlers that change themselves.
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixels: the well over its background, incremental moves and their dirty
 // rectangles, hexagon clipping, the marked line during the pause, Hi-DPI.
 #include <QPainter>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hexagonal grid: doubled rows, geometry, kinds dealt by score,
 // diagonal and zigzag moves, sixth turns with kicks, both line families.
 #include <utility>

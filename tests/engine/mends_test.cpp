@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wells and arguments at the edges: full wells whose top keeps refilling
 // the lines, wells narrower than a piece, and any 32-bit argument.
 #include <climits>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The title window, the single-copy lock, the program as a process, and the
 # installed game.
 gravok_add_test(title_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/title_test.cpp LIBS gravok_main)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and plays the installed game on
 # a virtual X server with no window manager: the title window left without
 # "Start", then passed with it; a few keys in the game window, its hexagonal

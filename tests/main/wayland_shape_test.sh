@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a Wayland desktop: weston's headless compositor (software
 # rendering, a plain green desktop) shows the game window, and a screenshot

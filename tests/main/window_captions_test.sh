@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The captions of the game's windows as the desktop shows them (nothing
 # appended), the help window closing with Escape, and, with a window manager

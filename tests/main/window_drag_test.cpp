@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging the window by its background: when a move begins, who moves the
 // window, and that nothing outlives the button.

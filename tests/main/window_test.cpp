@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window under the offscreen platform: its layout for every size,
 // what ApplySettings rebuilds, the keys, the drop lock, the fall timer, the
 // pause text and the end of a game. Time and pauses are scripted.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real keyboard as key-state source: which answer wins, and that the
 // F12 pause of line removal ends when F12 goes up, whether the physical key

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed corpus of damaged files, through the same checks as the fuzz
 // targets, plus the settings record on each settings file.
 #include "../fuzz/fuzz_checks.h"

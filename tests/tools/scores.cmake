@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # gravok-scores: its commands run in-process through the tool's library; one
 # test runs the executable itself.
 gravok_add_test(scores_tool_test SOURCES scores_tool_test.cpp LIBS gravok_scores_cli Qt6::Core)

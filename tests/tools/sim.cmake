@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # gravok-sim: its reading of lines and its refusals run in-process through
 # the interpreter library; the scenario scripts under sim/ run through the
 # executable itself, one process each.

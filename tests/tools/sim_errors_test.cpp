@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gravok-sim's refusals: every faulty line stops the script with status 2
 // and one "error: line N: ..." line, after the output of the lines before it.
 #include <gtest/gtest.h>

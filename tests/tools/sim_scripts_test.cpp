@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole scenarios pinned as gravok-sim scripts: sim/NAME.gsim runs through
 // the real executable, each in a fresh process (the hexagonal zigzag phase
 // lives as long as the process), and must print exactly sim/NAME.out. A

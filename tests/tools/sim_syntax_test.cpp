@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How gravok-sim reads its lines: words, comments and integers.
 #include <gtest/gtest.h>
 

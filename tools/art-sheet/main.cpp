@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gravok-art-sheet: looks at the game's art the way a player will.
 //
 //   gravok-art-sheet sheet OUT.png [RATIO]      every picture, labelled

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gravok-scores: lists, adds to and checks the game's score file. See the
 // README for its commands.
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gravok-sim: runs an engine from a script on standard input. See the
 // README for its command language.
 #include <exception>
