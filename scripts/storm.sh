@@ -47,7 +47,16 @@ while ((SECONDS < end)); do
 done
 
 # Close whatever dialog is open, then ask the game for something observable.
-for _ in 1 2 3 4; do xdotool key Escape 2>/dev/null || true; sleep 0.2; done
+# Each of the game's other windows is given the keyboard for its Escape: the
+# storm's own focus changes may have left the keyboard with the game window,
+# and without a window manager nothing hands it back to a dialog.
+for _ in 1 2 3 4; do
+  for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+    [[ "$w" == "$window" ]] && continue
+    xdotool windowfocus "$w" key Escape 2>/dev/null || true
+  done
+  sleep 0.2
+done
 kill -0 "$game" 2>/dev/null || { echo "storm: the game died"; cat "$work/game.log"; exit 1; }
 xdotool windowfocus "$window" 2>/dev/null || true
 before=$(grep -i '^SoundOn=' "$work/gravok.ini" || true)
