@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from a Release build in build-release/ (or
-# $GRAVOK_PACKAGE_DIR) and checks it as a distribution would: lintian with
-# no errors and no warnings, and appstreamcli on the package's files.
-# Prints the package's path last. Extra arguments go to the CMake configure
-# step (e.g. -DGRAVOK_PACKAGE_MAINTAINER="Name <address>").
+# Builds the two Debian packages, the game and its tournament server, from
+# one Release build in build-release/ (or $GRAVOK_PACKAGE_DIR) and checks
+# them as a distribution would: lintian with no errors and no warnings on
+# each, appstreamcli on the game's files, and the game's package free of the
+# server. Prints the game's package path, then the server's, last.
+# Extra arguments go to the CMake configure step
+# (e.g. -DGRAVOK_PACKAGE_MAINTAINER="Name <address>").
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${GRAVOK_PACKAGE_DIR:-$top/build-release}
@@ -13,23 +15,37 @@ dir=${GRAVOK_PACKAGE_DIR:-$top/build-release}
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Only what the package holds is built: the game and its compressed
-# documents (installing then does not build everything first).
-cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DGRAVOK_BUILD_TESTS=OFF \
-  -DGRAVOK_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)" --target gravok gravok_package_docs
-rm -f "$dir"/vantorel-gravok-cup_*.deb
+# Only what the packages hold is built: the two programs and the compressed
+# documents (installing then does not build everything first). The prefix is
+# the packages' own, since the service unit names the server by its path.
+cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DGRAVOK_BUILD_TESTS=OFF -DGRAVOK_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+  "${launcher[@]}" "$@" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)" --target gravok gravok-cupd gravok_package_docs
+rm -f "$dir"/vantorel-gravok-cup_*.deb "$dir"/vantorel-gravok-cup-server_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
-deb=$(echo "$dir"/vantorel-gravok-cup_*.deb)
-[[ -f $deb ]] || { echo "cpack made no package" >&2; exit 1; }
+game=$(echo "$dir"/vantorel-gravok-cup_*.deb)
+server=$(echo "$dir"/vantorel-gravok-cup-server_*.deb)
+for deb in "$game" "$server"; do
+  [[ -f $deb ]] || { echo "cpack made no package $deb" >&2; exit 1; }
+done
 
-echo "== lintian ==" >&2
-lintian --fail-on error,warning --tag-display-limit 0 "$deb" >&2
+for deb in "$game" "$server"; do
+  echo "== lintian $(basename "$deb") ==" >&2
+  lintian --fail-on error,warning --tag-display-limit 0 "$deb" >&2
+done
+
+echo "== the game's package holds no part of the server ==" >&2
+if dpkg-deb -c "$game" | grep -E 'gravok-cupd|systemd|/etc/'; then
+  echo "the game's package holds server files (above)" >&2
+  exit 1
+fi
 
 echo "== appstreamcli validate-tree ==" >&2
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-dpkg-deb -x "$deb" "$tree"
+dpkg-deb -x "$game" "$tree"
 appstreamcli validate-tree --no-net "$tree" >&2
 
-echo "$deb"
+echo "$game"
+echo "$server"

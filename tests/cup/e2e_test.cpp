@@ -5,12 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "CupServer.h"
 #include "PgCluster.h"
@@ -152,6 +160,129 @@ TEST(CupEndToEnd, TwoServersOnOnePostgresDatabaseStoreEachResultOnceAndLoseNoneO
         .size();
   };
   EXPECT_EQ(count(one) + count(two), 20);
+}
+
+// One GET over a new connection with blocking calls only, so that it runs in
+// any thread; status 0 when the server gave no complete answer (refused,
+// reset, cut off).
+Reply BlockingGet(quint16 port, const QByteArray& target) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+  if (!socket.waitForConnected(10000)) return {};
+  socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  QByteArray answer;
+  qsizetype headerEnd = -1;
+  qsizetype length = -1;
+  while (length < 0 || answer.size() < headerEnd + 4 + length) {
+    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(20000)) break;
+    answer += socket.readAll();
+    if (headerEnd < 0 && (headerEnd = answer.indexOf("\r\n\r\n")) >= 0) {
+      const auto match = QRegularExpression(QStringLiteral("\r\ncontent-length: *(\\d+)"),
+                                            QRegularExpression::CaseInsensitiveOption)
+                             .match(QString::fromLatin1(answer.left(headerEnd)));
+      if (!match.hasMatch()) break;
+      length = match.captured(1).toLongLong();
+    }
+  }
+  if (!answer.startsWith("HTTP/1.1 ") || length < 0 || answer.size() < headerEnd + 4 + length) return {};
+  return {answer.mid(9, 3).toInt(), answer.mid(headerEnd + 4, length)};
+}
+
+TEST(CupEndToEnd, ResultsAnsweredAsRecordedSurviveSigkillOfOneServerUnderLoad) {
+  QString why;
+  PgCluster* cluster = PgCluster::Shared(&why);
+  if (!cluster) GTEST_SKIP() << qPrintable(why);
+  const auto url = cluster->NewDatabase();
+  ASSERT_TRUE(url);
+  const QStringList database{QStringLiteral("--database"), url->Display(), QStringLiteral("--rate-limit"),
+                             QStringLiteral("0")};
+  QTemporaryDir dirA, dirB;
+  CupServer a(dirA.path(), database);
+  CupServer b(dirB.path(), database);
+  ASSERT_TRUE(a.Started() && b.Started()) << a.Log().constData() << b.Log().constData();
+
+  std::int32_t players[4];
+  for (int p = 0; p < 4; ++p) {
+    players[p] = JoinedNumber(Fetch((p % 2 ? b : a).Base() + "join", "name=Loader+" + QByteArray::number(p)));
+    ASSERT_GT(players[p], 0);
+  }
+
+  // Distinct results (each its own score), sent by several clients at once,
+  // each client alternately through both servers.
+  constexpr int kClients = 4;
+  constexpr int kSubmissions = 240;
+  struct Submission {
+    std::int32_t player;
+    int score;
+    QByteArray target;  // the address's path and query
+    quint16 port;
+    Reply reply;
+  };
+  std::vector<Submission> submissions;
+  const quint16 portA = a.Port();
+  const quint16 portB = b.Port();
+  for (int i = 0; i < kSubmissions; ++i) {
+    const std::int32_t player = players[i % 4];
+    const int score = 1000 + i;
+    const QString address = scores::ResultAddress(Record((i / 4) % 4, score), {player, 1},
+                                                   scores::BuildScrambleTable(), QStringLiteral("http://cup/"));
+    submissions.push_back({player, score, address.mid(QStringLiteral("http://cup").size()).toLatin1(),
+                           (i / kClients) % 2 ? portB : portA, {}});
+  }
+
+  // Server A dies once a third of the submissions are answered (or not),
+  // while the clients go on through both.
+  std::atomic<int> done{0};
+  std::vector<std::unique_ptr<QThread>> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.emplace_back(QThread::create([&submissions, &done, c] {
+      for (std::size_t i = c; i < submissions.size(); i += kClients) {
+        submissions[i].reply = BlockingGet(submissions[i].port, submissions[i].target);
+        done.fetch_add(1);
+        done.notify_all();
+      }
+    }));
+    clients.back()->start();
+  }
+  for (int seen = done.load(); seen < kSubmissions / 3; seen = done.load()) done.wait(seen);
+  a.Kill();
+  for (auto& client : clients) ASSERT_TRUE(client->wait(QDeadlineTimer(300000)));
+
+  // Every answer is a recorded result, except A's silence from its death on.
+  int recordedByA = 0;
+  std::vector<const Submission*> unanswered;
+  for (const Submission& s : submissions) {
+    if (s.reply.status == 0 && s.port == portA) {
+      unanswered.push_back(&s);
+      continue;
+    }
+    ASSERT_EQ(s.reply.status, 200) << s.score << s.reply.body.constData();
+    ASSERT_TRUE(s.reply.body.contains("Result recorded")) << s.score;
+    if (s.port == portA) ++recordedByA;
+  }
+  EXPECT_GT(recordedByA, 0);
+  EXPECT_FALSE(unanswered.empty()) << "A was killed after the load ended";
+
+  // What A took in without answering may or may not be stored: sent again
+  // through B, it is stored now or already was.
+  for (const Submission* s : unanswered) {
+    const Reply again = BlockingGet(portB, s->target);
+    EXPECT_EQ(again.status, 200) << s->score;
+    EXPECT_TRUE(again.body.contains("Result recorded") || again.body.contains("already recorded")) << s->score;
+  }
+
+  // Each result is stored exactly once.
+  std::multiset<std::pair<std::int32_t, int>> stored;
+  for (std::int32_t player : players) {
+    const QJsonArray results =
+        QJsonDocument::fromJson(BlockingGet(portB, "/api/player/" + QByteArray::number(player)).body)
+            .object()[QStringLiteral("results")]
+            .toArray();
+    for (const auto& r : results) stored.emplace(player, r[QStringLiteral("score")].toInt());
+  }
+  std::multiset<std::pair<std::int32_t, int>> sent;
+  for (const Submission& s : submissions) sent.emplace(s.player, s.score);
+  EXPECT_EQ(stored, sent);
 }
 
 // Sends raw bytes and gives the status line of the answer; empty when the
