@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the server's Debian package on this machine, checks its unit with
 # systemd-analyze, starts the program exactly as gravok-cupd.service would
