@@ -25,13 +25,7 @@ build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
 shots=${GRAVOK_PLAY_SHOTS:-/tmp/gravok-play}
 mkdir -p "$shots"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/work-folder.sh"
 
 size=1 dropdown=0
 [[ $scenario == f12 ]] && size=0

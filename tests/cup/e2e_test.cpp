@@ -111,17 +111,35 @@ TEST_P(CupEndToEndOn, APublishedResultReachesEveryPageOnce) {
   EXPECT_TRUE(Fetch(restarted.Base()).body.contains("4321"));
 }
 
-TEST(CupEndToEnd, TwoServersOnOnePostgresDatabaseStoreEachResultOnceAndLoseNoneOnSigkill) {
-  QString why;
-  PgCluster* cluster = PgCluster::Shared(&why);
-  if (!cluster) GTEST_SKIP() << qPrintable(why);
+// Two servers sharing one new database of the test PostgreSQL cluster, with
+// no rate limit. Null, with why set, where no cluster can be had.
+struct ServerPair {
+  QTemporaryDir dirA, dirB;
+  std::unique_ptr<CupServer> a, b;
+};
+
+std::unique_ptr<ServerPair> TwoServersOnOnePostgresDatabase(QString* why) {
+  PgCluster* cluster = PgCluster::Shared(why);
+  if (!cluster) return nullptr;
   const auto url = cluster->NewDatabase();
-  ASSERT_TRUE(url);
+  if (!url) {
+    *why = QStringLiteral("the test cluster could not make a database");
+    return nullptr;
+  }
   const QStringList database{QStringLiteral("--database"), url->Display(), QStringLiteral("--rate-limit"),
                              QStringLiteral("0")};
-  QTemporaryDir dirA, dirB;
-  CupServer a(dirA.path(), database);
-  CupServer b(dirB.path(), database);
+  auto pair = std::make_unique<ServerPair>();
+  pair->a = std::make_unique<CupServer>(pair->dirA.path(), database);
+  pair->b = std::make_unique<CupServer>(pair->dirB.path(), database);
+  return pair;
+}
+
+TEST(CupEndToEnd, TwoServersOnOnePostgresDatabaseStoreEachResultOnceAndLoseNoneOnSigkill) {
+  QString why;
+  const auto servers = TwoServersOnOnePostgresDatabase(&why);
+  if (!servers) GTEST_SKIP() << qPrintable(why);
+  CupServer& a = *servers->a;
+  CupServer& b = *servers->b;
   ASSERT_TRUE(a.Started() && b.Started()) << a.Log().constData() << b.Log().constData();
 
   const std::int32_t one = JoinedNumber(Fetch(a.Base() + "join", "name=One"));
@@ -190,15 +208,10 @@ Reply BlockingGet(quint16 port, const QByteArray& target) {
 
 TEST(CupEndToEnd, ResultsAnsweredAsRecordedSurviveSigkillOfOneServerUnderLoad) {
   QString why;
-  PgCluster* cluster = PgCluster::Shared(&why);
-  if (!cluster) GTEST_SKIP() << qPrintable(why);
-  const auto url = cluster->NewDatabase();
-  ASSERT_TRUE(url);
-  const QStringList database{QStringLiteral("--database"), url->Display(), QStringLiteral("--rate-limit"),
-                             QStringLiteral("0")};
-  QTemporaryDir dirA, dirB;
-  CupServer a(dirA.path(), database);
-  CupServer b(dirB.path(), database);
+  const auto servers = TwoServersOnOnePostgresDatabase(&why);
+  if (!servers) GTEST_SKIP() << qPrintable(why);
+  CupServer& a = *servers->a;
+  CupServer& b = *servers->b;
   ASSERT_TRUE(a.Started() && b.Started()) << a.Log().constData() << b.Log().constData();
 
   std::int32_t players[4];

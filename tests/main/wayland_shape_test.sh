@@ -21,13 +21,7 @@ command -v convert >/dev/null || skip "ImageMagick is not installed"
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 ls "$plugins"/platforms/libqwayland-generic.so >/dev/null 2>&1 || skip "qt6-wayland is not installed"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/work-folder.sh"
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run
 cat >"$work/weston.ini" <<'INI'

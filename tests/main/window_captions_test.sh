@@ -12,13 +12,7 @@ build=$1
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/work-folder.sh"
 cp "$build/bin/gravok" "$work/"
 cp "$build/bin/hgravok.html" "$work/"
 printf '[Common]\nSoundOn=0\n[StartUp]\nDoNotShow=1\n' >"$work/gravok.ini"
