@@ -135,7 +135,7 @@ case $scenario in
     shot after
     cells=$(changed_cells "$shots/before.png" "$shots/after.png" 10 20 188 57)
     echo "held $key for $hold s: $cells cells changed in the well (one landed piece and the next one: 4 + 4)"
-    grep -q 'Game is over' "$work/stderr" && echo "the game ended"
+    if grep -q 'Game is over' "$work/stderr"; then echo "the game ended"; fi
     ;;
   click)
     read -r x0 y0 < <(origin)
