@@ -18,6 +18,6 @@ gravok_warnings(gravok-sound)
 set(GRAVOK_SOUND_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/vantorel-gravok-cup)
 install(TARGETS gravok-sound LIBRARY DESTINATION ${GRAVOK_SOUND_MODULE_DIR} COMPONENT game)
 # Where the installed game finds it, relative to its executable.
-file(RELATIVE_PATH sound_module_from_bin /${CMAKE_INSTALL_BINDIR} /${GRAVOK_SOUND_MODULE_DIR})
+file(RELATIVE_PATH sound_module_from_bin /${GRAVOK_INSTALL_BINDIR} /${GRAVOK_SOUND_MODULE_DIR})
 target_compile_definitions(gravok_platform_desktop PRIVATE
   GRAVOK_SOUND_MODULE_DIR_FROM_BIN="${sound_module_from_bin}")
