@@ -20,6 +20,8 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.support import expected_conditions
+    from selenium.webdriver.support.ui import WebDriverWait
 except ImportError:
     print("python3-selenium is not installed", file=sys.stderr)
     sys.exit(77)
@@ -82,16 +84,27 @@ def main():
             def text():
                 return driver.find_element(By.TAG_NAME, "body").text
 
+            def follow(element):
+                # A click that loads another page returns before that page is
+                # there: wait until the old page is gone, so what is read next
+                # is the new one.
+                old = driver.find_element(By.TAG_NAME, "html")
+                element.click()
+                WebDriverWait(driver, 30).until(expected_conditions.staleness_of(old))
+
+            # Elements of a page still loading are waited for, not missed.
+            driver.implicitly_wait(10)
+
             driver.get(base)
             check("Hex gravok" in text() and "Classic quinzo" in text(), "the four game types")
             check("How to take part" in text(), "how to take part")
             shot("1-home")
 
-            driver.find_element(By.LINK_TEXT, "Join the cup").click()
+            follow(driver.find_element(By.LINK_TEXT, "Join the cup"))
             field = driver.find_element(By.NAME, "name")
             field.send_keys(NAME)
             shot("2-join")
-            driver.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
+            follow(driver.find_element(By.CSS_SELECTOR, "button[type=submit]"))
             check("Welcome to the cup, " + NAME in text(), "welcome with the name as typed: " + text())
             number = driver.find_element(By.ID, "number").text
             check(number.isdigit(), "a player number")
@@ -108,12 +121,12 @@ def main():
             driver.get(address)
             check("already recorded" in text(), "a repeated address is not stored twice")
 
-            driver.find_element(By.LINK_TEXT, "See the standings").click()
+            follow(driver.find_element(By.LINK_TEXT, "See the standings"))
             standings = driver.find_element(By.ID, "type1").text
             check(NAME in standings and "2468" in standings, "the standings: " + standings)
             shot("5-standings")
 
-            driver.find_element(By.LINK_TEXT, NAME).click()
+            follow(driver.find_element(By.LINK_TEXT, NAME))
             check("2468" in text() and NAME in text(), "the player's page")
             shot("6-player")
 
