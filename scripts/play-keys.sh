@@ -152,33 +152,24 @@ case $scenario in
       read -r xb yb < <(origin)
       echo "button $button clicked, pointer moved: window at $xa,$ya, then at $xb,$yb"
     done
-    read -r x1 y1 < <(origin)
-    # A drag with the right button moves the window by the pointer's way.
-    xdotool mousemove $((x1 + 300)) $((y1 + 470)) mousedown 3
-    for step in 1 2 3; do
+    # A drag by 60,30 with each button, then a move without one: the right
+    # button moves the window by hand, the left one through the window
+    # manager where there is one.
+    for button in 3 1; do
+      read -r x1 y1 < <(origin)
+      xdotool mousemove $((x1 + 300)) $((y1 + 470)) mousedown "$button"
+      for step in 1 2 3; do
+        sleep 0.2
+        xdotool mousemove $((x1 + 300 + 20 * step)) $((y1 + 470 + 10 * step))
+      done
       sleep 0.2
-      xdotool mousemove $((x1 + 300 + 20 * step)) $((y1 + 470 + 10 * step))
-    done
-    sleep 0.2
-    xdotool mouseup 3
-    sleep 0.2
-    xdotool mousemove $((x1 + 100)) $((y1 + 450))
-    sleep 1
-    read -r x2 y2 < <(origin)
-    echo "after a right-button drag by 60,30 and a move without a button: at $x2,$y2"
-    # The same with the left button, which the window manager moves if any.
-    xdotool mousemove $((x2 + 300)) $((y2 + 470)) mousedown 1
-    for step in 1 2 3; do
+      xdotool mouseup "$button"
       sleep 0.2
-      xdotool mousemove $((x2 + 300 + 20 * step)) $((y2 + 470 + 10 * step))
+      xdotool mousemove $((x1 + 100)) $((y1 + 450))
+      sleep 1
+      read -r x2 y2 < <(origin)
+      echo "after a button $button drag by 60,30 and a move without a button: from $x1,$y1 to $x2,$y2"
     done
-    sleep 0.2
-    xdotool mouseup 1
-    sleep 0.2
-    xdotool mousemove $((x2 + 100)) $((y2 + 450))
-    sleep 1
-    read -r x3 y3 < <(origin)
-    echo "after a left-button drag by 60,30 and a move without a button: at $x3,$y3"
     shot after
     [[ -n ${GRAVOK_PLAY_LOG:-} ]] && cp "$work/stderr" "$GRAVOK_PLAY_LOG.copy"
     answers_f5 3 && echo "keys reach the game: yes" || echo "keys reach the game: NO"
