@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -33,11 +34,16 @@ class CentreOnParent : public QObject {
   void Centre() {
     QWidget* parent = dialog_ ? dialog_->parentWidget() : nullptr;
     if (!parent || !dialog_->isVisible()) return;
+    // Qt's idea of where the frame stands can lag behind the window manager
+    // (it may still hold the position from before the window was framed),
+    // and a move by frame position inherits that lag. The frame's margins
+    // are known by now, so the client area is placed directly.
+    const QMargins margins = dialog_->windowHandle() ? dialog_->windowHandle()->frameMargins() : QMargins();
+    const QSize frame = dialog_->size().grownBy(margins);
     const QRect target = parent->window()->frameGeometry();
-    const QRect frame = dialog_->frameGeometry();
-    const QPoint topLeft(target.x() + target.width() / 2 - frame.width() / 2,
-                         target.y() + target.height() / 2 - frame.height() / 2);
-    if (topLeft != frame.topLeft()) dialog_->move(topLeft);
+    const QPoint client(target.x() + (target.width() - frame.width()) / 2 + margins.left(),
+                        target.y() + (target.height() - frame.height()) / 2 + margins.top());
+    if (client != dialog_->geometry().topLeft()) dialog_->setGeometry(QRect(client, dialog_->size()));
   }
 
   QPointer<QWidget> dialog_;
