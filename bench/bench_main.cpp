@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 #include <iostream>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "Summary.h"
@@ -34,8 +34,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
       // CPU time: on a shared machine the wall clock also counts the time
       // the process waited for a core. It is in the run's own unit; bring it
       // to nanoseconds.
-      const double ns = run.GetAdjustedCPUTime() * 1e9 /
-                        benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const double ns = run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
       results_.Record(run.run_name.str(), ns, median);
     }
   }

@@ -23,9 +23,12 @@ scores::ScoreLists ManyRecords() {
   for (int i = 0; i < kRecords; ++i) {
     const int type = i % 4;
     const bool tournament = i % 3 == 0;
-    lists[static_cast<std::size_t>(type)] << scores::BuildScoreRecord(
-        type, 1 + (i * 7919) % 30000, tournament ? QString() : QStringLiteral("Size=Standard, Speed=Medium"),
-        QStringLiteral("Player %1").arg(i % 97), tournament, start.addSecs(i * 3607)).Bytes();
+    lists[static_cast<std::size_t>(type)]
+        << scores::BuildScoreRecord(type, 1 + (i * 7919) % 30000,
+                                    tournament ? QString() : QStringLiteral("Size=Standard, Speed=Medium"),
+                                    QStringLiteral("Player %1").arg(i % 97), tournament,
+                                    start.addSecs(i * 3607))
+               .Bytes();
   }
   return lists;
 }

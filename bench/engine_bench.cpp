@@ -37,7 +37,9 @@ WellShape ShapeOf(Grid grid, WellSize size) {
 // event handler unless a test adds one.
 struct Well {
   Well(Grid grid, WellSize size)
-      : Grid_(grid), Shape(ShapeOf(grid, size)), Pictures(sim::CellPictures::For(grid)),
+      : Grid_(grid),
+        Shape(ShapeOf(grid, size)),
+        Pictures(sim::CellPictures::For(grid)),
         Image(sim::BoardSize(grid, Shape.Cols, Shape.Rows), QImage::Format_ARGB32_Premultiplied),
         Canvas(Image) {
     Image.fill(sim::kCanvasColour);
@@ -45,8 +47,8 @@ struct Well {
       Engine = std::make_unique<GravokHex>(Canvas, 0, 0, Shape.Cols, Shape.Rows, 4, &Pictures.Filled,
                                            &Pictures.Empty, &Pictures.Deleted);
     else
-      Engine = std::make_unique<GravokClassic>(Canvas, 0, 0, Shape.Cols, Shape.Rows, 4,
-                                               &Pictures.Filled, &Pictures.Empty, &Pictures.Deleted);
+      Engine = std::make_unique<GravokClassic>(Canvas, 0, 0, Shape.Cols, Shape.Rows, 4, &Pictures.Filled,
+                                               &Pictures.Empty, &Pictures.Deleted);
     Engine->CellCount = 4;
     Engine->KindCount = Shape.Kinds;
     Engine->Diagonal = false;  // side steps go back and forth on one line
@@ -172,7 +174,7 @@ void BM_Autoplay(benchmark::State& state, Grid grid, WellSize size) {
       static_cast<double>(state.iterations()) * kPiecesPerIteration, benchmark::Counter::kIsRate);
 }
 
-#define GRAVOK_BENCH_WELLS(fn, unit)                                                \
+#define GRAVOK_BENCH_WELLS(fn, unit)                                               \
   BENCHMARK_CAPTURE(fn, HexSmall, Grid::Hex, WellSize::Small)->Unit(unit);         \
   BENCHMARK_CAPTURE(fn, HexLarge, Grid::Hex, WellSize::Large)->Unit(unit);         \
   BENCHMARK_CAPTURE(fn, ClassicSmall, Grid::Classic, WellSize::Small)->Unit(unit); \

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kSameCostTolerance = 0.10;   // Large / Small within 1 +- this
+constexpr double kSameCostTolerance = 0.10;      // Large / Small within 1 +- this
 constexpr double kMoveShareOfRedraw = 1.0 / 20;  // move / DrawWell below this
 
 const char* const kGrids[] = {"Hex", "Classic"};

@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     record.SetGameType(static_cast<std::int8_t>(i % 4));
     record.SetScore(1 + i % kScores);
     record.SetDate(today - (i / kScores) * 256.0 / 86400.0);
-    const QString path =
-        scores::ResultAddress(record, {1 + (i / 4) % players, 1}, scores::BuildScrambleTable(), QStringLiteral("/"));
+    const QString path = scores::ResultAddress(record, {1 + (i / 4) % players, 1},
+                                               scores::BuildScrambleTable(), QStringLiteral("/"));
     std::puts(qPrintable(path));
   }
   return 0;

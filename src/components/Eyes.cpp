@@ -11,9 +11,15 @@ namespace {
 // The integer steps are those of signed 32-bit arithmetic, wrapping on
 // overflow. They are done on unsigned values, where wrapping is defined, so
 // an absurd position gives an odd pupil, never undefined behaviour.
-std::int32_t Sub32(std::int32_t a, std::int32_t b) { return std::int32_t(std::uint32_t(a) - std::uint32_t(b)); }
-std::int32_t Add32(std::int32_t a, std::int32_t b) { return std::int32_t(std::uint32_t(a) + std::uint32_t(b)); }
-std::int32_t Mul32(std::int32_t a, std::int32_t b) { return std::int32_t(std::uint32_t(a) * std::uint32_t(b)); }
+std::int32_t Sub32(std::int32_t a, std::int32_t b) {
+  return std::int32_t(std::uint32_t(a) - std::uint32_t(b));
+}
+std::int32_t Add32(std::int32_t a, std::int32_t b) {
+  return std::int32_t(std::uint32_t(a) + std::uint32_t(b));
+}
+std::int32_t Mul32(std::int32_t a, std::int32_t b) {
+  return std::int32_t(std::uint32_t(a) * std::uint32_t(b));
+}
 
 // Truncation toward zero; NaN and values beyond the int range (possible
 // only after a wrap) give 0 or the nearest limit instead of undefined
@@ -31,7 +37,8 @@ void TEyes::LookAt(int px, int py) {
   if (!Face) return;
 
   // The point's distance from between the eyes decides how far they turn.
-  const std::int32_t mx = Add32(Add32(Mul32(2, Face->Left), LeftEye.x), Add32(RightEye.x, RightEye.width)) / 2;
+  const std::int32_t mx =
+      Add32(Add32(Mul32(2, Face->Left), LeftEye.x), Add32(RightEye.x, RightEye.width)) / 2;
   const std::int32_t my = Add32(Add32(Face->Top, LeftEye.y), RightEye.height / 2);
   const std::int32_t ax = Sub32(mx, px), ay = Sub32(my, py);
   const std::int32_t squares = Add32(Mul32(ax, ax), Mul32(ay, ay));
@@ -61,7 +68,8 @@ void TEyes::LookAt(int px, int py) {
     else if (c >= mid && c <= far)
       g = f * (c - mid) / (far - mid);
 
-    pupil = QPoint(Sub32(Add32(cx, TruncToInt(g * x)), Face->Left), Sub32(Sub32(cy, TruncToInt(g * y)), Face->Top));
+    pupil = QPoint(Sub32(Add32(cx, TruncToInt(g * x)), Face->Left),
+                   Sub32(Sub32(cy, TruncToInt(g * y)), Face->Top));
   };
   place(LeftEye, LeftRadius, LeftPupil);
   place(RightEye, RightRadius, RightPupil);

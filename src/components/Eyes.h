@@ -34,7 +34,7 @@ class TEyes {
   int RightRadius = 0;
   EyeBox LeftEye;
   EyeBox RightEye;
-  QPoint LeftPupil;   // pupil centres, relative to the face
+  QPoint LeftPupil;  // pupil centres, relative to the face
   QPoint RightPupil;
   TPicture* Face = nullptr;
   TPicture* LeftPupilImage = nullptr;

@@ -18,8 +18,12 @@ struct TPicture {
 
   // Rounded, because a fractional ratio (1.25, 1.5) makes the physical size
   // only approximately a multiple of the logical one.
-  int Width() const { return Picture.isNull() ? 0 : int(std::lround(Picture.deviceIndependentSize().width())); }
-  int Height() const { return Picture.isNull() ? 0 : int(std::lround(Picture.deviceIndependentSize().height())); }
+  int Width() const {
+    return Picture.isNull() ? 0 : int(std::lround(Picture.deviceIndependentSize().width()));
+  }
+  int Height() const {
+    return Picture.isNull() ? 0 : int(std::lround(Picture.deviceIndependentSize().height()));
+  }
 
   platform::Rect BoundsRect() const { return {Left, Top, Left + Width(), Top + Height()}; }
 };

@@ -19,7 +19,8 @@ TImageButton::WaitFunction& InstalledWait() {
 
 void SleepOnTickCount(int ms) {
   const std::uint32_t start = platform::TickCount();
-  while (platform::TickCount() - start < std::uint32_t(ms)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (platform::TickCount() - start < std::uint32_t(ms))
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace

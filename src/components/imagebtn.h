@@ -179,8 +179,8 @@ class TImageButton : public QWidget {
   bool pressedHere_ = false;
   bool doublePress_ = false;
   bool clicked_ = false;
-  bool capture_ = false;      // between a left press taken here and its release
-  bool clickArmed_ = false;   // a single left press here may still become a click
+  bool capture_ = false;           // between a left press taken here and its release
+  bool clickArmed_ = false;        // a single left press here may still become a click
   QPointer<QWidget> forwardedTo_;  // took the last press; gets the rest of it
-  QRect regionBounds_;        // geometry at the last change of HitRegion
+  QRect regionBounds_;             // geometry at the last change of HitRegion
 };

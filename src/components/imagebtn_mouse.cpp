@@ -18,10 +18,8 @@ bool IsPointerEvent(QEvent::Type type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-      return true;
-    default:
-      return false;
+    case QEvent::Wheel: return true;
+    default: return false;
   }
 }
 
@@ -53,7 +51,8 @@ bool TImageButton::RouteOutside(QEvent* event) {
   // sibling that took it gets the rest, as if it held the capture itself.
   if (forwardedTo_) {
     QPointer<QWidget> target = forwardedTo_;
-    if (event->type() == QEvent::MouseButtonRelease && pointer->buttons() == Qt::NoButton) forwardedTo_ = nullptr;
+    if (event->type() == QEvent::MouseButtonRelease && pointer->buttons() == Qt::NoButton)
+      forwardedTo_ = nullptr;
     Forward(event, target);
     return true;
   }
@@ -93,9 +92,9 @@ void TImageButton::Forward(QEvent* event, QWidget* target) {
   const QPointF local = mapToParent(pointer->position()) - QPointF(target->pos());
   if (event->type() == QEvent::Wheel) {
     auto* wheel = static_cast<QWheelEvent*>(event);
-    QWheelEvent copy(local, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
-                     wheel->modifiers(), wheel->phase(), wheel->inverted(), Qt::MouseEventNotSynthesized,
-                     wheel->pointingDevice());
+    QWheelEvent copy(local, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                     wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
+                     Qt::MouseEventNotSynthesized, wheel->pointingDevice());
     copy.setTimestamp(wheel->timestamp());
     QCoreApplication::sendEvent(target, &copy);
   } else {
@@ -203,7 +202,8 @@ void TImageButton::SimulateClick() {
   const QPointF scene = mapTo(window(), centre);
   const QPointF global = mapToGlobal(centre);
   QPointer<TImageButton> alive(this);
-  QMouseEvent press(QEvent::MouseButtonPress, centre, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, scene, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(this, &press);
   if (!alive) return;
   QMouseEvent release(QEvent::MouseButtonRelease, centre, scene, global, Qt::LeftButton, Qt::NoButton,

@@ -33,7 +33,8 @@ std::optional<DatabaseUrl> ParseDatabaseUrl(const QString& text, QString* error)
     }
     if (!url.password().isEmpty()) {
       // A password here would show in the process list and in logs.
-      *error = QStringLiteral("the PostgreSQL address must not carry a password: use PGPASSWORD or a password file");
+      *error = QStringLiteral(
+          "the PostgreSQL address must not carry a password: use PGPASSWORD or a password file");
       return std::nullopt;
     }
     db.kind = DatabaseKind::Postgres;

@@ -57,23 +57,12 @@ QString Escape(QStringView text) {
   out.reserve(text.size() + text.size() / 8);
   for (const QChar c : text) {
     switch (c.unicode()) {
-      case '&':
-        out += QLatin1String("&amp;");
-        break;
-      case '<':
-        out += QLatin1String("&lt;");
-        break;
-      case '>':
-        out += QLatin1String("&gt;");
-        break;
-      case '"':
-        out += QLatin1String("&quot;");
-        break;
-      case '\'':
-        out += QLatin1String("&#39;");
-        break;
-      default:
-        out += c;
+      case '&': out += QLatin1String("&amp;"); break;
+      case '<': out += QLatin1String("&lt;"); break;
+      case '>': out += QLatin1String("&gt;"); break;
+      case '"': out += QLatin1String("&quot;"); break;
+      case '\'': out += QLatin1String("&#39;"); break;
+      default: out += c;
     }
   }
   return out;
@@ -82,19 +71,20 @@ QString Escape(QStringView text) {
 QByteArray Page(const QString& title, const QString& body) {
   QString html;
   html.reserve(body.size() + 4096);
-  html += QStringLiteral(
-              "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-              "<link rel=\"icon\" href=\"/art/icon.svg\" type=\"image/svg+xml\"><title>") +
-          Escape(title) + QStringLiteral(" - Vantorel Gravok Cup</title><style>") + QString::fromUtf8(kStyle) +
-          QStringLiteral(
-              "</style></head><body><header><a href=\"/\"><img src=\"/art/TitleBee.svg\" alt=\"\"></a>"
-              "<div><h1><a href=\"/\">Vantorel Gravok Cup</a></h1>"
-              "<nav><a href=\"/\">Standings</a><a href=\"/join\">Join the cup</a></nav></div></header><main>") +
-          body +
-          QStringLiteral(
-              "</main><footer>Vantorel Gravok Cup &middot; a falling-block puzzle on hexagons and "
-              "squares</footer></body></html>\n");
+  html +=
+      QStringLiteral(
+          "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+          "<link rel=\"icon\" href=\"/art/icon.svg\" type=\"image/svg+xml\"><title>") +
+      Escape(title) + QStringLiteral(" - Vantorel Gravok Cup</title><style>") + QString::fromUtf8(kStyle) +
+      QStringLiteral(
+          "</style></head><body><header><a href=\"/\"><img src=\"/art/TitleBee.svg\" alt=\"\"></a>"
+          "<div><h1><a href=\"/\">Vantorel Gravok Cup</a></h1>"
+          "<nav><a href=\"/\">Standings</a><a href=\"/join\">Join the cup</a></nav></div></header><main>") +
+      body +
+      QStringLiteral(
+          "</main><footer>Vantorel Gravok Cup &middot; a falling-block puzzle on hexagons and "
+          "squares</footer></body></html>\n");
   return html.toUtf8();
 }
 
@@ -110,7 +100,8 @@ QString PlayedText(std::int32_t playedSeconds) {
 }
 
 QString ServerTimeText(std::int64_t unixMs) {
-  return QDateTime::fromMSecsSinceEpoch(unixMs, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"));
+  return QDateTime::fromMSecsSinceEpoch(unixMs, QTimeZone::utc())
+      .toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"));
 }
 
 }  // namespace cup

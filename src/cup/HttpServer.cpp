@@ -59,8 +59,9 @@ QByteArray ClientKey(MHD_Connection* connection) {
 
 MHD_Result CollectArgument(void* list, MHD_ValueKind, const char* key, size_t keySize, const char* value,
                            size_t valueSize) {
-  static_cast<HeaderList*>(list)->append({QByteArray(key, static_cast<qsizetype>(keySize)),
-                                          value ? QByteArray(value, static_cast<qsizetype>(valueSize)) : QByteArray()});
+  static_cast<HeaderList*>(list)->append(
+      {QByteArray(key, static_cast<qsizetype>(keySize)),
+       value ? QByteArray(value, static_cast<qsizetype>(valueSize)) : QByteArray()});
   return MHD_YES;
 }
 
@@ -82,7 +83,10 @@ MHD_Result Reply(MHD_Connection* connection, const Response& r) {
 }
 
 Response TooLarge() {
-  return {413, QByteArrayLiteral("text/plain; charset=utf-8"), QByteArrayLiteral("Request body too large.\n"), {}};
+  return {413,
+          QByteArrayLiteral("text/plain; charset=utf-8"),
+          QByteArrayLiteral("Request body too large.\n"),
+          {}};
 }
 
 MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const char* method, const char*,
@@ -146,7 +150,8 @@ int Listen(const QString& address, std::uint16_t* port) {
   if (colon <= 0) throw ServerError("listen address must be HOST:PORT, not " + address.toStdString());
   QString host = address.left(colon);
   const QString service = address.mid(colon + 1);
-  if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'))) host = host.mid(1, host.size() - 2);
+  if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+    host = host.mid(1, host.size() - 2);
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -185,9 +190,9 @@ HttpServer::~HttpServer() { Stop(); }
 void HttpServer::Start(const QString& address) {
   const int fd = Listen(address, &port_);
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG;
-  // clang-format off: one option and its values a line
-  daemon_ = MHD_start_daemon(
-      flags, 0, nullptr, nullptr, &Access, this,
+  // One option and its values a line.
+  // clang-format off
+  daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &Access, this,
       MHD_OPTION_EXTERNAL_LOGGER, &Log, nullptr,  // first, so that it sees every message
       MHD_OPTION_LISTEN_SOCKET, fd,
       MHD_OPTION_THREAD_POOL_SIZE, std::max(1u, limits_.threads),

@@ -15,16 +15,11 @@ std::atomic<int> gLeast{QtInfoMsg};
 // Qt's message types are not ordered by severity (info comes after fatal).
 int Severity(QtMsgType type) {
   switch (type) {
-    case QtDebugMsg:
-      return 0;
-    case QtInfoMsg:
-      return 1;
-    case QtWarningMsg:
-      return 2;
-    case QtCriticalMsg:
-      return 3;
-    case QtFatalMsg:
-      return 4;
+    case QtDebugMsg: return 0;
+    case QtInfoMsg: return 1;
+    case QtWarningMsg: return 2;
+    case QtCriticalMsg: return 3;
+    case QtFatalMsg: return 4;
   }
   return 4;
 }
@@ -38,8 +33,9 @@ void Handler(QtMsgType type, const QMessageLogContext& context, const QString& m
   if (Severity(type) < Severity(static_cast<QtMsgType>(gLeast.load()))) return;
   QString text = message;
   text.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
-  const QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + ' ' + Name(type) +
-                          ' ' + (context.category ? context.category : "default") + ": " + text.toUtf8() + '\n';
+  const QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + ' ' +
+                          Name(type) + ' ' + (context.category ? context.category : "default") + ": " +
+                          text.toUtf8() + '\n';
   std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
 }
 

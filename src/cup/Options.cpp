@@ -30,35 +30,41 @@ QString DefaultDataDir() {
 
 std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("The Vantorel Gravok Cup's tournament server: receives the results players publish from the "
-                     "game, checks them and shows the standings."));
+  parser.setApplicationDescription(QStringLiteral(
+      "The Vantorel Gravok Cup's tournament server: receives the results players publish from the "
+      "game, checks them and shows the standings."));
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption listen(QStringLiteral("listen"),
                                   QStringLiteral("Address and port to listen on; port 0 picks a free one."),
                                   QStringLiteral("host:port"), QStringLiteral("127.0.0.1:8080"));
-  const QCommandLineOption data(QStringLiteral("data-dir"),
-                                QStringLiteral("Folder of the cup's files (default: %1).").arg(DefaultDataDir()),
-                                QStringLiteral("folder"));
+  const QCommandLineOption data(
+      QStringLiteral("data-dir"),
+      QStringLiteral("Folder of the cup's files (default: %1).").arg(DefaultDataDir()),
+      QStringLiteral("folder"));
   const QCommandLineOption database(
       QStringLiteral("database"),
-      QStringLiteral("Database: sqlite:///path/file.sqlite, or postgresql://user@host:port/name with the password "
-                     "in PGPASSWORD or --password-file (default: cup.sqlite in the data folder)."),
+      QStringLiteral(
+          "Database: sqlite:///path/file.sqlite, or postgresql://user@host:port/name with the password "
+          "in PGPASSWORD or --password-file (default: cup.sqlite in the data folder)."),
       QStringLiteral("url"));
   const QCommandLineOption passwordFile(QStringLiteral("password-file"),
-                                        QStringLiteral("File holding the database password."), QStringLiteral("file"));
+                                        QStringLiteral("File holding the database password."),
+                                        QStringLiteral("file"));
   const QCommandLineOption logLevel(QStringLiteral("log-level"),
                                     QStringLiteral("Least level logged: debug, info, warning or error."),
                                     QStringLiteral("level"), QStringLiteral("info"));
-  const QCommandLineOption threads(QStringLiteral("threads"),
-                                   QStringLiteral("Worker threads, each with its own database connection (default 8)."),
-                                   QStringLiteral("n"));
+  const QCommandLineOption threads(
+      QStringLiteral("threads"),
+      QStringLiteral("Worker threads, each with its own database connection (default 8)."),
+      QStringLiteral("n"));
   const QCommandLineOption connections(QStringLiteral("max-connections"),
-                                       QStringLiteral("Open connections at most (default 512)."), QStringLiteral("n"));
+                                       QStringLiteral("Open connections at most (default 512)."),
+                                       QStringLiteral("n"));
   const QCommandLineOption perClient(
       QStringLiteral("max-connections-per-client"),
-      QStringLiteral("Open connections from one address at most; 0 for no limit (default 128)."), QStringLiteral("n"));
+      QStringLiteral("Open connections from one address at most; 0 for no limit (default 128)."),
+      QStringLiteral("n"));
   const QCommandLineOption idle(QStringLiteral("idle-timeout"),
                                 QStringLiteral("Seconds before a silent connection is closed (default 15)."),
                                 QStringLiteral("seconds"));
@@ -67,7 +73,8 @@ std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode)
       QStringLiteral("Joins and submissions per minute from one address, after a burst of 20; 0 for no limit "
                      "(default 30)."),
       QStringLiteral("n"));
-  parser.addOptions({listen, data, database, passwordFile, logLevel, threads, connections, perClient, idle, rate});
+  parser.addOptions(
+      {listen, data, database, passwordFile, logLevel, threads, connections, perClient, idle, rate});
 
   const auto fail = [&](const QString& text) {
     std::fprintf(stderr, "gravok-cupd: %s\n", qPrintable(text));
@@ -91,9 +98,10 @@ std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode)
   Options options;
   options.listen = parser.value(listen);
   options.dataDir = parser.isSet(data) ? parser.value(data) : DefaultDataDir();
-  const QString url = parser.isSet(database) ? parser.value(database)
-                                             : QStringLiteral("sqlite://") +
-                                                   QDir(options.dataDir).absoluteFilePath(QStringLiteral("cup.sqlite"));
+  const QString url = parser.isSet(database)
+                          ? parser.value(database)
+                          : QStringLiteral("sqlite://") +
+                                QDir(options.dataDir).absoluteFilePath(QStringLiteral("cup.sqlite"));
   QString error;
   const auto parsed = ParseDatabaseUrl(url, &error);
   if (!parsed) return fail(QStringLiteral("--database: ") + error);

@@ -22,13 +22,17 @@ QString RankBadge(int rank) {
 }
 
 QString StandingsTable(int gameType, const std::vector<Standing>& rows) {
-  QString html = QStringLiteral("<section id=\"type%1\"><h2>%2</h2>").arg(N(gameType), GameTypeName(gameType));
-  if (rows.empty()) return html + QStringLiteral("<p class=\"empty\">No results yet. Be the first!</p></section>");
+  QString html =
+      QStringLiteral("<section id=\"type%1\"><h2>%2</h2>").arg(N(gameType), GameTypeName(gameType));
+  if (rows.empty())
+    return html + QStringLiteral("<p class=\"empty\">No results yet. Be the first!</p></section>");
   html += QStringLiteral(
-      "<table><thead><tr><th>Rank</th><th>Player</th><th class=\"num\">Best</th><th>When</th></tr></thead><tbody>");
+      "<table><thead><tr><th>Rank</th><th>Player</th><th "
+      "class=\"num\">Best</th><th>When</th></tr></thead><tbody>");
   for (const Standing& s : rows) {
-    html += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"num\">%3</td><td>%4</td></tr>")
-                .arg(RankBadge(s.rank), PlayerLink(s.player, s.name), N(s.score), PlayedText(s.playedSeconds));
+    html +=
+        QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"num\">%3</td><td>%4</td></tr>")
+            .arg(RankBadge(s.rank), PlayerLink(s.player, s.name), N(s.score), PlayedText(s.playedSeconds));
   }
   return html + QStringLiteral("</tbody></table></section>");
 }
@@ -60,7 +64,8 @@ const QString kHowToTakePart = QStringLiteral(
 
 QByteArray HomePage(const HomeData& data) {
   QString body = QStringLiteral("<div class=\"grid\">");
-  for (int type = 0; type < 4; ++type) body += StandingsTable(type, data.standings[static_cast<std::size_t>(type)]);
+  for (int type = 0; type < 4; ++type)
+    body += StandingsTable(type, data.standings[static_cast<std::size_t>(type)]);
   body += QStringLiteral(
       "</div><div class=\"grid\" style=\"margin-top:1rem\"><section id=\"recent\">"
       "<h2>Latest results</h2>");
@@ -72,10 +77,12 @@ QByteArray HomePage(const HomeData& data) {
 
 QByteArray JoinPage(const QString& typedName, const QString& problem) {
   QString body = QStringLiteral("<section><h2>Join the cup</h2>");
-  if (!problem.isEmpty()) body += QStringLiteral("<p class=\"card error\" role=\"alert\">%1</p>").arg(Escape(problem));
+  if (!problem.isEmpty())
+    body += QStringLiteral("<p class=\"card error\" role=\"alert\">%1</p>").arg(Escape(problem));
   body += QStringLiteral(
               "<form method=\"post\" action=\"/join\"><label for=\"name\">Your name in the standings</label>"
-              "<input type=\"text\" id=\"name\" name=\"name\" maxlength=\"%1\" required autocomplete=\"nickname\" "
+              "<input type=\"text\" id=\"name\" name=\"name\" maxlength=\"%1\" required "
+              "autocomplete=\"nickname\" "
               "value=\"%2\"><br><button type=\"submit\">Join</button></form>"
               "<p>Any name of 1 to %1 characters that no other player has (ignoring capitals). "
               "You get a player number to enter in the game.</p></section>")
@@ -108,13 +115,13 @@ QByteArray ResultPage(const Player& player, const Submission& result, int rank, 
   const QString heading = alreadyRecorded
                               ? QStringLiteral("This result is already recorded")
                               : QStringLiteral("Result recorded. Well played, %1!").arg(Escape(player.name));
-  const QString body =
-      QStringLiteral(
-          "<section><h2>%1</h2><p>%2</p><p class=\"big\" id=\"score\">%3</p>"
-          "<p>Player: %4<br>Played: %5</p><p id=\"rank\">Your rank in %2: <b>%6</b></p>"
-          "<p><a href=\"/#type%7\">See the standings</a></p></section>")
-          .arg(heading, GameTypeName(result.gameType), N(result.score), PlayerLink(player.number, player.name),
-               PlayedText(result.playedSeconds), N(rank), N(result.gameType));
+  const QString body = QStringLiteral(
+                           "<section><h2>%1</h2><p>%2</p><p class=\"big\" id=\"score\">%3</p>"
+                           "<p>Player: %4<br>Played: %5</p><p id=\"rank\">Your rank in %2: <b>%6</b></p>"
+                           "<p><a href=\"/#type%7\">See the standings</a></p></section>")
+                           .arg(heading, GameTypeName(result.gameType), N(result.score),
+                                PlayerLink(player.number, player.name), PlayedText(result.playedSeconds),
+                                N(rank), N(result.gameType));
   return Page(alreadyRecorded ? QStringLiteral("Already recorded") : QStringLiteral("Result recorded"), body);
 }
 

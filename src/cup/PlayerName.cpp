@@ -11,10 +11,11 @@ namespace {
 // could make one name look like another or garble the standings.
 bool Invisible(char32_t c) {
   const auto category = QChar::category(c);
-  if (category == QChar::Other_Control || category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned ||
-      category == QChar::Other_PrivateUse)
+  if (category == QChar::Other_Control || category == QChar::Other_Surrogate ||
+      category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse)
     return true;
-  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F || c == 0xFEFF;
+  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F ||
+         c == 0xFEFF;
 }
 
 }  // namespace

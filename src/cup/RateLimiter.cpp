@@ -6,13 +6,15 @@
 
 namespace cup {
 
-RateLimiter::RateLimiter(double perMinute, double burst) : perMs_(perMinute / 60000.0), burst_(std::max(1.0, burst)) {}
+RateLimiter::RateLimiter(double perMinute, double burst)
+    : perMs_(perMinute / 60000.0), burst_(std::max(1.0, burst)) {}
 
 bool RateLimiter::Allow(const QByteArray& client, std::int64_t nowMs) {
   if (perMs_ <= 0) return true;
   const std::lock_guard lock(mutex_);
   const auto refilled = [&](const Bucket& b) {
-    return std::min(burst_, b.tokens + static_cast<double>(std::max<std::int64_t>(0, nowMs - b.updatedMs)) * perMs_);
+    return std::min(burst_,
+                    b.tokens + static_cast<double>(std::max<std::int64_t>(0, nowMs - b.updatedMs)) * perMs_);
   };
   if (buckets_.size() > kForgetAbove) {
     // A full bucket is the same as none: forget those clients.

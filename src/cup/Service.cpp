@@ -33,15 +33,17 @@ Response NotFound() {
 }
 
 Response MethodNotAllowed(const QByteArray& allowed) {
-  Response r = Refusal(405, QStringLiteral("Not allowed"), QStringLiteral("This page cannot be used that way."));
+  Response r =
+      Refusal(405, QStringLiteral("Not allowed"), QStringLiteral("This page cannot be used that way."));
   r.headers.append({QByteArrayLiteral("Allow"), allowed});
   return r;
 }
 
 Response TooManyRequests() {
-  Response r = Refusal(429, QStringLiteral("Too many requests"),
-                       QStringLiteral("Too many results or joins came from your address in a short time. Please wait "
-                                      "a minute and try again."));
+  Response r =
+      Refusal(429, QStringLiteral("Too many requests"),
+              QStringLiteral("Too many results or joins came from your address in a short time. Please wait "
+                             "a minute and try again."));
   r.headers.append({QByteArrayLiteral("Retry-After"), QByteArrayLiteral("60")});
   return r;
 }
@@ -141,8 +143,8 @@ Response Service::Submit(const Request& request) {
   if (outcome == RecordOutcome::UnknownPlayer) return refuse(Rejection::UnknownPlayer);
   if (outcome == RecordOutcome::Stored) {
     home_.Changed();
-    qCInfo(lcCup).nospace() << "result stored: player " << result.playerNumber << ", game type " << result.gameType
-                            << ", score " << result.score;
+    qCInfo(lcCup).nospace() << "result stored: player " << result.playerNumber << ", game type "
+                            << result.gameType << ", score " << result.score;
   }
   const int rank = storage.Rank(result.gameType, result.playerNumber);
   return Html(200, ResultPage(player, result, rank, outcome == RecordOutcome::AlreadyRecorded));
@@ -163,8 +165,10 @@ Response Service::Join(const Request& request) {
   if (!name.problem.isEmpty()) return Html(400, JoinPage(*text, name.problem));
   const auto player = storage_().Join(name.name, name.key, clock_());
   if (!player) {
-    return Html(409, JoinPage(name.name,
-                              QStringLiteral("The name \u201c%1\u201d is taken. Please pick another.").arg(name.name)));
+    return Html(
+        409,
+        JoinPage(name.name,
+                 QStringLiteral("The name \u201c%1\u201d is taken. Please pick another.").arg(name.name)));
   }
   home_.Changed();
   qCInfo(lcCup).nospace() << "player joined: " << player->number;

@@ -31,8 +31,8 @@ void RunPlain(const QSqlDatabase& db, const QString& sql) {
 std::vector<StoredResult> ReadResults(QSqlQuery& query) {
   std::vector<StoredResult> rows;
   while (query.next()) {
-    rows.push_back({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(), query.value(3).toInt(),
-                    query.value(4).toInt(), query.value(5).toLongLong()});
+    rows.push_back({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(),
+                    query.value(3).toInt(), query.value(4).toInt(), query.value(5).toLongLong()});
   }
   query.finish();
   return rows;
@@ -47,7 +47,8 @@ QVariant ReadOne(QSqlQuery& query, const QVariant& fallback = QVariant()) {
 
 }  // namespace
 
-Storage::Storage(QSqlDatabase db, DatabaseKind kind) : db_(db), kind_(kind), connection_(db.connectionName()) {}
+Storage::Storage(QSqlDatabase db, DatabaseKind kind)
+    : db_(db), kind_(kind), connection_(db.connectionName()) {}
 
 Storage::~Storage() {
   prepared_.clear();
@@ -81,7 +82,8 @@ std::unique_ptr<Storage> Storage::Open(const DatabaseUrl& url, const QString& pa
     // The storage removes the connection again on failure.
     storage.reset(new Storage(QSqlDatabase::addDatabase(dialect.driver, name), url.kind));
     QSqlDatabase& db = storage->db_;
-    if (!db.isValid()) throw StorageError("the Qt SQL driver " + dialect.driver.toStdString() + " is not installed");
+    if (!db.isValid())
+      throw StorageError("the Qt SQL driver " + dialect.driver.toStdString() + " is not installed");
     db.setConnectOptions(dialect.connectOptions);
     if (url.kind == DatabaseKind::Sqlite) {
       db.setDatabaseName(url.path);
@@ -110,8 +112,8 @@ void Storage::Upgrade(DatabaseKind kind) {
   try {
     const int found = SchemaVersion();  // again: another process may have upgraded meanwhile
     if (found > kSchemaVersion) {
-      throw StorageError("the database has schema version " + std::to_string(found) + ", newer than this program's " +
-                         std::to_string(kSchemaVersion));
+      throw StorageError("the database has schema version " + std::to_string(found) +
+                         ", newer than this program's " + std::to_string(kSchemaVersion));
     }
     const auto steps = SchemaSteps(dialect);
     for (int version = found; version < kSchemaVersion; ++version) {
@@ -128,7 +130,9 @@ void Storage::Upgrade(DatabaseKind kind) {
   }
 }
 
-int Storage::SchemaVersion() { return ReadOne(Run(QStringLiteral("SELECT MAX(version) FROM cup_schema")), 0).toInt(); }
+int Storage::SchemaVersion() {
+  return ReadOne(Run(QStringLiteral("SELECT MAX(version) FROM cup_schema")), 0).toInt();
+}
 
 bool Storage::Ping() {
   QSqlQuery query(db_);
@@ -137,15 +141,17 @@ bool Storage::Ping() {
 
 std::optional<Player> Storage::Join(const QString& name, const QString& key, std::int64_t nowUnixMs) {
   // The unique key decides between two players who pick one name at once.
-  const QVariant number = ReadOne(Run(QStringLiteral("INSERT INTO players (name, name_key, joined_at) VALUES (?, ?, ?)"
-                                                     " ON CONFLICT (name_key) DO NOTHING RETURNING number"),
-                                      {name, key, QVariant::fromValue<qint64>(nowUnixMs)}));
+  const QVariant number =
+      ReadOne(Run(QStringLiteral("INSERT INTO players (name, name_key, joined_at) VALUES (?, ?, ?)"
+                                 " ON CONFLICT (name_key) DO NOTHING RETURNING number"),
+                  {name, key, QVariant::fromValue<qint64>(nowUnixMs)}));
   if (!number.isValid()) return std::nullopt;
   return Player{number.toInt(), name, nowUnixMs};
 }
 
 std::optional<Player> Storage::FindPlayer(std::int32_t number) {
-  QSqlQuery& q = Run(QStringLiteral("SELECT number, name, joined_at FROM players WHERE number = ?"), {number});
+  QSqlQuery& q =
+      Run(QStringLiteral("SELECT number, name, joined_at FROM players WHERE number = ?"), {number});
   std::optional<Player> player;
   if (q.next()) player = Player{q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong()};
   q.finish();
@@ -178,21 +184,22 @@ RecordOutcome Storage::Record(const Submission& result, std::int64_t nowUnixMs, 
 RecordOutcome Storage::RecordNow(const Submission& result, std::int64_t nowUnixMs) {
   {
     // The unique block decides between two copies that arrive at once.
-    QSqlQuery& insert = Run(QStringLiteral("INSERT INTO results"
-                                           " (block, player, game_type, score, played, identity_code, received_at)"
-                                           " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (block) DO NOTHING"),
-                            {QString::fromLatin1(result.digits), result.playerNumber, result.gameType, result.score,
-                             result.playedSeconds, result.identityCode, QVariant::fromValue<qint64>(nowUnixMs)});
+    QSqlQuery& insert =
+        Run(QStringLiteral("INSERT INTO results"
+                           " (block, player, game_type, score, played, identity_code, received_at)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (block) DO NOTHING"),
+            {QString::fromLatin1(result.digits), result.playerNumber, result.gameType, result.score,
+             result.playedSeconds, result.identityCode, QVariant::fromValue<qint64>(nowUnixMs)});
     const bool stored = insert.numRowsAffected() == 1;
     insert.finish();
     if (stored) {
       // A better score, or the same score from an earlier game, replaces
       // the player's best.
-      Run(QStringLiteral(
-              "INSERT INTO bests (game_type, player, score, played) VALUES (?, ?, ?, ?)"
-              " ON CONFLICT (game_type, player) DO UPDATE SET score = excluded.score, played = excluded.played"
-              " WHERE excluded.score > bests.score"
-              " OR (excluded.score = bests.score AND excluded.played < bests.played)"),
+      Run(QStringLiteral("INSERT INTO bests (game_type, player, score, played) VALUES (?, ?, ?, ?)"
+                         " ON CONFLICT (game_type, player) DO UPDATE SET score = excluded.score, played = "
+                         "excluded.played"
+                         " WHERE excluded.score > bests.score"
+                         " OR (excluded.score = bests.score AND excluded.played < bests.played)"),
           {result.gameType, result.playerNumber, result.score, result.playedSeconds})
           .finish();
     }
@@ -201,14 +208,15 @@ RecordOutcome Storage::RecordNow(const Submission& result, std::int64_t nowUnixM
 }
 
 std::vector<Standing> Storage::Standings(int gameType, int limit) {
-  QSqlQuery& q = Run(QStringLiteral("SELECT RANK() OVER (ORDER BY b.score DESC), b.player, p.name, b.score, b.played"
-                                    " FROM bests b JOIN players p ON p.number = b.player WHERE b.game_type = ?"
-                                    " ORDER BY b.score DESC, b.played, b.player LIMIT ?"),
-                     {gameType, limit});
+  QSqlQuery& q =
+      Run(QStringLiteral("SELECT RANK() OVER (ORDER BY b.score DESC), b.player, p.name, b.score, b.played"
+                         " FROM bests b JOIN players p ON p.number = b.player WHERE b.game_type = ?"
+                         " ORDER BY b.score DESC, b.played, b.player LIMIT ?"),
+          {gameType, limit});
   std::vector<Standing> rows;
   while (q.next()) {
-    rows.push_back(
-        {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toInt(), q.value(4).toInt()});
+    rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toInt(),
+                    q.value(4).toInt()});
   }
   q.finish();
   return rows;
@@ -223,17 +231,19 @@ int Storage::Rank(int gameType, std::int32_t player) {
 }
 
 std::vector<StoredResult> Storage::Recent(int limit) {
-  return ReadResults(Run(QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at"
-                                        " FROM results r JOIN players p ON p.number = r.player"
-                                        " ORDER BY r.id DESC LIMIT ?"),
-                         {limit}));
+  return ReadResults(
+      Run(QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at"
+                         " FROM results r JOIN players p ON p.number = r.player"
+                         " ORDER BY r.id DESC LIMIT ?"),
+          {limit}));
 }
 
 std::vector<StoredResult> Storage::ResultsOf(std::int32_t player, int limit) {
-  return ReadResults(Run(QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at"
-                                        " FROM results r JOIN players p ON p.number = r.player"
-                                        " WHERE r.player = ? ORDER BY r.score DESC, r.played, r.id LIMIT ?"),
-                         {player, limit}));
+  return ReadResults(
+      Run(QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at"
+                         " FROM results r JOIN players p ON p.number = r.player"
+                         " WHERE r.player = ? ORDER BY r.score DESC, r.played, r.id LIMIT ?"),
+          {player, limit}));
 }
 
 }  // namespace cup
@@ -250,19 +260,22 @@ std::int64_t Storage::ResultCount() {
 
 CupContents Storage::Export() {
   CupContents contents;
-  QSqlQuery& players = Run(QStringLiteral("SELECT number, name, joined_at, name_key FROM players ORDER BY number"));
+  QSqlQuery& players =
+      Run(QStringLiteral("SELECT number, name, joined_at, name_key FROM players ORDER BY number"));
   while (players.next()) {
-    contents.players.push_back({{players.value(0).toInt(), players.value(1).toString(), players.value(2).toLongLong()},
-                                players.value(3).toString()});
+    contents.players.push_back(
+        {{players.value(0).toInt(), players.value(1).toString(), players.value(2).toLongLong()},
+         players.value(3).toString()});
   }
   players.finish();
   QSqlQuery& results =
       Run(QStringLiteral("SELECT player, game_type, score, played, identity_code, block, received_at"
                          " FROM results ORDER BY id"));
   while (results.next()) {
-    contents.results.push_back({{results.value(0).toInt(), results.value(1).toInt(), results.value(2).toInt(),
-                                 results.value(3).toInt(), results.value(4).toInt(), results.value(5).toByteArray()},
-                                results.value(6).toLongLong()});
+    contents.results.push_back(
+        {{results.value(0).toInt(), results.value(1).toInt(), results.value(2).toInt(),
+          results.value(3).toInt(), results.value(4).toInt(), results.value(5).toByteArray()},
+         results.value(6).toLongLong()});
   }
   results.finish();
   return contents;

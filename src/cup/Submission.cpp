@@ -32,14 +32,11 @@ QString Explain(Rejection reason) {
     case Rejection::NotDigits:
       return QStringLiteral(
           "This is not a result address: it must carry 84 digits, in groups of three from 000 to 255.");
-    case Rejection::Damaged:
-      return QStringLiteral("This address is damaged: the check sum does not match.");
-    case Rejection::NotAResult:
-      return QStringLiteral("This address does not hold a result of this game.");
+    case Rejection::Damaged: return QStringLiteral("This address is damaged: the check sum does not match.");
+    case Rejection::NotAResult: return QStringLiteral("This address does not hold a result of this game.");
     case Rejection::UnknownGameType:
       return QStringLiteral("This result names a game type the cup does not know.");
-    case Rejection::ImpossibleScore:
-      return QStringLiteral("This result carries a score no game can reach.");
+    case Rejection::ImpossibleScore: return QStringLiteral("This result carries a score no game can reach.");
     case Rejection::UnknownIdentity:
       return QStringLiteral("This result carries an unknown kind of player identity.");
     case Rejection::FromTheFuture:
@@ -57,7 +54,8 @@ QString Explain(Rejection reason) {
 
 std::int64_t CupSeconds(std::int64_t unixMilliseconds) { return unixMilliseconds / 1000 - kEpochUnixSeconds; }
 
-std::variant<Submission, Rejection> DecodeSubmission(const QByteArray& digits, const scores::ScrambleTable& table,
+std::variant<Submission, Rejection> DecodeSubmission(const QByteArray& digits,
+                                                     const scores::ScrambleTable& table,
                                                      std::int64_t nowUnixMs) {
   using scores::ResultField;
   scores::ResultBlockBytes scrambled{};

@@ -45,7 +45,8 @@ std::int64_t CupSeconds(std::int64_t unixMilliseconds);
 // unscrambled with the table and checked field by field. nowUnixMs is the
 // server's clock; a result may lie up to one day ahead of it, since the
 // player's clock is local time in any zone.
-std::variant<Submission, Rejection> DecodeSubmission(const QByteArray& digits, const scores::ScrambleTable& table,
+std::variant<Submission, Rejection> DecodeSubmission(const QByteArray& digits,
+                                                     const scores::ScrambleTable& table,
                                                      std::int64_t nowUnixMs);
 
 }  // namespace cup

@@ -52,9 +52,11 @@ int main(int argc, char** argv) {
   cup::InstallLog(options->logLevel);
 
   try {
-    if (options->database.kind == cup::DatabaseKind::Sqlite && options->database.path != QLatin1String(":memory:")) {
+    if (options->database.kind == cup::DatabaseKind::Sqlite &&
+        options->database.path != QLatin1String(":memory:")) {
       const QString folder = QFileInfo(options->database.path).absolutePath();
-      if (!QDir().mkpath(folder)) throw std::runtime_error("cannot create the folder " + folder.toStdString());
+      if (!QDir().mkpath(folder))
+        throw std::runtime_error("cannot create the folder " + folder.toStdString());
     }
     cup::StoragePool pool(options->database, ReadPassword(options->passwordFile));
     pool.ForThisThread();  // opens and upgrades the database before anyone connects

@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "engine/ClassicShapes.h"
 #include "engine/Clamp.h"
-#include "platform/RandomSequence.h"
+#include "engine/ClassicShapes.h"
 #include "platform/Clock.h"
+#include "platform/RandomSequence.h"
 
 namespace {
 

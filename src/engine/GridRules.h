@@ -33,13 +33,13 @@ struct GridRules {
   // Hexagonal: a cell exists only where column and row have the same parity,
   // and odd columns start (top row 1) and end (Rows - 2) one row lower.
   bool Hexagonal;
-  int RowStep;            // rows from a cell to the one below it in its column
-  int RotationLimit;      // a rotation of |n| at or above this is refused
-  bool LowerOnOddShift;   // an odd sideways kick also moves down one row
+  int RowStep;                                     // rows from a cell to the one below it in its column
+  int RotationLimit;                               // a rotation of |n| at or above this is refused
+  bool LowerOnOddShift;                            // an odd sideways kick also moves down one row
   void (*Turn)(std::int64_t& x, std::int64_t& y);  // one rotation step of an offset
-  std::span<const GridStep> Neighbours;           // in the order groups are labelled
-  std::span<const LineFamily> Families;           // in the order they are removed
-  std::span<const Shape> Shapes;                  // the piece table, by kind
+  std::span<const GridStep> Neighbours;            // in the order groups are labelled
+  std::span<const LineFamily> Families;            // in the order they are removed
+  std::span<const Shape> Shapes;                   // the piece table, by kind
 };
 
 }  // namespace engine

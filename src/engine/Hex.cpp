@@ -7,8 +7,8 @@
 
 #include "engine/Clamp.h"
 #include "engine/HexShapes.h"
-#include "platform/RandomSequence.h"
 #include "platform/Clock.h"
+#include "platform/RandomSequence.h"
 
 using engine::ClampInt;
 
@@ -93,8 +93,9 @@ void GravokHex::BeginCell(int column, int row) {
   const Coord q = CellWidth() / 2;
   const Coord h = CellHeight();
   const auto point = [](Coord px, Coord py) { return QPoint(ClampInt(px), ClampInt(py)); };
-  Canvas->SetClipPolygon(QPolygon({point(x + q / 2, y), point(x + 3 * q / 2, y), point(x + 2 * q, y + h / 2),
-                                   point(x + 3 * q / 2, y + h), point(x + q / 2, y + h), point(x, y + h / 2)}));
+  Canvas->SetClipPolygon(
+      QPolygon({point(x + q / 2, y), point(x + 3 * q / 2, y), point(x + 2 * q, y + h / 2),
+                point(x + 3 * q / 2, y + h), point(x + q / 2, y + h), point(x, y + h / 2)}));
 }
 
 void GravokHex::EndPaint() { Canvas->RemoveClip(); }

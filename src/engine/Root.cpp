@@ -66,9 +66,7 @@ int GravokRoot::TopRow(Coord column) const {
   return (Grid != nullptr && Grid->Hexagonal && (column & 1)) ? 1 : 0;
 }
 
-GravokRoot::Coord GravokRoot::BottomRow(Coord column) const {
-  return Coord(Rows) - 1 - TopRow(column);
-}
+GravokRoot::Coord GravokRoot::BottomRow(Coord column) const { return Coord(Rows) - 1 - TopRow(column); }
 
 int GravokRoot::PieceCellCount() const { return std::clamp<int>(CellCount, 0, MaxPieceCells); }
 
@@ -102,8 +100,7 @@ bool GravokRoot::CellBox(Coord column, Coord row, int& drawColumn, QPoint& origi
 }
 
 platform::Rect GravokRoot::ToRect(const Box& box) {
-  const platform::Rect rect{ClampInt(box.Left), ClampInt(box.Top), ClampInt(box.Right),
-                            ClampInt(box.Bottom)};
+  const platform::Rect rect{ClampInt(box.Left), ClampInt(box.Top), ClampInt(box.Right), ClampInt(box.Bottom)};
   return rect.IsEmpty() ? platform::Rect{} : rect;
 }
 
@@ -205,8 +202,8 @@ void GravokRoot::CaptureBackground() {
   constexpr double kLargest = 1 << 15;
   QImage background;
   if (width > 0 && height > 0 && pixelWidth <= kLargest && pixelHeight <= kLargest) {
-    background = QImage(static_cast<int>(std::lround(pixelWidth)),
-                        static_cast<int>(std::lround(pixelHeight)), QImage::Format_RGB32);
+    background = QImage(static_cast<int>(std::lround(pixelWidth)), static_cast<int>(std::lround(pixelHeight)),
+                        QImage::Format_RGB32);
     background.setDevicePixelRatio(ratio);
     background.fill(Qt::black);
     platform::Canvas copy(background);

@@ -112,8 +112,7 @@ class GravokRoot {
   static void SetPauseFunction(PauseFunction pause);
 
  protected:
-  GravokRoot(platform::Canvas& canvas, const QImage* filled, const QImage* empty,
-             const QImage* deleted);
+  GravokRoot(platform::Canvas& canvas, const QImage* filled, const QImage* empty, const QImage* deleted);
 
   // ---- shared frames the variants build their operations from ----
   // Coordinates are computed in 64 bits: offsets, arguments and public fields
@@ -134,10 +133,10 @@ class GravokRoot {
   std::int32_t CellAt(Coord column, Coord row) const;
   bool IsFilled(Coord column, Coord row) const { return CellAt(column, row) != 0; }
   void SetCell(Coord column, Coord row, std::int32_t value);
-  int TopRow(Coord column) const;     // the column's top cell
+  int TopRow(Coord column) const;       // the column's top cell
   Coord BottomRow(Coord column) const;  // the column's floor cell
-  int PieceCellCount() const;         // CellCount limited to the offset arrays
-  int ShapeCount() const;             // KindCount limited to the piece table
+  int PieceCellCount() const;           // CellCount limited to the offset arrays
+  int ShapeCount() const;               // KindCount limited to the piece table
 
   // Random choice of a kind; reseeds the generator from the tick count.
   int PickKind(int n, int preferred, int avoided);

@@ -56,8 +56,7 @@ bool GravokRoot::SettleFloatingGroups() {
     if (FitsInt(bottom)) LabelGroup(c, static_cast<int>(bottom), 0);
   }
   // The cells above the floor cells, lowest rows first.
-  const int firstRow = static_cast<int>(
-      std::clamp<Coord>(Coord(Rows) - 1 - Grid->RowStep, -1, MaxRows - 1));
+  const int firstRow = static_cast<int>(std::clamp<Coord>(Coord(Rows) - 1 - Grid->RowStep, -1, MaxRows - 1));
   int label = 1;
   for (int r = firstRow; r >= 0; --r)
     for (int c = 0; c < cols; ++c)

@@ -7,8 +7,8 @@
 #include "engine/Clamp.h"
 #include "engine/GridRules.h"
 #include "engine/Root.h"
-#include "platform/RandomSequence.h"
 #include "platform/Clock.h"
+#include "platform/RandomSequence.h"
 
 using engine::ClampInt;
 using engine::FitsInt;

@@ -15,9 +15,8 @@ namespace {
 QtMessageHandler previousHandler = nullptr;
 
 void DropSoundDeviceNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtWarningMsg &&
-      (text.startsWith(QLatin1String("PulseAudioService:")) ||
-       text.startsWith(QLatin1String("No audio device detected"))))
+  if (type == QtWarningMsg && (text.startsWith(QLatin1String("PulseAudioService:")) ||
+                               text.startsWith(QLatin1String("No audio device detected"))))
     return;
   if (previousHandler)
     previousHandler(type, context, text);

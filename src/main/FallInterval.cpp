@@ -31,13 +31,11 @@ long double ModeInterval(int mode, long double lines, int randomDigit) {
 
 }  // namespace
 
-std::optional<std::uint32_t> ComputeFallInterval(int speedMode, int lines, int speedShift,
-                                                 int randomDigit) {
+std::optional<std::uint32_t> ComputeFallInterval(int speedMode, int lines, int speedShift, int randomDigit) {
   const auto base = TruncToInt64(ModeInterval(speedMode, lines, randomDigit));
   if (!base) return std::nullopt;
   const long double interval = static_cast<long double>(*base);
-  const auto adjusted =
-      TruncToInt64(interval - static_cast<long double>(speedShift) * interval * D(0.1));
+  const auto adjusted = TruncToInt64(interval - static_cast<long double>(speedShift) * interval * D(0.1));
   if (!adjusted) return std::nullopt;
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(*adjusted));
 }

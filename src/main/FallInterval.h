@@ -19,5 +19,4 @@ inline constexpr std::uint32_t kSlowestFall = 1500;
 // range, infinite or not a number) and the interval must stay as it was.
 // The result is unsigned: a negative interval arrives as a very large one.
 // The timer's limits, kFastestFall and kSlowestFall, are applied by the caller.
-std::optional<std::uint32_t> ComputeFallInterval(int speedMode, int lines, int speedShift,
-                                                 int randomDigit);
+std::optional<std::uint32_t> ComputeFallInterval(int speedMode, int lines, int speedShift, int randomDigit);

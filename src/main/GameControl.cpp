@@ -17,10 +17,10 @@
 #include "main/FallInterval.h"
 #include "main/Keys.h"
 #include "main/main.h"
-#include "platform/RandomSequence.h"
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 #include "platform/Messages.h"
+#include "platform/RandomSequence.h"
 #include "platform/Sound.h"
 #include "scores/AddScore.h"
 #include "scores/Name.h"
@@ -131,8 +131,7 @@ void TfmMain::keyReleaseEvent(QKeyEvent* event) {
   // its repeated presses; they are flagged as auto-repeat, but on X11 the
   // flag is a guess that fails on a busy desktop, so the key's own state
   // has the last word.
-  if (IsDropKey(key) && !event->isAutoRepeat() && !platform::IsKeyDown(KeyStateOf(key)))
-    DropKeyLock = false;
+  if (IsDropKey(key) && !event->isAutoRepeat() && !platform::IsKeyDown(KeyStateOf(key))) DropKeyLock = false;
 }
 
 // Escape in training: the falling piece gives way to the next one.
@@ -154,8 +153,8 @@ void TfmMain::KeyboardDrop(int virtualKey) {
   std::uint32_t t = platform::TickCount();
   bool ok = WellEngine->MoveDown(1) != 0;
   bool landed = !ok;
-  const bool allTheWay = State.DropDown || virtualKey == vk::Space || virtualKey == vk::Enter ||
-                         virtualKey == vk::Execute;
+  const bool allTheWay =
+      State.DropDown || virtualKey == vk::Space || virtualKey == vk::Enter || virtualKey == vk::Execute;
   if (ok && WellEngine->PieceY > y0 && allTheWay) {
     for (;;) {
       // Messages are handled between the steps, so the engine may be
@@ -212,8 +211,8 @@ int TfmMain::FallInterval() {
 void TfmMain::PlaySound(const QString& file, bool interrupt) {
   if (!State.SoundOn) return;
   if (!sound_) sound_ = std::make_unique<platform::SoundPlayer>(SoundFolder);
-  sound_->Play(file, interrupt ? platform::SoundPlayer::Mode::Interrupt
-                               : platform::SoundPlayer::Mode::DoNotInterrupt);
+  sound_->Play(
+      file, interrupt ? platform::SoundPlayer::Mode::Interrupt : platform::SoundPlayer::Mode::DoNotInterrupt);
 }
 
 bool TfmMain::AnyDropKeyDown() const {
@@ -244,9 +243,7 @@ void TfmMain::EngineEvent(GravokRoot& sender, EventCode code, std::int32_t) {
       break;
     case EventCode::EvShift:
     case EventCode::EvFall:
-    case EventCode::EvRotate:
-      PlaySound(QStringLiteral("move.wav"), false);
-      break;
+    case EventCode::EvRotate: PlaySound(QStringLiteral("move.wav"), false); break;
     case EventCode::EvNewPiece:
       DropKeyLock = AnyDropKeyDown();
       ShowNextPiece(false);
@@ -330,8 +327,7 @@ void TfmMain::RefreshPauseText() {
   PauseTextRect = {};
 
   if (Paused || (away && !DialogOpen)) {
-    const QString text =
-        Paused ? QStringLiteral("PAUSED") : QStringLiteral("CLICK HERE TO CONTINUE");
+    const QString text = Paused ? QStringLiteral("PAUSED") : QStringLiteral("CLICK HERE TO CONTINUE");
     // The largest size up to 16 px that fits the narrowest board.
     QFont font = pauseFont_;
     for (int px = 16; px > 8; --px) {

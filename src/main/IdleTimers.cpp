@@ -22,7 +22,8 @@ bool TfmMain::FallCanStep() const {
 }
 
 bool TfmMain::EyesFollowPointer() const {
-  return isVisible() && !isMinimized() && !State.GetShowNext() && Eyes && WellEngine && (Paused || WellEngine->GameOver);
+  return isVisible() && !isMinimized() && !State.GetShowNext() && Eyes && WellEngine &&
+         (Paused || WellEngine->GameOver);
 }
 
 void TfmMain::SyncTimers() {
@@ -64,8 +65,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
       if (!EyesTimer.isActive()) WakeEyes();
       break;
-    default:
-      break;
+    default: break;
   }
   return QWidget::eventFilter(watched, event);
 }

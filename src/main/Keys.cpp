@@ -48,10 +48,8 @@ bool IsDropKey(int virtualKey) {
     case vk::Numpad2:
     case vk::Space:
     case vk::Enter:
-    case vk::Execute:
-      return true;
-    default:
-      return false;
+    case vk::Execute: return true;
+    default: return false;
   }
 }
 

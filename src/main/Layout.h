@@ -20,14 +20,14 @@ using HexagonCorners = std::array<QPoint, 6>;  // top-left, top-right, right,
 HexagonCorners HexagonOf(int x0, int y0, int width, int& height);
 
 struct WindowLayout {
-  int Width = 0;   // client width = the hexagon's bounding box
+  int Width = 0;  // client width = the hexagon's bounding box
   int Height = 0;
   HexagonCorners Corners{};
   platform::Rect HexRect;
   QPoint CloseButton, HideButton, HelpButton;  // top-left corners
-  platform::Rect GlassRect;  // the area reserved for the well
-  QPoint Bee;                // top-left corner of the bee picture
-  QPoint MenuAnchor;         // the menu buttons are placed around it
+  platform::Rect GlassRect;                    // the area reserved for the well
+  QPoint Bee;                                  // top-left corner of the bee picture
+  QPoint MenuAnchor;                           // the menu buttons are placed around it
 };
 
 // boards: the larger width and height of the two grids' wells at the

@@ -5,10 +5,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QLinearGradient>
-#include <QPainter>
+#include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
 #include <QWindow>
@@ -22,9 +22,9 @@
 #include "main/GameTypes.h"
 #include "main/main.h"
 #include "platform/Paths.h"
+#include "platform/Pictures.h"
 #include "platform/WindowSystem.h"
 #include "platform/X11Keys.h"
-#include "platform/Pictures.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ QImage Picture(const char* name, qreal dpr) {
 // The colour of the rim's rings grows by 9 in green and blue per ring, as a
 // packed 0x00BBGGRR value whose carries are not prevented.
 QColor AddToColour(QColor c, std::uint32_t add) {
-  std::uint32_t packed = static_cast<std::uint32_t>(c.red()) |
-                         (static_cast<std::uint32_t>(c.green()) << 8) |
+  std::uint32_t packed = static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
                          (static_cast<std::uint32_t>(c.blue()) << 16);
   packed += add;
   return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
@@ -84,16 +83,16 @@ std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows,
   const GameTypeSetup& setup = kGameTypes[gameType];
   const bool hex = setup.Grid == Grid::Hex;
   const QImage* filled = hex ? &HexFill : &ClassicFill;
-  const QImage* empty = preview ? (hex ? &HexEmptyPreview : &ClassicEmptyPreview)
-                                : (hex ? &HexEmpty : &ClassicEmpty);
+  const QImage* empty =
+      preview ? (hex ? &HexEmptyPreview : &ClassicEmptyPreview) : (hex ? &HexEmpty : &ClassicEmpty);
   const QImage* removed = preview ? nullptr : (hex ? &HexDel : &ClassicDel);
   std::unique_ptr<GravokRoot> engine;
   if (hex)
-    engine = std::make_unique<GravokHex>(BackCanvas, 0, 0, cols, rows, setup.CellCount, filled,
-                                         empty, removed);
+    engine =
+        std::make_unique<GravokHex>(BackCanvas, 0, 0, cols, rows, setup.CellCount, filled, empty, removed);
   else
-    engine = std::make_unique<GravokClassic>(BackCanvas, 0, 0, cols, rows, setup.CellCount,
-                                             filled, empty, removed);
+    engine = std::make_unique<GravokClassic>(BackCanvas, 0, 0, cols, rows, setup.CellCount, filled, empty,
+                                             removed);
   engine->CellCount = setup.CellCount;
   engine->KindCount = setup.KindCount;
   return engine;
@@ -119,10 +118,9 @@ void TfmMain::Reshape() {
   // The window is as large as the larger of the two grids' wells.
   QImage scratch(1, 1, QImage::Format_RGB32);
   platform::Canvas scratchCanvas(scratch);
-  GravokHex hex(scratchCanvas, 0, 0, kHexWells[k].Cols, kHexWells[k].Rows, 4, &HexFill,
-                &HexEmpty, &HexDel);
-  GravokClassic square(scratchCanvas, 0, 0, kSquareWells[k].Cols, kSquareWells[k].Rows, 4,
-                       &ClassicFill, &ClassicEmpty, &ClassicDel);
+  GravokHex hex(scratchCanvas, 0, 0, kHexWells[k].Cols, kHexWells[k].Rows, 4, &HexFill, &HexEmpty, &HexDel);
+  GravokClassic square(scratchCanvas, 0, 0, kSquareWells[k].Cols, kSquareWells[k].Rows, 4, &ClassicFill,
+                       &ClassicEmpty, &ClassicDel);
   const QSize boards(std::max(hex.BoardWidth(), square.BoardWidth()),
                      std::max(hex.BoardHeight(), square.BoardHeight()));
 
@@ -141,8 +139,8 @@ void TfmMain::Reshape() {
   btHelp->move(Layout.HelpButton);
   for (TImageButton* b : {btClose, btHide, btHelp}) {
     b->HitRegion.Clear();
-    for (QPoint p : {QPoint(0, 0), QPoint(0, b->height()), QPoint(b->width(), b->height()),
-                     QPoint(b->width(), 0)})
+    for (QPoint p :
+         {QPoint(0, 0), QPoint(0, b->height()), QPoint(b->width(), b->height()), QPoint(b->width(), 0)})
       b->HitRegion.AddPoint(p.x(), p.y());
   }
 
@@ -153,8 +151,8 @@ void TfmMain::Reshape() {
   BackBuffer = QImage(QSize(Layout.Width, Layout.Height) * dpr, format);
   BackBuffer.setDevicePixelRatio(dpr);
   BackBuffer.fill(Qt::black);
-  BkGround.Picture = platform::RenderPicture(QStringLiteral("BkGround"),
-                                             QSize(Layout.Width, Layout.Height), dpr);
+  BkGround.Picture =
+      platform::RenderPicture(QStringLiteral("BkGround"), QSize(Layout.Width, Layout.Height), dpr);
 
   GlassRect = Layout.GlassRect;
   Bee.Left = Layout.Bee.x();
@@ -184,8 +182,8 @@ void TfmMain::ApplySettings() {
                        AppliedState.GetSize() != State.GetSize();
   if (rebuild) CreateEngines();
 
-  const bool reshape = firstRun || ((AppliedState.GetSize() == GameState::Large) !=
-                                    (State.GetSize() == GameState::Large));
+  const bool reshape =
+      firstRun || ((AppliedState.GetSize() == GameState::Large) != (State.GetSize() == GameState::Large));
   if (reshape) Reshape();
 
   WellEngine->Diagonal = State.GetDiagonal();
@@ -209,8 +207,7 @@ void TfmMain::ApplySettings() {
   DrawGlassPlate(QRect(wellOrigin, QSize(WellEngine->BoardWidth(), WellEngine->BoardHeight())));
   WellEngine->CaptureBackground();
 
-  PreviewRect = PreviewRectOf(Layout,
-                              QSize(PreviewEngine->BoardWidth(), PreviewEngine->BoardHeight()),
+  PreviewRect = PreviewRectOf(Layout, QSize(PreviewEngine->BoardWidth(), PreviewEngine->BoardHeight()),
                               QSize(PreviewEngine->CellWidth(), PreviewEngine->CellHeight()));
   PreviewEngine->OriginX = PreviewRect.Left;
   PreviewEngine->OriginY = PreviewRect.Top;
@@ -236,8 +233,8 @@ void TfmMain::ApplySettings() {
 
   Invalidate(WellEngine->DirtyRect);
   const HexagonCorners& c = Layout.Corners;
-  Invalidate({HexRect.Right - (c[2].x() - c[1].x()), HexRect.Top + 3 * btHelp->height(),
-              HexRect.Right + 10, HexRect.Bottom});
+  Invalidate({HexRect.Right - (c[2].x() - c[1].x()), HexRect.Top + 3 * btHelp->height(), HexRect.Right + 10,
+              HexRect.Bottom});
 
   DrawBorderRings();
   UpdateLabels();
@@ -359,9 +356,7 @@ void TfmMain::Invalidate(const platform::Rect& r) {
 
 // Paints what was invalidated, now rather than when the handler returns, and
 // only that.
-void TfmMain::PaintInvalidNow() {
-  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-}
+void TfmMain::PaintInvalidNow() { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); }
 
 bool TfmMain::VisibleOnScreen() const { return isVisible() && !isMinimized(); }
 

@@ -41,13 +41,11 @@ const std::array<MenuButtonPlace, 6> kMenuButtons = {{
     {&TfmMain::btScore, &TfmMain::imgScore, false, {+12, -42}, "Score table (F4)"},
     {&TfmMain::btSound, &TfmMain::imgSound, true, {-60, 0}, "Sound on or off (F5)"},
     {&TfmMain::btPause, &TfmMain::imgPause, true, {+12, 0}, "Pause (End)"},
-    {&TfmMain::btDrop, &TfmMain::imgDrop, true, {-24, +21},
-     "Drop mode: cautious or one touch"},
+    {&TfmMain::btDrop, &TfmMain::imgDrop, true, {-24, +21}, "Drop mode: cautious or one touch"},
 }};
 
 // The hexagon of a menu tile, in the button's own coordinates.
-constexpr std::array<QPoint, 6> kMenuHitHexagon = {
-    {{13, 1}, {35, 1}, {47, 21}, {35, 42}, {13, 42}, {1, 21}}};
+constexpr std::array<QPoint, 6> kMenuHitHexagon = {{{13, 1}, {35, 1}, {47, 21}, {35, 42}, {13, 42}, {1, 21}}};
 
 struct TypeButtonSource {
   TPicture TfmMain::*Source;
@@ -132,8 +130,8 @@ void TfmMain::CreateTypeButtons() {
     TImageButton* b = TypeButtons[i];
     b->move(lefts[i], btHelp->y());
     b->HitRegion.Clear();
-    for (QPoint p : {QPoint(0, 0), QPoint(0, b->height()), QPoint(b->width(), b->height()),
-                     QPoint(b->width(), 0)})
+    for (QPoint p :
+         {QPoint(0, 0), QPoint(0, b->height()), QPoint(b->width(), b->height()), QPoint(b->width(), 0)})
       b->HitRegion.AddPoint(p.x(), p.y());
   }
   SyncTypeButtons();
@@ -293,8 +291,7 @@ void TfmMain::EyesLook(const QPoint* at, bool now) {
   eyesShown_ = true;
   // Only the eyes change: the face under them is redrawn as it was.
   const auto box = [this](const EyeBox& e) {
-    return platform::Rect{Bee.Left + e.x, Bee.Top + e.y, Bee.Left + e.x + e.width,
-                          Bee.Top + e.y + e.height};
+    return platform::Rect{Bee.Left + e.x, Bee.Top + e.y, Bee.Left + e.x + e.width, Bee.Top + e.y + e.height};
   };
   const platform::Rect eyes = platform::Union(box(Eyes->LeftEye), box(Eyes->RightEye));
   if (now)

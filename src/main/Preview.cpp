@@ -63,30 +63,25 @@ void TfmMain::ShowNextPiece(bool force) {
   }
 }
 
-platform::Rect TfmMain::PreviewArea() const {
-  return State.GetShowNext() ? PreviewRect : Bee.BoundsRect();
-}
+platform::Rect TfmMain::PreviewArea() const { return State.GetShowNext() ? PreviewRect : Bee.BoundsRect(); }
 
 void TfmMain::UpdateLabels() {
   if (!WellEngine) return;
   const int score = WellEngine->Score;
   const QString scoreText = score == 0 ? QString() : QString::number(score);
   if (lbScore->text() != scoreText) lbScore->setText(scoreText);
-  const QString stateText =
-      State.Tournament ? QStringLiteral("Tournament") : QStringLiteral("Training");
+  const QString stateText = State.Tournament ? QStringLiteral("Tournament") : QStringLiteral("Training");
   if (lbState->text() != stateText) lbState->setText(stateText);
 
   const platform::Rect r = PreviewArea();
   lbScore->adjustSize();
   const int scoreTop = r.Bottom + 5;
-  lbScore->move(GlassRect.Right + (RoomAtHeight(GlassRect.Right, scoreTop + lbScore->height()) -
-                                   lbScore->width()) / 2,
-                scoreTop);
+  lbScore->move(
+      GlassRect.Right + (RoomAtHeight(GlassRect.Right, scoreTop + lbScore->height()) - lbScore->width()) / 2,
+      scoreTop);
   lbState->adjustSize();
   const int stateTop = r.Top - lbState->height() - 5;
-  lbState->move(
-      GlassRect.Right + (RoomAtHeight(GlassRect.Right, stateTop) - lbState->width()) / 2,
-      stateTop);
+  lbState->move(GlassRect.Right + (RoomAtHeight(GlassRect.Right, stateTop) - lbState->width()) / 2, stateTop);
 }
 
 int TfmMain::RoomAtHeight(int x, int y) const { return ::RoomAtHeight(Layout, x, y); }

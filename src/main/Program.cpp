@@ -54,8 +54,8 @@ std::unique_ptr<TfmMain> CreateWindows() {
   auto* fmScore = new TfmScore(fmMain.get());
   auto* fmOptions = new TfmOptions(fmMain.get());
   auto* fmName = new TfmName(fmMain.get());
-  for (QWidget* dialog : {static_cast<QWidget*>(fmScore), static_cast<QWidget*>(fmOptions),
-                          static_cast<QWidget*>(fmName)})
+  for (QWidget* dialog :
+       {static_cast<QWidget*>(fmScore), static_cast<QWidget*>(fmOptions), static_cast<QWidget*>(fmName)})
     platform::KeepCentredOnParent(*dialog);
   fmMain->SetDialogs({fmOptions, fmName, fmScore});
   return fmMain;

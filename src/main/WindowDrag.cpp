@@ -26,11 +26,9 @@ WindowDrag::Step WindowDrag::Move(Qt::MouseButtons held, QPoint global, int thre
       }
       phase_ = Phase::ByHand;
       return {Action::MoveTo, global - offset_};
-    case Phase::ByHand:
-      return {Action::MoveTo, global - offset_};
+    case Phase::ByHand: return {Action::MoveTo, global - offset_};
     case Phase::SystemMoving:
-    case Phase::Idle:
-      break;
+    case Phase::Idle: break;
   }
   return {};
 }

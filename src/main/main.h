@@ -201,9 +201,9 @@ class TfmMain : public QWidget {
   std::unique_ptr<platform::SoundPlayer> sound_;
   QPointer<QTextBrowser> help_;
   WindowDrag drag_;
-  QPoint lastLook_{-1, -1};  // where the pointer was when the eyes last followed it
-  bool eyesShown_ = false;   // the bee in BackBuffer has its pupils
-  int eyesRestTicks_ = 0;    // eyes timer ticks since the pointer last moved
+  QPoint lastLook_{-1, -1};       // where the pointer was when the eyes last followed it
+  bool eyesShown_ = false;        // the bee in BackBuffer has its pupils
+  int eyesRestTicks_ = 0;         // eyes timer ticks since the pointer last moved
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box
   QFont pauseFont_;
   QImage beeArt_;  // the bee with its transparent outline, before ComposeBee

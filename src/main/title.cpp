@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/title.h"
 
+#include <qdrawutil.h>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <qdrawutil.h>
 
 #include "main/SiteAddress.h"
 #include "platform/Browser.h"
@@ -73,11 +73,10 @@ class TClickLabel : public QLabel {
   std::function<void()> OnClick;
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    pressed_ = event->button() == Qt::LeftButton;
-  }
+  void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click && OnClick) OnClick();
   }
@@ -116,7 +115,8 @@ TfmTitle::TfmTitle(QWidget* parent)
   Bee = new QLabel(this);
   Bee->setObjectName(QStringLiteral("Bee"));
   Bee->setAlignment(Qt::AlignCenter);
-  Bee->setPixmap(QPixmap::fromImage(platform::RenderPicture(QStringLiteral("TitleBee"), devicePixelRatioF())));
+  Bee->setPixmap(
+      QPixmap::fromImage(platform::RenderPicture(QStringLiteral("TitleBee"), devicePixelRatioF())));
 
   Bevel1 = Spacer(this);
 
@@ -177,8 +177,8 @@ TfmTitle::TfmTitle(QWidget* parent)
   connect(cbDoNotShow, &QCheckBox::clicked, this, [this] { cbDoNotShowClick(); });
   PanelDoNotShow->hide();
 
-  stack_ = {{Bee, 100},   {Bevel1, 5},  {lbLinkInfo, 32}, {lbLink, 16},  {Bevel2, 5},
-            {Panel6, 42}, {Panel1, 130}, {Label13, 16},   {Panel5, 38}, {PanelDoNotShow, 17}};
+  stack_ = {{Bee, 100},   {Bevel1, 5},   {lbLinkInfo, 32}, {lbLink, 16}, {Bevel2, 5},
+            {Panel6, 42}, {Panel1, 130}, {Label13, 16},    {Panel5, 38}, {PanelDoNotShow, 17}};
   ArrangeControls();
   BuildKeyTable();
   btStart->setFocus();
@@ -225,8 +225,9 @@ int TfmTitle::ShowTitle() {
   // Palette displays cannot show the game's pictures; they are refused
   // before anything else, even when the window is switched off.
   if (ScreenDepth() <= 8) {
-    platform::ShowMessage(nullptr, QStringLiteral("Currently 256-color video mode is not supported. Please reset "
-                                                  "your video adapter to at least High Color mode."));
+    platform::ShowMessage(nullptr,
+                          QStringLiteral("Currently 256-color video mode is not supported. Please reset "
+                                         "your video adapter to at least High Color mode."));
     return mrCancel;
   }
   setResult(mrNone);

@@ -4,6 +4,9 @@
 
 #include "platform/FileLock.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,9 +14,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {

@@ -29,8 +29,7 @@ void ShowAddress(QWidget* parent, const QString& address) {
   dialog.setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(
-      QStringLiteral("No web browser could be started. Open this address in your browser:"),
-      &dialog));
+      QStringLiteral("No web browser could be started. Open this address in your browser:"), &dialog));
   auto* field = new QLineEdit(address, &dialog);
   field->setReadOnly(true);
   field->setMinimumWidth(420);

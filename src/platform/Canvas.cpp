@@ -18,8 +18,7 @@ struct Edges {
 };
 
 Edges ToEdges(const Rect& r, double scale) {
-  return {double(r.Left) * scale, double(r.Top) * scale, double(r.Right) * scale,
-          double(r.Bottom) * scale};
+  return {double(r.Left) * scale, double(r.Top) * scale, double(r.Right) * scale, double(r.Bottom) * scale};
 }
 
 QRectF ToQRectF(const Edges& e) { return QRectF(e.left, e.top, e.Width(), e.Height()); }
@@ -94,11 +93,11 @@ void Canvas::CopyRect(const Rect& dest, const QImage& source, const Rect& source
   const double sx = to.Width() / from.Width();
   const double sy = to.Height() / from.Height();
   const Edges target{to.left + (trimmed.left - from.left) * sx, to.top + (trimmed.top - from.top) * sy,
-                     to.left + (trimmed.right - from.left) * sx,
-                     to.top + (trimmed.bottom - from.top) * sy};
+                     to.left + (trimmed.right - from.left) * sx, to.top + (trimmed.bottom - from.top) * sy};
 
   if (clip_ && sx == 1 && sy == 1 && ratio == 1) {
-    const QRect dest(QPoint(int(target.left), int(target.top)), QPoint(int(target.right) - 1, int(target.bottom) - 1));
+    const QRect dest(QPoint(int(target.left), int(target.top)),
+                     QPoint(int(target.right) - 1, int(target.bottom) - 1));
     if (dest.left() == target.left && dest.top() == target.top &&
         CopyClippedRows(dest, source, QPoint(int(trimmed.left), int(trimmed.top))))
       return;

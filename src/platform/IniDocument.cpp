@@ -9,9 +9,7 @@
 namespace platform {
 namespace {
 
-bool SameName(const QString& a, const QString& b) {
-  return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+bool SameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 std::optional<int> ParseDecimal(const QString& text) {
   const QString t = text.trimmed();
@@ -22,8 +20,7 @@ std::optional<int> ParseDecimal(const QString& text) {
     if (t[j] < QLatin1Char('0') || t[j] > QLatin1Char('9')) return std::nullopt;
   bool ok = false;
   const qlonglong v = t.toLongLong(&ok, 10);
-  if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-    return std::nullopt;
+  if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(v);
 }
 

@@ -50,8 +50,8 @@ class IniDocument {
   struct Line {
     QByteArray raw;  // without the '\n'; a CR before it stays here
     Kind kind = Kind::Other;
-    QString name;    // section name, or decoded key name
-    QString value;   // trimmed value of a key
+    QString name;   // section name, or decoded key name
+    QString value;  // trimmed value of a key
   };
 
   static Line Classify(QByteArray raw, bool first);

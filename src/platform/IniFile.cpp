@@ -50,9 +50,7 @@ std::optional<int> IniFile::ReadOptionalInteger(const QString& section, const QS
   return Load().ReadOptionalInteger(section, key);
 }
 
-QStringList IniFile::ReadSectionKeys(const QString& section) const {
-  return Load().SectionKeys(section);
-}
+QStringList IniFile::ReadSectionKeys(const QString& section) const { return Load().SectionKeys(section); }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
   Update([&](IniDocument& doc) { doc.WriteInteger(section, key, value); });

@@ -18,8 +18,8 @@ void AppendEscaped(QString& out, const QString& chars) {
 }
 
 bool AlwaysEscaped(char32_t c) {
-  return c == U'%' || c == U'=' || c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 ||
-         c == 0x2029 || c == 0xFEFF;
+  return c == U'%' || c == U'=' || c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+         c == 0xFEFF;
 }
 
 int HexValue(char c) {

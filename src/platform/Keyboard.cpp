@@ -52,10 +52,8 @@ bool HeldBackWhileWaiting(QEvent::Type type) {
     case QEvent::FocusOut:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
-    case QEvent::Close:
-      return true;
-    default:
-      return false;
+    case QEvent::Close: return true;
+    default: return false;
   }
 }
 
@@ -109,11 +107,8 @@ bool KeyboardMonitor::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
-    case QEvent::ApplicationDeactivate:
-      down_.clear();
-      break;
-    default:
-      break;
+    case QEvent::ApplicationDeactivate: down_.clear(); break;
+    default: break;
   }
   if (waiting_ && HeldBackWhileWaiting(event->type())) return true;
   return QObject::eventFilter(watched, event);

@@ -48,7 +48,7 @@ class KeyboardMonitor : public QObject {
 
  private:
   PhysicalReader physical_;
-  QSet<int> down_;       // Key values seen pressed and not yet released
+  QSet<int> down_;        // Key values seen pressed and not yet released
   bool waiting_ = false;  // inside Wait, taking in events
 };
 

@@ -4,12 +4,12 @@
 
 #include <QFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -93,14 +93,11 @@ MoveResult MoveFileNoReplace(const QString& from, const QString& to) {
   if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
     return MoveResult::Moved;
   switch (errno) {
-    case EEXIST:
-      return MoveResult::TargetExists;
+    case EEXIST: return MoveResult::TargetExists;
     case EXDEV:   // another file system
     case EINVAL:  // a file system that does not know "no replace"
-    case ENOSYS:
-      return MoveByCopy(source, target);
-    default:
-      return MoveResult::Failed;
+    case ENOSYS: return MoveByCopy(source, target);
+    default: return MoveResult::Failed;
   }
 }
 

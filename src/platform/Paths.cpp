@@ -127,7 +127,8 @@ QString FindDataFile(const QString& relative) {
     if (QFileInfo(candidate).isFile()) return QFileInfo(candidate).absoluteFilePath();
   }
   for (const QString& folder : {QStringLiteral("games/") + kAppFolder, kAppFolder}) {
-    const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, folder + '/' + relative);
+    const QString found =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, folder + '/' + relative);
     if (!found.isEmpty()) return found;
   }
   return {};

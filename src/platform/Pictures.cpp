@@ -29,6 +29,7 @@ struct Entry {
 
 // Natural sizes. The window's layout numbers follow from these, so every SVG
 // must declare exactly this size (checked by the tests).
+// clang-format off
 constexpr std::array kCatalogue{
     Entry{"BkGround", 389, 291},
     Entry{"Bee", 150, 106},
@@ -61,6 +62,7 @@ constexpr std::array kCatalogue{
     Entry{"btInternetGlyph", 20, 20},
     Entry{"AppIcon", 256, 256},
 };
+// clang-format on
 
 const Entry* Find(const QString& name) {
   for (const Entry& e : kCatalogue)

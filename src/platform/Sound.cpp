@@ -21,8 +21,7 @@ QStringList ModuleCandidates() {
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(QString folder, QObject* parent)
-    : QObject(parent), folder_(std::move(folder)) {}
+SoundPlayer::SoundPlayer(QString folder, QObject* parent) : QObject(parent), folder_(std::move(folder)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 

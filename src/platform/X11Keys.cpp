@@ -24,7 +24,10 @@ std::optional<bool> PhysicalKeyState(Key key) {
     case Key::Down: syms[0] = XK_Down; break;
     case Key::Numpad2: syms[0] = XK_KP_2; break;
     case Key::Space: syms[0] = XK_space; break;
-    case Key::Enter: syms[0] = XK_Return; syms[1] = XK_KP_Enter; break;
+    case Key::Enter:
+      syms[0] = XK_Return;
+      syms[1] = XK_KP_Enter;
+      break;
     case Key::Execute: syms[0] = XK_Execute; break;
   }
   char keys[32];
@@ -44,8 +47,7 @@ std::optional<Qt::MouseButtons> PhysicalMouseButtons() {
   Window root = 0, child = 0;
   int rootX = 0, rootY = 0, x = 0, y = 0;
   unsigned int mask = 0;
-  if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
-                     &mask))
+  if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask))
     return std::nullopt;
   Qt::MouseButtons buttons;
   if (mask & Button1Mask) buttons |= Qt::LeftButton;

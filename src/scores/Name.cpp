@@ -44,7 +44,8 @@ bool IsBlankOnly(const QString& text) {
 
 }  // namespace
 
-TfmName::TfmName(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TfmName::TfmName(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
   setFont(platform::PixelFont("MS Sans Serif", 11));
   platform::UseInfoColours(*this);

@@ -3,8 +3,8 @@
 // Publishing a tournament result: the best unpublished one of the shown game
 // type, or (after a double click) one published before. The result goes to
 // the tournament server as an address opened in the player's browser.
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QIntValidator>
 #include <QLabel>
@@ -45,7 +45,8 @@ std::optional<std::int32_t> AskTournamentNumber(QWidget* parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   ok->setEnabled(false);
-  QObject::connect(number, &QLineEdit::textChanged, ok, [number, ok] { ok->setEnabled(number->hasAcceptableInput()); });
+  QObject::connect(number, &QLineEdit::textChanged, ok,
+                   [number, ok] { ok->setEnabled(number->hasAcceptableInput()); });
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, number] {
     if (number->hasAcceptableInput()) dialog.accept();
   });
@@ -89,12 +90,11 @@ void TfmScore::btInternetClick() {
     scores::SortKeys() = {TSortMode::smScoreTypeDesc, TSortMode::smScoreDesc, TSortMode::smDateDesc};
     scores::SortList(*list);
     switch (scores::ScoreRecord(list->first()).GetScoreType()) {
-      case scores::UnpublishedResult:
-        PublishRecord(0);
-        break;
+      case scores::UnpublishedResult: PublishRecord(0); break;
       case scores::PublishedResult:
-        platform::ShowMessage(this, QStringLiteral("All best results are already published! You can repeat "
-                                                   "publishing by double clicking on the corresponding record."));
+        platform::ShowMessage(this,
+                              QStringLiteral("All best results are already published! You can repeat "
+                                             "publishing by double clicking on the corresponding record."));
         break;
       default:
         platform::ShowMessage(this, QStringLiteral("You can not publish result of a training game!"));

@@ -62,8 +62,8 @@ std::optional<ResultBlockBytes> ResultBlock(const ScoreRecord& record, const Pla
   return block;
 }
 
-QString ResultAddress(const ScoreRecord& record, const PlayerIdentity& identity,
-                      const ScrambleTable& table, const QString& baseUrl) {
+QString ResultAddress(const ScoreRecord& record, const PlayerIdentity& identity, const ScrambleTable& table,
+                      const QString& baseUrl) {
   const auto block = ResultBlock(record, identity);
   if (!block) return QString();
   QString digits;

@@ -47,8 +47,8 @@ std::optional<ResultBlockBytes> ResultBlock(const ScoreRecord& record, const Pla
 
 // baseUrl + "cgi-bin/selvanor.pl?res=" + the scrambled block as 84 digits
 // (three per byte). Empty when there is nothing to publish.
-QString ResultAddress(const ScoreRecord& record, const PlayerIdentity& identity,
-                      const ScrambleTable& table, const QString& baseUrl);
+QString ResultAddress(const ScoreRecord& record, const PlayerIdentity& identity, const ScrambleTable& table,
+                      const QString& baseUrl);
 // The same with the build's table and server.
 QString ResultAddress(const ScoreRecord& record, const PlayerIdentity& identity);
 

@@ -147,8 +147,7 @@ LoadStatus LoadFromFile(const QString& path, ScoreLists& lists) {
   };
   try {
     for (ScoreList& list : lists) list.clear();
-    const std::unique_ptr<QIODevice> file =
-        Opener() ? Opener()(path) : std::make_unique<QFile>(path);
+    const std::unique_ptr<QIODevice> file = Opener() ? Opener()(path) : std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
       // Only a file that is not there is an empty table; one that cannot be
       // opened (no read permission, a folder in its place) holds records.

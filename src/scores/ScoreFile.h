@@ -34,9 +34,9 @@ enum class SaveStatus {
   WriteFailed,  // a write failed: "Cannot save file!", the old file is left whole
   Error,        // an unexpected error, written to the failure log; the old file is left whole
   // Only for changes (ScoreChange.h), which reload the file first:
-  ReadFailed,   // the reload failed: "Cannot save file!", the file is not touched
-  Busy,         // another writer held the file for the whole wait: nothing saved, nothing said
-  Unchanged,    // the change found nothing to do: nothing saved
+  ReadFailed,  // the reload failed: "Cannot save file!", the file is not touched
+  Busy,        // another writer held the file for the whole wait: nothing saved, nothing said
+  Unchanged,   // the change found nothing to do: nothing saved
 };
 
 // Where "Cannot save file!" goes. The score window installs a message box;

@@ -78,7 +78,9 @@ QString FieldSeparator(const QString& format, const QString& fallback) {
 }
 
 // A literal piece of a QDateTime format.
-QString Quoted(QString text) { return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
+QString Quoted(QString text) {
+  return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
 
 // Hands every cell to the form's LBDrawCell; the text columns keep Qt's
 // own drawing.
@@ -100,27 +102,28 @@ class CellPainter : public QStyledItemDelegate {
 
 int TfmScore::IconFor(int column, const QString& cellText) {
   switch (column) {
-    case 0:
-      return cellText.isEmpty() ? 4 : 3;
+    case 0: return cellText.isEmpty() ? 4 : 3;
     case 1:
       if (cellText == QLatin1String("1")) return 2;  // published
       if (cellText == QLatin1String("2")) return 1;  // not yet published
       return 0;
-    default:
-      return -1;
+    default: return -1;
   }
 }
 
-bool TfmScore::LBDrawCell(QPainter& painter, const QStyleOptionViewItem& cell, const QModelIndex& index) const {
+bool TfmScore::LBDrawCell(QPainter& painter, const QStyleOptionViewItem& cell,
+                          const QModelIndex& index) const {
   const int icon = IconFor(index.column(), index.data().toString());
   if (icon < 0) return false;
-  const QPalette::ColorGroup group = (cell.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+  const QPalette::ColorGroup group =
+      (cell.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
   const bool selected = cell.state & QStyle::State_Selected;
   painter.fillRect(cell.rect, cell.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
   const QImage& image = Images[static_cast<std::size_t>(icon)];
   if (image.isNull()) return true;
   const QRect& r = cell.rect;
-  painter.drawImage(QPoint(r.left() + (r.width() - kIconSize) / 2, r.top() + (r.height() - kIconSize) / 2), image);
+  painter.drawImage(QPoint(r.left() + (r.width() - kIconSize) / 2, r.top() + (r.height() - kIconSize) / 2),
+                    image);
   return true;
 }
 

@@ -9,7 +9,8 @@
 
 namespace scores {
 
-// One sort key with its direction.
+// One sort key with its direction; each key's two directions share a line.
+// clang-format off
 enum class TSortMode : std::uint8_t {
   smGameTypeAsc, smGameTypeDesc,
   smScoreTypeAsc, smScoreTypeDesc,
@@ -17,6 +18,7 @@ enum class TSortMode : std::uint8_t {
   smDateAsc, smDateDesc,
   smNameAsc, smNameDesc,
 };
+// clang-format on
 
 using SortKeyList = std::vector<TSortMode>;
 

@@ -13,8 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -68,8 +68,7 @@ QPushButton* GlyphButton(const QString& caption, const QString& picture, QWidget
     button->setIcon(QIcon(QPixmap::fromImage(glyph)));
     button->setIconSize(glyph.deviceIndependentSize().toSize());
   }
-  button->resize(std::max(kGlyphButtonSize.width(), button->sizeHint().width()),
-                 kGlyphButtonSize.height());
+  button->resize(std::max(kGlyphButtonSize.width(), button->sizeHint().width()), kGlyphButtonSize.height());
   return button;
 }
 
@@ -200,15 +199,15 @@ scores::ScoreList* TfmScore::CurrentList() {
   return &scores::Lists()[static_cast<std::size_t>(type)];
 }
 
-void TfmScore::AddScore(int gameType, int score, const QString& info, const QString& name,
-                        bool tournament) {
+void TfmScore::AddScore(int gameType, int score, const QString& info, const QString& name, bool tournament) {
   if (gameType < 0 || gameType > 3) return;
   cbGame->setCurrentIndex(gameType);
   // Reloads the file (so the lists match it), appends and saves; a failed
   // save has already shown its message through the sink.
   ChangeScores(scores::AppendRecord(
       gameType,
-      scores::BuildScoreRecord(gameType, score, info, name, tournament, QDateTime::currentDateTime()).Bytes()));
+      scores::BuildScoreRecord(gameType, score, info, name, tournament, QDateTime::currentDateTime())
+          .Bytes()));
   RefreshTable();
 }
 
@@ -217,7 +216,8 @@ scores::SaveStatus TfmScore::ChangeScores(const scores::ScoreChange& change) {
   // and the caller's RefreshTable rebuilds them from the reloaded lists.
   const scores::ScoreLists shown = scores::Lists();
   for (;;) {
-    const scores::SaveStatus status = scores::ChangeScoreFile(platform::ScorePath(), scores::Lists(), change, LockWait);
+    const scores::SaveStatus status =
+        scores::ChangeScoreFile(platform::ScorePath(), scores::Lists(), change, LockWait);
     if (status != scores::SaveStatus::Busy ||
         !platform::AskYesNo(this, QStringLiteral("Score file is in use by another program! Try again?")))
       return status;

@@ -16,7 +16,13 @@ class GameState {
   enum GameTypeCode : std::int32_t { HexGravok = 0, HexQuinzo = 1, ClassicGravok = 2, ClassicQuinzo = 3 };
   enum SizeCode : std::int32_t { Small = 0, Standard = 1, Large = 2 };
   enum SpeedCode : std::int32_t {
-    FullManual = 0, Slow = 1, Medium = 2, Fast = 3, Accelerating = 4, Random = 5, TournamentSpeed = 6
+    FullManual = 0,
+    Slow = 1,
+    Medium = 2,
+    Fast = 3,
+    Accelerating = 4,
+    Random = 5,
+    TournamentSpeed = 6
   };
 
   // Zeroes every field, then loads from path (a blank path reads nothing and

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Options.h"
 
+#include <qdrawutil.h>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -25,8 +25,9 @@ namespace {
 const QStringList kGameTypes = {QStringLiteral("Hex gravok"), QStringLiteral("Hex quinzo"),
                                 QStringLiteral("Classic gravok"), QStringLiteral("Classic quinzo")};
 const QStringList kSizes = {QStringLiteral("Small"), QStringLiteral("Standard"), QStringLiteral("Large")};
-const QStringList kSpeeds = {QStringLiteral("Full manual"), QStringLiteral("Slow"), QStringLiteral("Medium"),
-                             QStringLiteral("Fast"), QStringLiteral("Accelerating"), QStringLiteral("Random"),
+const QStringList kSpeeds = {QStringLiteral("Full manual"),  QStringLiteral("Slow"),
+                             QStringLiteral("Medium"),       QStringLiteral("Fast"),
+                             QStringLiteral("Accelerating"), QStringLiteral("Random"),
                              QStringLiteral("Tournament")};
 // The trailing blank belongs to the text.
 const QStringList kPlayModes = {QStringLiteral("Internet tournament "), QStringLiteral("Training")};
@@ -166,7 +167,8 @@ TfmOptions::TfmOptions(QWidget* parent)
   cbSpeed = MakeList(gbTraining, kSpeeds, QRect(102, 40, 206, 21));
   Label3 = MakeLabel(gbTraining, QStringLiteral("Preview next piece"), QRect(202, 68, 90, 13));
   cbShowNext = MakeCheck(gbTraining, QRect(294, 64, 16, 25));
-  Label5 = MakeLabel(gbTraining, QStringLiteral("Left/Right keys moves figure by diagonal"), QRect(97, 89, 193, 13));
+  Label5 = MakeLabel(gbTraining, QStringLiteral("Left/Right keys moves figure by diagonal"),
+                     QRect(97, 89, 193, 13));
   cbDiagonal = MakeCheck(gbTraining, QRect(294, 85, 15, 25));
   cbDiagonal->setChecked(true);
   Label1->setBuddy(cbSize);

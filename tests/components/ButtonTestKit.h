@@ -14,9 +14,9 @@
 #include <functional>
 #include <vector>
 
+#include "QtPrinters.h"
 #include "components/imagebtn.h"
 #include "platform/Clock.h"
-#include "QtPrinters.h"
 
 // Injected time for the button animations: the tick count stands still
 // until a frame is held, and each hold is logged with what was on show.
@@ -51,7 +51,8 @@ inline QColor FrameColour(int i) { return QColor(QColor::fromHsv((i * 67) % 360,
 
 inline QImage Strip(int frames, QSize frame, qreal ratio = 1.0, bool alpha = true) {
   const QSize physical(qRound(frame.width() * ratio), qRound(frame.height() * ratio));
-  QImage strip(physical.width() * frames, physical.height(), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  QImage strip(physical.width() * frames, physical.height(),
+               alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   QPainter p(&strip);
   for (int i = 0; i < frames; ++i) {
     p.fillRect(i * physical.width(), 0, physical.width(), physical.height(), FrameColour(i));

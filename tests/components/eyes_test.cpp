@@ -26,13 +26,13 @@ struct LookCase {
 
 TEST(Eyes, PupilsTurnTowardThePoint) {
   const LookCase cases[] = {
-      {{45, 31}, {45, 31}, {76, 31}},      // at the left eye's centre: the right eye looks at it
-      {{1000, 31}, {48, 31}, {84, 31}},    // far right: full deflection
-      {{56, -1000}, {45, 23}, {80, 23}},   // far above
-      {{56, 1000}, {45, 39}, {80, 39}},    // far below
-      {{156, 31}, {45, 31}, {80, 31}},     // between Mid and Far: barely turned
-      {{90, 31}, {48, 31}, {84, 31}},      // on the face: straight at it
-      {{56, 71}, {46, 37}, {77, 36}},      // just past Near
+      {{45, 31}, {45, 31}, {76, 31}},     // at the left eye's centre: the right eye looks at it
+      {{1000, 31}, {48, 31}, {84, 31}},   // far right: full deflection
+      {{56, -1000}, {45, 23}, {80, 23}},  // far above
+      {{56, 1000}, {45, 39}, {80, 39}},   // far below
+      {{156, 31}, {45, 31}, {80, 31}},    // between Mid and Far: barely turned
+      {{90, 31}, {48, 31}, {84, 31}},     // on the face: straight at it
+      {{56, 71}, {46, 37}, {77, 36}},     // just past Near
   };
   // The face's place in the window must not matter.
   for (QPoint face : {QPoint(0, 0), QPoint(137, 41)}) {
@@ -42,8 +42,8 @@ TEST(Eyes, PupilsTurnTowardThePoint) {
     TEyes eyes = BeeEyes(bee);
     for (const LookCase& c : cases) {
       eyes.LookAt(face.x() + c.at.x(), face.y() + c.at.y());
-      EXPECT_EQ(eyes.LeftPupil, c.left) << "face at " << face.x() << "," << face.y() << ", point " << c.at.x()
-                                        << "," << c.at.y();
+      EXPECT_EQ(eyes.LeftPupil, c.left)
+          << "face at " << face.x() << "," << face.y() << ", point " << c.at.x() << "," << c.at.y();
       EXPECT_EQ(eyes.RightPupil, c.right) << "point " << c.at.x() << "," << c.at.y();
     }
   }

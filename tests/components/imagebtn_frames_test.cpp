@@ -71,6 +71,7 @@ struct SetterCase {
 };
 
 TEST(ImageButtonFrames, SettersKeepTheirValuesInRange) {
+  // clang-format off
   const SetterCase cases[] = {
       {"FrameIndex 7", [](TImageButton& b) { b.SetFrameIndex(7); }, 4, 50, 0, 3, 3, true, {50, 44}},
       {"FrameIndex -2", [](TImageButton& b) { b.SetFrameIndex(-2); }, 4, 50, 0, 3, 0, false, {50, 44}},
@@ -86,6 +87,7 @@ TEST(ImageButtonFrames, SettersKeepTheirValuesInRange) {
       {"NumFrames 2", [](TImageButton& b) { b.SetNumFrames(2); }, 2, 100, 0, 3, 2, true, {100, 44}},
       {"NumFrames 0", [](TImageButton& b) { b.SetNumFrames(0); }, 1, 50, 0, 3, 2, true, {50, 44}},
   };
+  // clang-format on
   for (const SetterCase& c : cases) {
     SCOPED_TRACE(c.name);
     QWidget parent;

@@ -11,9 +11,9 @@
 
 CupServer::CupServer(const QString& dataDir, const QStringList& extraArguments) {
   process_.setProgram(QStringLiteral(GRAVOK_CUPD));
-  process_.setArguments(
-      QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data-dir"), dataDir} +
-      extraArguments);
+  process_.setArguments(QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                                    QStringLiteral("--data-dir"), dataDir} +
+                        extraArguments);
   process_.start();
   // The server names its port in its first line once it listens.
   const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/"));
@@ -51,7 +51,8 @@ Reply Fetch(const QString& url, const QByteArray& postBody) {
   if (postBody.isNull()) {
     reply = manager.get(request);
   } else {
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
     reply = manager.post(request, postBody);
   }
   QEventLoop loop;

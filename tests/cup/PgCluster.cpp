@@ -12,7 +12,8 @@ namespace {
 
 QString FindPostgresBin() {
   const QDir versions(QStringLiteral("/usr/lib/postgresql"));
-  for (const QString& version : versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed)) {
+  for (const QString& version :
+       versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed)) {
     const QString bin = versions.filePath(version + QStringLiteral("/bin"));
     if (QFile::exists(bin + QStringLiteral("/initdb"))) return bin;
   }
@@ -64,22 +65,24 @@ bool PgCluster::Start(QString* why) {
     return false;
   }
   asPostgres_ = geteuid() == 0;
-  if (asPostgres_ && QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres"), dir_.path()}) != 0) {
+  if (asPostgres_ &&
+      QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres"), dir_.path()}) != 0) {
     *why = QStringLiteral("cannot give the cluster folder to the postgres user");
     return false;
   }
   const QString data = dir_.filePath(QStringLiteral("data"));
-  if (Run(QStringLiteral("initdb"), {QStringLiteral("-D"), data, QStringLiteral("-A"), QStringLiteral("trust"),
-                                     QStringLiteral("-U"), QStringLiteral("cup"), QStringLiteral("--no-sync")}) != 0) {
+  if (Run(QStringLiteral("initdb"),
+          {QStringLiteral("-D"), data, QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
+           QStringLiteral("cup"), QStringLiteral("--no-sync")}) != 0) {
     *why = QStringLiteral("initdb failed");
     return false;
   }
   port_ = FreePort();
   const QString options =
       QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(port_).arg(dir_.path());
-  if (Run(QStringLiteral("pg_ctl"),
-          {QStringLiteral("-D"), data, QStringLiteral("-o"), options, QStringLiteral("-l"),
-           dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("start")}) != 0) {
+  if (Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data, QStringLiteral("-o"), options,
+                                     QStringLiteral("-l"), dir_.filePath(QStringLiteral("server.log")),
+                                     QStringLiteral("-w"), QStringLiteral("start")}) != 0) {
     *why = QStringLiteral("pg_ctl start failed");
     return false;
   }
@@ -89,15 +92,18 @@ bool PgCluster::Start(QString* why) {
 
 PgCluster::~PgCluster() {
   if (running_) {
-    Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-m"),
-                                   QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+    Run(QStringLiteral("pg_ctl"),
+        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+         QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
   }
 }
 
 std::optional<cup::DatabaseUrl> PgCluster::NewDatabase() {
   const QString name = QStringLiteral("cup%1").arg(++databases_);
-  if (Run(QStringLiteral("createdb"), {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
-                                       QString::number(port_), QStringLiteral("-U"), QStringLiteral("cup"), name}) != 0)
+  if (Run(QStringLiteral("createdb"),
+          {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port_),
+           QStringLiteral("-U"), QStringLiteral("cup"), name}) != 0)
     return std::nullopt;
-  return cup::ParseDatabaseUrl(QStringLiteral("postgresql://cup@127.0.0.1:%1/%2").arg(port_).arg(name), nullptr);
+  return cup::ParseDatabaseUrl(QStringLiteral("postgresql://cup@127.0.0.1:%1/%2").arg(port_).arg(name),
+                               nullptr);
 }

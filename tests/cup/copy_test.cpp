@@ -65,7 +65,8 @@ TEST(CopyCup, MovesACupToPostgresAndBackWithNumbersAndRanksKept) {
   // A second copy onto a cup is refused and changes nothing.
   EXPECT_THROW(cup::CopyCup(SqliteIn(dir, "first.sqlite"), *postgres), cup::StorageError);
   EXPECT_EQ(moved->ResultCount(), 30);
-  EXPECT_THROW(cup::CopyCup(SqliteIn(dir, "misspelt.sqlite"), SqliteIn(dir, "other.sqlite")), cup::StorageError);
+  EXPECT_THROW(cup::CopyCup(SqliteIn(dir, "misspelt.sqlite"), SqliteIn(dir, "other.sqlite")),
+               cup::StorageError);
 }
 
 }  // namespace

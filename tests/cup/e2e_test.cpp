@@ -27,7 +27,8 @@
 namespace {
 
 std::int32_t JoinedNumber(const Reply& reply) {
-  const auto match = QRegularExpression(QStringLiteral("id=\"number\">(\\d+)<")).match(QString::fromUtf8(reply.body));
+  const auto match =
+      QRegularExpression(QStringLiteral("id=\"number\">(\\d+)<")).match(QString::fromUtf8(reply.body));
   return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
@@ -93,7 +94,8 @@ TEST_P(CupEndToEndOn, APublishedResultReachesEveryPageOnce) {
     EXPECT_EQ(r.body.count("4321"), page == server.Base() ? 2 : 1) << "the result is listed once";
   }
 
-  const QJsonObject standings = QJsonDocument::fromJson(Fetch(server.Base() + "api/standings?type=3").body).object();
+  const QJsonObject standings =
+      QJsonDocument::fromJson(Fetch(server.Base() + "api/standings?type=3").body).object();
   const QJsonArray rows = standings[QStringLiteral("standings")].toArray();
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0][QStringLiteral("player")].toInt(), number);
@@ -155,8 +157,8 @@ TEST(CupEndToEnd, TwoServersOnOnePostgresDatabaseStoreEachResultOnceAndLoseNoneO
     CupServer& first = i % 2 ? b : a;
     CupServer& second = i % 2 ? a : b;
     const auto address = [&](const CupServer& s) {
-      return scores::ResultAddress(Record(i % 4, 100 + i), {i % 3 ? one : two, 1}, scores::BuildScrambleTable(),
-                                   s.Base());
+      return scores::ResultAddress(Record(i % 4, 100 + i), {i % 3 ? one : two, 1},
+                                   scores::BuildScrambleTable(), s.Base());
     };
     const Reply stored = Fetch(address(first));
     EXPECT_TRUE(stored.body.contains("Result recorded")) << i;
@@ -237,10 +239,13 @@ TEST(CupEndToEnd, ResultsAnsweredAsRecordedSurviveSigkillOfOneServerUnderLoad) {
   for (int i = 0; i < kSubmissions; ++i) {
     const std::int32_t player = players[i % 4];
     const int score = 1000 + i;
-    const QString address = scores::ResultAddress(Record((i / 4) % 4, score), {player, 1},
-                                                   scores::BuildScrambleTable(), QStringLiteral("http://cup/"));
-    submissions.push_back({player, score, address.mid(QStringLiteral("http://cup").size()).toLatin1(),
-                           (i / kClients) % 2 ? portB : portA, {}});
+    const QString address = scores::ResultAddress(
+        Record((i / 4) % 4, score), {player, 1}, scores::BuildScrambleTable(), QStringLiteral("http://cup/"));
+    submissions.push_back({player,
+                           score,
+                           address.mid(QStringLiteral("http://cup").size()).toLatin1(),
+                           (i / kClients) % 2 ? portB : portA,
+                           {}});
   }
 
   // Server A dies once a third of the submissions are answered (or not),
@@ -281,7 +286,8 @@ TEST(CupEndToEnd, ResultsAnsweredAsRecordedSurviveSigkillOfOneServerUnderLoad) {
   for (const Submission* s : unanswered) {
     const Reply again = BlockingGet(portB, s->target);
     EXPECT_EQ(again.status, 200) << s->score;
-    EXPECT_TRUE(again.body.contains("Result recorded") || again.body.contains("already recorded")) << s->score;
+    EXPECT_TRUE(again.body.contains("Result recorded") || again.body.contains("already recorded"))
+        << s->score;
   }
 
   // Each result is stored exactly once.
@@ -325,16 +331,20 @@ TEST(CupEndToEnd, OversizedSlowAndSurplusConnectionsAreRefusedAndChangeNothing) 
     const char* status;
   } cases[] = {
       {"a megabyte of query",
-       "GET /cgi-bin/selvanor.pl?res=" + QByteArray(1 << 20, '1') + " HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 414"},
-      {"a megabyte of header", "GET / HTTP/1.1\r\nHost: x\r\nX-Junk: " + QByteArray(1 << 20, 'j') + "\r\n\r\n",
-       "HTTP/1.1 431"},
-      {"a large body", "POST /join HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n" + QByteArray(100000, 'a'),
+       "GET /cgi-bin/selvanor.pl?res=" + QByteArray(1 << 20, '1') + " HTTP/1.1\r\nHost: x\r\n\r\n",
+       "HTTP/1.1 414"},
+      {"a megabyte of header",
+       "GET / HTTP/1.1\r\nHost: x\r\nX-Junk: " + QByteArray(1 << 20, 'j') + "\r\n\r\n", "HTTP/1.1 431"},
+      {"a large body",
+       "POST /join HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n" + QByteArray(100000, 'a'),
        "HTTP/1.1 413"},
       {"a name in invalid UTF-8",
-       "POST /join HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 11\r\n\r\n"
+       "POST /join HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+       "11\r\n\r\n"
        "name=%FF%FE",
        "HTTP/1.1 400"},
-      {"random query", "GET /cgi-bin/selvanor.pl?%00=%ZZ&res=1;2 HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400"},
+      {"random query", "GET /cgi-bin/selvanor.pl?%00=%ZZ&res=1;2 HTTP/1.1\r\nHost: x\r\n\r\n",
+       "HTTP/1.1 400"},
   };
   for (const auto& c : cases) EXPECT_TRUE(StatusLine(port, c.request).startsWith(c.status)) << c.what;
 

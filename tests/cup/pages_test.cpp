@@ -18,7 +18,8 @@ const struct {
   QString shown;
 } kHostileNames[] = {
     {QStringLiteral("<script>alert(1)</script>"), QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")},
-    {QStringLiteral("\"><img src=x onerror=alert(1)>"), QStringLiteral("&quot;&gt;&lt;img src=x onerror=alert(1)&gt;")},
+    {QStringLiteral("\"><img src=x onerror=alert(1)>"),
+     QStringLiteral("&quot;&gt;&lt;img src=x onerror=alert(1)&gt;")},
     {QStringLiteral("' onmouseover='x"), QStringLiteral("&#39; onmouseover=&#39;x")},
     {QStringLiteral("Tom & Jerry"), QStringLiteral("Tom &amp; Jerry")},
     {QStringLiteral("%1 %2 %3"), QStringLiteral("%1 %2 %3")},  // not a placeholder of the page
@@ -27,7 +28,8 @@ const struct {
 void ExpectOnlyEscaped(const QByteArray& page, const QString& typed, const QString& shown) {
   const QString html = QString::fromUtf8(page);
   EXPECT_TRUE(html.contains(shown)) << qPrintable(typed);
-  if (typed.contains(QLatin1Char('<')) || typed.contains(QLatin1Char('"')) || typed.contains(QLatin1Char('\''))) {
+  if (typed.contains(QLatin1Char('<')) || typed.contains(QLatin1Char('"')) ||
+      typed.contains(QLatin1Char('\''))) {
     EXPECT_FALSE(html.contains(typed)) << qPrintable(typed);
   }
   EXPECT_FALSE(html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
@@ -40,8 +42,9 @@ TEST(Pages, EveryPageEscapesWhatAPlayerTyped) {
     home.standings[1] = {{1, 7, name.typed, 900, 100}};
     home.recent = {{7, name.typed, 1, 900, 100, 0}};
     const cup::Submission result{7, 1, 900, 100, 1, {}};
-    for (const QByteArray& page : {cup::HomePage(home), cup::PlayerPage(player, home.recent), cup::JoinedPage(player),
-                                   cup::ResultPage(player, result, 1, false), cup::JoinPage(name.typed, name.typed)}) {
+    for (const QByteArray& page :
+         {cup::HomePage(home), cup::PlayerPage(player, home.recent), cup::JoinedPage(player),
+          cup::ResultPage(player, result, 1, false), cup::JoinPage(name.typed, name.typed)}) {
       ExpectOnlyEscaped(page, name.typed, name.shown);
     }
   }
@@ -56,9 +59,10 @@ TEST(Pages, ShowTheResultAndTheStandings) {
     EXPECT_TRUE(html.contains(QLatin1String(expected))) << expected;
   EXPECT_FALSE(html.contains(QLatin1String("<script")));
 
-  const QString result =
-      QString::fromUtf8(cup::ResultPage({12, QStringLiteral("Bee"), 0}, {12, 3, 4321, 86400, 1, {}}, 2, true));
-  for (const char* expected : {"already recorded", "Classic quinzo", "4321", "Bee", "<b>2</b>", "1989-12-09 00:00"})
+  const QString result = QString::fromUtf8(
+      cup::ResultPage({12, QStringLiteral("Bee"), 0}, {12, 3, 4321, 86400, 1, {}}, 2, true));
+  for (const char* expected :
+       {"already recorded", "Classic quinzo", "4321", "Bee", "<b>2</b>", "1989-12-09 00:00"})
     EXPECT_TRUE(result.contains(QLatin1String(expected))) << expected;
 }
 
@@ -81,14 +85,16 @@ TEST(PlayerName, IsTidiedAndChecked) {
       EXPECT_EQ(checked.name, c.name);
       EXPECT_TRUE(checked.problem.isEmpty()) << qPrintable(checked.problem);
     } else {
-      EXPECT_TRUE(checked.problem.contains(c.problem)) << qPrintable(c.typed) << " " << qPrintable(checked.problem);
+      EXPECT_TRUE(checked.problem.contains(c.problem))
+          << qPrintable(c.typed) << " " << qPrintable(checked.problem);
     }
   }
   // 32 emoji are 64 UTF-16 units but 32 characters.
   QString emoji;
   for (int i = 0; i < 32; ++i) emoji += QStringLiteral("\U0001F41D");
   EXPECT_TRUE(cup::CheckPlayerName(emoji).problem.isEmpty());
-  EXPECT_EQ(cup::CheckPlayerName(QStringLiteral("ÄRGER")).key, cup::CheckPlayerName(QStringLiteral("ärger")).key);
+  EXPECT_EQ(cup::CheckPlayerName(QStringLiteral("ÄRGER")).key,
+            cup::CheckPlayerName(QStringLiteral("ärger")).key);
 }
 
 TEST(Form, DecodesFieldsAndRefusesBrokenEscapesAndText) {
@@ -100,7 +106,8 @@ TEST(Form, DecodesFieldsAndRefusesBrokenEscapesAndText) {
   EXPECT_EQ(fields->at(2).first, QByteArray("flag"));
   for (const char* bad : {"name=%", "name=%4", "name=%zz"}) EXPECT_FALSE(cup::DecodeForm(bad)) << bad;
   EXPECT_EQ(cup::StrictUtf8("\xc3\xa4"), QStringLiteral("ä"));
-  for (const char* bad : {"\xc3", "\xff", "\xed\xa0\x80", "\xc0\xaf"}) EXPECT_FALSE(cup::StrictUtf8(bad)) << bad;
+  for (const char* bad : {"\xc3", "\xff", "\xed\xa0\x80", "\xc0\xaf"})
+    EXPECT_FALSE(cup::StrictUtf8(bad)) << bad;
 }
 
 TEST(RateLimiter, LetsABurstThroughThenOneRequestPerInterval) {

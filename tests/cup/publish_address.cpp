@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   record.SetGameType(static_cast<std::int8_t>(args[3].toInt()));
   record.SetScore(args[4].toInt());
   record.SetDate(scores::DateTimeToDays(QDateTime::currentDateTime().addSecs(-600)));
-  const QString address = scores::ResultAddress(record, {args[2].toInt(), 1}, scores::BuildScrambleTable(), args[1]);
+  const QString address =
+      scores::ResultAddress(record, {args[2].toInt(), 1}, scores::BuildScrambleTable(), args[1]);
   std::puts(qPrintable(address));
   return address.isEmpty() ? 1 : 0;
 }

@@ -19,7 +19,8 @@ constexpr std::int64_t kNow = 1796342400000;  // 2026-12-04 00:00 UTC
 class ServiceTest : public ::testing::Test {
  protected:
   ServiceTest()
-      : storage_(cup::Storage::Open(*cup::ParseDatabaseUrl(dir_.filePath(QStringLiteral("cup.sqlite")), nullptr))),
+      : storage_(
+            cup::Storage::Open(*cup::ParseDatabaseUrl(dir_.filePath(QStringLiteral("cup.sqlite")), nullptr))),
         service_([this]() -> cup::Storage& { return *storage_; }, [this] { return now_; }, Settings()) {}
 
   static cup::ServiceSettings Settings() {

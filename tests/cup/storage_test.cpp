@@ -59,7 +59,8 @@ std::int32_t JoinAs(Storage& storage, const QString& typed) {
 Submission Result(std::int32_t player, int type, int score, int played) {
   Submission s{player, type, score, played, 1, {}};
   s.digits = QByteArray::number(player).rightJustified(10, '0') + QByteArray::number(type) +
-             QByteArray::number(score).rightJustified(6, '0') + QByteArray::number(played).rightJustified(67, '0');
+             QByteArray::number(score).rightJustified(6, '0') +
+             QByteArray::number(played).rightJustified(67, '0');
   return s;
 }
 
@@ -178,7 +179,8 @@ TEST(Storage, UpgradesAVersionOneCupAndRanksItsOldResults) {
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO cup_schema VALUES (1)")));
     const auto steps = cup::SchemaSteps(cup::DialectFor(cup::DatabaseKind::Sqlite));
     for (const QString& sql : steps.front()) ASSERT_TRUE(q.exec(sql)) << qPrintable(sql);
-    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO players VALUES (1, 'Ann', 'ann', 0), (2, 'Bob', 'bob', 0)")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("INSERT INTO players VALUES (1, 'Ann', 'ann', 0), (2, 'Bob', 'bob', 0)")));
     ASSERT_TRUE(
         q.exec(QStringLiteral("INSERT INTO results (block, player, game_type, score, played, identity_code,"
                               " received_at) VALUES ('a', 1, 0, 100, 5, 1, 0), ('b', 1, 0, 300, 9, 1, 0),"
@@ -213,7 +215,8 @@ TEST(DatabaseUrl, ReadsSqliteAndPostgresAddressesAndRefusesPasswords) {
   EXPECT_EQ(pg->host, QStringLiteral("db.local"));
   EXPECT_EQ(pg->port, 5433);
   EXPECT_EQ(pg->name, QStringLiteral("cupdb"));
-  for (const char* bad : {"postgresql://cup:secret@db/cupdb", "postgresql://db", "mysql://db/x", "", "sqlite://"}) {
+  for (const char* bad :
+       {"postgresql://cup:secret@db/cupdb", "postgresql://db", "mysql://db/x", "", "sqlite://"}) {
     error.clear();
     EXPECT_FALSE(cup::ParseDatabaseUrl(QString::fromLatin1(bad), &error)) << bad;
     EXPECT_FALSE(error.isEmpty()) << bad;

@@ -119,7 +119,8 @@ TEST(Submission, AcceptsTheLimitsOfEachField) {
     EXPECT_TRUE(std::holds_alternative<Submission>(Decode(Digits(f))))
         << f.type << " " << f.score << " " << f.identity << " " << f.seconds << " " << f.player;
   }
-  EXPECT_EQ(cup::Explain(Rejection::Damaged), QStringLiteral("This address is damaged: the check sum does not match."));
+  EXPECT_EQ(cup::Explain(Rejection::Damaged),
+            QStringLiteral("This address is damaged: the check sum does not match."));
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ void WellTest::TearDown() {
 }
 
 std::unique_ptr<GravokClassic> WellTest::Classic(int cols, int rows, int cellCount, int kindCount) {
-  auto engine = std::make_unique<GravokClassic>(canvas, kOriginX, kOriginY, cols, rows, cellCount, &square.filled,
-                                                &square.empty, &square.deleted);
+  auto engine = std::make_unique<GravokClassic>(canvas, kOriginX, kOriginY, cols, rows, cellCount,
+                                                &square.filled, &square.empty, &square.deleted);
   engine->CellCount = cellCount;
   engine->KindCount = kindCount;
   return engine;

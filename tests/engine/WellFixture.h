@@ -57,10 +57,10 @@ class WellTest : public ::testing::Test {
   std::vector<std::string> Logged() const;
   std::vector<std::string> TakeLog();
 
-  std::uint32_t tick = 0;                 // the tick count the engines read
+  std::uint32_t tick = 0;  // the tick count the engines read
   std::vector<Event> events;
-  std::function<void()> onPause;          // runs inside each pause
-  std::function<void(EventCode)> onEvent; // runs after recording an event
+  std::function<void()> onPause;           // runs inside each pause
+  std::function<void(EventCode)> onEvent;  // runs after recording an event
   QImage image;
   platform::Canvas canvas{image};
   CellPictures square = CellPictures::Make(20, 20);

@@ -27,7 +27,8 @@ TEST_F(WellTest, ClassicConstructionStartsQuietlyWithAFourCellPiece) {
   EXPECT_EQ(engine.BoardHeight(), 400);
   EXPECT_EQ(image, before) << "construction draws nothing";
   EXPECT_EQ(engine.Background.format(), QImage::Format_RGB32);
-  EXPECT_EQ(engine.Background, image.copy(kOriginX, kOriginY, 200, 400).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(engine.Background,
+            image.copy(kOriginX, kOriginY, 200, 400).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(WellTest, ClassicPiecesStartLeftOfTheMiddleOfRowZero) {
@@ -44,6 +45,7 @@ TEST_F(WellTest, ClassicSpawnLimitsTheKindAndReportsTheRequest) {
     int kindCount, cellCount, requested, kind;
     std::vector<std::pair<int, int>> offsets;
   };
+  // clang-format off
   const Case cases[] = {
       {7, 4, 3, 3, {{0, 0}, {-1, 0}, {1, 0}, {1, 1}}},
       {7, 4, 9, 6, {{0, 0}, {0, 1}, {1, 0}, {1, -1}}},
@@ -52,13 +54,15 @@ TEST_F(WellTest, ClassicSpawnLimitsTheKindAndReportsTheRequest) {
       {25, 5, 7, 7, {{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}}},
       {25, 5, 2, 2, {{0, 0}, {-1, 0}, {1, 0}, {2, 0}, {2, 0}}},  // a four-cell shape stays four cells
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto engine = Classic(10, 20, c.cellCount, c.kindCount);
     Listen(*engine);
     engine->SpawnPiece(c.requested);
     EXPECT_EQ(engine->Kind, c.kind) << "requested " << c.requested;
     for (int i = 0; i < c.cellCount; ++i)
-      EXPECT_EQ(std::make_pair(engine->CellX[i], engine->CellY[i]), c.offsets[i]) << "kind " << c.kind << " cell " << i;
+      EXPECT_EQ(std::make_pair(engine->CellX[i], engine->CellY[i]), c.offsets[i])
+          << "kind " << c.kind << " cell " << i;
     EXPECT_EQ(TakeLog(), Texts{"NewPiece " + std::to_string(c.requested)});
   }
 }
@@ -71,11 +75,13 @@ TEST_F(WellTest, ClassicNextKindIsDrawnFromTheClockPreferringTheStraightLine) {
   // Worked out from the generator: srand(tick % 32000), d := rand() % 15,
   // d < 14 gives d % 7, d = 14 the straight line (2), then redraws of
   // rand() % 7 while the result is the current kind.
+  // clang-format off
   const Case cases[] = {
       {0, 0, 1}, {0, 1, 4},       // tick 0: the first draw is 1, redrawn for kind 1
       {7, 0, 2}, {7, 2, 1},       // tick 7: d = 14, the preferred kind, redrawn for kind 2
       {32000, 1, 4},              // the seed is the tick modulo 32000
   };
+  // clang-format on
   auto engine = Classic(10, 20);
   for (const Case& c : cases) {
     tick = c.tick;
@@ -126,6 +132,7 @@ int Apply(GravokRoot& engine, Op op, int argument) {
 
 // T is kind 1: (0,0) (-1,0) (1,0) (0,1).
 const Rows kEmpty6 = {"......", "......", "......", "......", "......", "......"};
+// clang-format off
 const MoveCase kClassicMoves[] = {
     {"shift right", kEmpty6, 1, 2, 1, Op::Side, 1, 1,
      {"......", "..@@@.", "...@..", "......", "......", "......"}, {"Shift 1", "Repaint"}},
@@ -175,6 +182,7 @@ const MoveCase kClassicMoves[] = {
     {"no room to turn on the floor", kEmpty6, 2, 2, 5, Op::Turn, 1, 0,
      {"......", "......", "......", "......", "......", ".@@@@."}, {}},
 };
+// clang-format on
 
 TEST_F(WellTest, ClassicMovesAndTurns) {
   for (const MoveCase& c : kClassicMoves) {
@@ -198,11 +206,13 @@ TEST_F(WellTest, ClassicLandingStoresThePieceAndSpawnsTheNextKind) {
     int y;
     Rows after;
   };
+  // clang-format off
   const Case cases[] = {
       {"on the floor", kEmpty6, 4, {"......", "......", "......", "......", ".###..", "..#..."}},
       {"on a filled cell", {"......", "......", "......", "......", "......", "..#..."}, 3,
        {"......", "......", "......", ".###..", "..#...", "..#..."}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto engine = Classic(6, 6);
@@ -227,6 +237,7 @@ TEST_F(WellTest, ClassicGameEndsWhenATopCellIsFilled) {
     int kind, y;
     Rows after;  // without the piece
   };
+  // clang-format off
   const Case cases[] = {
       {"a fall finds a top cell filled", {"#.....", "......", "......", "......", "......", "......"}, 1, 2,
        {"#.....", "......", "......", "......", "......", "......"}},
@@ -235,6 +246,7 @@ TEST_F(WellTest, ClassicGameEndsWhenATopCellIsFilled) {
       {"cells above row 0 are dropped", shafts, 4, 0,
        {".###..", ".#.#..", ".#.#..", ".#.#..", ".#.#..", ".#.#.."}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto engine = Classic(6, 6);
@@ -266,6 +278,7 @@ struct LinesCase {
   Texts events;
 };
 
+// clang-format off
 const LinesCase kClassicLines[] = {
     {"one full row", {"....", "....", "..#.", "..#.", "#.#.", "####"}, 1,
      {"....", "....", "....", "..#.", "..#.", "#.#."}, 1, {"Repaint", "pause", "Repaint", "pause"}},
@@ -281,6 +294,7 @@ const LinesCase kClassicLines[] = {
     {"a full row 0 is never a line", {"####", "#...", "#...", "#...", "#...", "#..."}, 0,
      {"####", "#...", "#...", "#...", "#...", "#..."}, 0, {}},
 };
+// clang-format on
 
 TEST_F(WellTest, ClassicRowsSettleAndClear) {
   for (const LinesCase& c : kClassicLines) {
@@ -308,7 +322,7 @@ TEST_F(WellTest, ClassicLandingThatClearsARowReportsItBeforeTheNextPiece) {
   events.clear();
   EXPECT_EQ(engine->MoveDown(1), 0);
   EXPECT_EQ(Logged(), (Texts{"Repaint", "pause", "Repaint", "pause", "LinesRemoved 1",
-                            "NewPiece " + std::to_string(next)}));
+                             "NewPiece " + std::to_string(next)}));
   EXPECT_EQ(events[0].dirty, (platform::Rect{kOriginX, kOriginY + 100, kOriginX + 80, kOriginY + 120}))
       << "the marked row";
   EXPECT_EQ(events[2].dirty, (platform::Rect{kOriginX, kOriginY, kOriginX + 80, kOriginY + 120}))

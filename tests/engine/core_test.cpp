@@ -61,8 +61,8 @@ TEST_F(WellTest, AFailureInsideAMoveMakesItReturnZero) {
         throw 42;
       };
       EXPECT_EQ(c.move(*engine), 0);
-      const bool moved = std::make_pair(engine->PieceX, engine->PieceY) != std::make_pair(2, 2) ||
-                         engine->CellY[1] != 0;
+      const bool moved =
+          std::make_pair(engine->PieceX, engine->PieceY) != std::make_pair(2, 2) || engine->CellY[1] != 0;
       EXPECT_EQ(moved, c.moved);
     }
   }

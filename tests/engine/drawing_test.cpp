@@ -150,10 +150,16 @@ TEST_F(WellTest, TheMarkedLineShowsTheDeletedPictureDuringThePause) {
     std::vector<std::pair<int, int>> line, others;
   };
   const Case cases[] = {
-      {"square row", false, {"....", "....", "....", "....", "..#.", "####"}, {{0, 5}, {1, 5}, {2, 5}, {3, 5}},
+      {"square row",
+       false,
+       {"....", "....", "....", "....", "..#.", "####"},
+       {{0, 5}, {1, 5}, {2, 5}, {3, 5}},
        {{2, 4}}},
-      {"hexagonal line of family A", true, {". . .", " . . ", ". . .", " . . ", ". # .", " # # ", "# # #"},
-       {{0, 6}, {1, 5}, {2, 6}, {3, 5}, {4, 6}}, {{2, 4}}},
+      {"hexagonal line of family A",
+       true,
+       {". . .", " . . ", ". . .", " . . ", ". # .", " # # ", "# # #"},
+       {{0, 6}, {1, 5}, {2, 6}, {3, 5}, {4, 6}},
+       {{2, 4}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,14 +194,16 @@ TEST_F(WellTest, AtPixelRatioTwoCellsLandAtTheirLogicalPlace) {
   EXPECT_EQ(std::make_pair(engine->CellWidth(), engine->CellHeight()), std::make_pair(20, 20));
   EXPECT_EQ(engine->Background.size(), QSize(160, 240));
   EXPECT_EQ(engine->Background.devicePixelRatio(), 2);
-  EXPECT_EQ(engine->Background, image.copy(2 * kOriginX, 2 * kOriginY, 160, 240).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(engine->Background,
+            image.copy(2 * kOriginX, 2 * kOriginY, 160, 240).convertToFormat(QImage::Format_RGB32));
 
   Place(*engine, 0, 1, 2);  // the square: cells (1,2) (2,2) (1,3) (2,3)
   engine->DrawWell();
   const QImage emptyWell = image;
   engine->DirtyRect = platform::Rect{};
   engine->DrawPiece();
-  const platform::Rect piece{2 * (kOriginX + 20), 2 * (kOriginY + 40), 2 * (kOriginX + 60), 2 * (kOriginY + 80)};
+  const platform::Rect piece{2 * (kOriginX + 20), 2 * (kOriginY + 40), 2 * (kOriginX + 60),
+                             2 * (kOriginY + 80)};
   EXPECT_EQ(ChangedBounds(emptyWell, image), piece);
   EXPECT_EQ(image.pixel(piece.Left, piece.Top), kFilled);
   EXPECT_EQ(image.pixel(piece.Right - 1, piece.Bottom - 1), kFilled);
@@ -207,10 +215,12 @@ TEST_F(WellTest, AtPixelRatioTwoCellsLandAtTheirLogicalPlace) {
 TEST_F(WellTest, PieceBoundsHoldEveryCellAlsoAboveTheWell) {
   auto square = Classic(6, 6);
   Place(*square, 1, 2, 1);
-  EXPECT_EQ(square->PieceBounds(), (platform::Rect{kOriginX + 20, kOriginY + 20, kOriginX + 80, kOriginY + 60}));
+  EXPECT_EQ(square->PieceBounds(),
+            (platform::Rect{kOriginX + 20, kOriginY + 20, kOriginX + 80, kOriginY + 60}));
   auto hexagonal = Hex(5, 9);
   Place(*hexagonal, 0, 2, 2);  // rows -2 to 4
-  EXPECT_EQ(hexagonal->PieceBounds(), (platform::Rect{kOriginX + 45, kOriginY - 26, kOriginX + 75, kOriginY + 78}));
+  EXPECT_EQ(hexagonal->PieceBounds(),
+            (platform::Rect{kOriginX + 45, kOriginY - 26, kOriginX + 75, kOriginY + 78}));
 }
 
 }  // namespace

@@ -23,14 +23,16 @@ TEST_F(WellTest, HexConstructionStartsWithOneOfTheFirstFourKinds) {
   EXPECT_EQ(std::make_pair(engine.Score, engine.Lines), std::make_pair(0, 0));
   EXPECT_TRUE(engine.DirtyRect.IsEmpty());
   EXPECT_EQ(image, before) << "construction draws nothing";
-  EXPECT_EQ(engine.Background, image.copy(kOriginX, kOriginY, 210, 416).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(engine.Background,
+            image.copy(kOriginX, kOriginY, 210, 416).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(WellTest, HexBoardSizeFollowsTheStaggeredColumns) {
   struct Case {
     int cols, rows, width, height;
   };
-  const Case cases[] = {{7, 31, 165, 416}, {9, 31, 210, 416}, {13, 45, 300, 598}, {8, 8, 187, 104}, {9, 9, 210, 130}};
+  const Case cases[] = {
+      {7, 31, 165, 416}, {9, 31, 210, 416}, {13, 45, 300, 598}, {8, 8, 187, 104}, {9, 9, 210, 130}};
   for (const Case& c : cases) {
     auto engine = Hex(c.cols, c.rows);
     EXPECT_EQ(std::make_pair(engine->BoardWidth(), engine->BoardHeight()), std::make_pair(c.width, c.height))
@@ -42,11 +44,13 @@ TEST_F(WellTest, HexCellOriginMovesToTheRowsNextCell) {
   struct Case {
     int column, row, x, y, newColumn;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, 0, 0, 0},  {1, 1, 22, 13, 1},  {2, 0, 45, 0, 2},     {3, 1, 67, 13, 3},
       {0, 1, 22, 13, 1},  // not a cell: (1, 1) is the row's next one
       {2, 5, 67, 65, 3},  {4, 30, 90, 390, 4}, {-1, 0, 0, 0, 0},
   };
+  // clang-format on
   auto engine = Hex(9, 31);
   for (const Case& c : cases) {
     int column = c.column;
@@ -62,21 +66,24 @@ TEST_F(WellTest, HexPiecesStartOnACellOfRowZeroNearTheMiddle) {
   for (const auto& [cols, column] : {std::pair{7, 4}, {9, 4}, {13, 6}}) {
     auto engine = Hex(cols, 31);
     engine->SpawnPiece(0);
-    EXPECT_EQ(std::make_pair(engine->PieceX, engine->PieceY), std::make_pair(column, 0)) << cols << " columns";
+    EXPECT_EQ(std::make_pair(engine->PieceX, engine->PieceY), std::make_pair(column, 0))
+        << cols << " columns";
   }
 }
 
 TEST_F(WellTest, HexKindsDealtGrowWithTheScore) {
   struct Case {
     int cellCount, kindCount, score, kind;
-    int highest;        // the highest kind that may come next
-    bool highestSeen;   // and does come at some tick
+    int highest;       // the highest kind that may come next
+    bool highestSeen;  // and does come at some tick
   };
+  // clang-format off
   const Case cases[] = {
       {4, 10, 4, 1, 5, true},   {4, 10, 9, 1, 7, true},   {4, 10, 14, 1, 8, true},
       {4, 10, 15, 1, 9, true},  {5, 21, 14, 1, 8, true},  {5, 21, 15, 1, 20, true},
       {5, 21, 40, 12, 9, true},  // never two five-cell pieces in a row
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "score " << c.score << " kind " << c.kind << " of " << c.kindCount);
     auto engine = Hex(9, 31, c.cellCount, c.kindCount);
@@ -118,6 +125,7 @@ struct MoveCase {
 // Kind 0 is the vertical line (0,0) (0,2) (0,-2) (0,-4); kind 1 the ring
 // piece (0,0) (1,-1) (0,-2) (-1,-1).
 const Rows kEmpty5x9 = {". . .", " . . ", ". . .", " . . ", ". . .", " . . ", ". . .", " . . ", ". . ."};
+// clang-format off
 const MoveCase kHexMoves[] = {
     {"a diagonal step right goes half a cell down", kEmpty5x9, 1, 2, 4, Op::Side, 1, 1,
      {". . .", " . . ", ". . .", " . @ ", ". @ @", " . @ ", ". . .", " . . ", ". . ."}, {"Shift 1", "Repaint"}},
@@ -149,6 +157,7 @@ const MoveCase kHexMoves[] = {
     {"at the right wall the line kicks a column left and half a cell down", kEmpty5x9, 0, 4, 4, Op::Turn, 1, 1,
      {". . .", " . . ", ". . .", " @ . ", ". @ .", " . @ ", ". . @", " . . ", ". . ."}, {"Rotate 1", "Repaint"}},
 };
+// clang-format on
 
 TEST_F(WellTest, HexMovesAndTurns) {
   for (const MoveCase& c : kHexMoves) {
@@ -168,12 +177,11 @@ TEST_F(WellTest, HexZigzagStepsAlternateUpAndDownAcrossEngines) {
     int dx, result, x, y, phase;
   };
   const Step steps[] = {
-      {+1, 1, 3, 3, -1},   // the first single step goes up, lifting a cell above row 0
-      {-1, -1, 2, 4, +1},  // and the way back comes down again
-      {+2, 2, 4, 4, 0},    // even steps stay level
-      {+1, 0, 4, 4, +1},   // refused at the wall, the phase still turns
-      {-1, -1, 3, 3, -1},
-      {0, 0, 3, 3, -1},    // no step, no turn of the phase
+      {+1, 1, 3, 3, -1},                     // the first single step goes up, lifting a cell above row 0
+      {-1, -1, 2, 4, +1},                    // and the way back comes down again
+      {+2, 2, 4, 4, 0},                      // even steps stay level
+      {+1, 0, 4, 4, +1},                     // refused at the wall, the phase still turns
+      {-1, -1, 3, 3, -1}, {0, 0, 3, 3, -1},  // no step, no turn of the phase
   };
   auto engine = Hex(5, 9);
   engine->Diagonal = false;
@@ -198,11 +206,13 @@ TEST_F(WellTest, HexGameOverLooksAtRowOneOfOddColumns) {
     int column, row;
     bool over;
   };
+  // clang-format off
   const Case cases[] = {
       {"top of an even column", 0, 0, true},
       {"top of an odd column", 3, 1, true},
       {"below the top of an odd column", 3, 3, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto engine = Hex(5, 9);
@@ -224,6 +234,7 @@ struct LinesCase {
 };
 
 // A(k): (even c, k) and (odd c, k-1). B(k): (even c, k) and (odd c, k+1).
+// clang-format off
 const LinesCase kHexLines[] = {
     {"a line of family A", {". . .", " . . ", ". . .", " . . ", ". # .", " # # ", "# # #"}, 1,
      {". . .", " . . ", ". . .", " . . ", ". . .", " . . ", ". # ."}, {"Repaint", "pause", "Repaint", "pause"}},
@@ -239,6 +250,7 @@ const LinesCase kHexLines[] = {
     {"a side neighbour on the floor holds a cell", {". . .", " . . ", ". . .", " . . ", ". # .", " # . ", ". . ."},
      0, {". . .", " . . ", ". . .", " . . ", ". # .", " # . ", ". . ."}, {}},
 };
+// clang-format on
 
 TEST_F(WellTest, HexLinesSettleAndClear) {
   for (const LinesCase& c : kHexLines) {

@@ -110,8 +110,8 @@ TEST_F(WellTest, ExtremeArgumentsAreRefusedOrLimited) {
   for (const bool hexagonal : {false, true}) {
     for (const bool diagonal : {false, true}) {
       for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << (hexagonal ? ", hexagonal" : ", square")
-                                        << (diagonal ? ", diagonal" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.name << (hexagonal ? ", hexagonal" : ", square") << (diagonal ? ", diagonal" : ""));
         std::unique_ptr<GravokRoot> engine;
         if (hexagonal)
           engine = Hex(5, 9);

@@ -22,7 +22,8 @@ scores::ScoreLists Read(const QByteArray& data) {
   return lists;
 }
 
-const QStringList kSections = {"Common", "GameType0", "GameType1", "GameType2", "GameType3", "StartUp", "Tournament"};
+const QStringList kSections = {"Common",    "GameType0", "GameType1", "GameType2",
+                               "GameType3", "StartUp",   "Tournament"};
 
 // Every key and value of the sections that a change of "Names" must leave alone.
 QStringList Snapshot(const platform::IniDocument& doc) {
@@ -46,7 +47,8 @@ std::string CheckScoreFile(const QByteArray& data) {
         return "a record that fails the checks was kept";
       scores::DaysToDateTime(r.GetDate());
       const QString address = scores::ResultAddress(r, {1, 1}, scores::ScrambleTable{}, "http://x/");
-      if (!address.isEmpty() && address.size() != 9 + 24 + 84) return "the result address is not 84 digits long";
+      if (!address.isEmpty() && address.size() != 9 + 24 + 84)
+        return "the result address is not 84 digits long";
     }
   }
 
@@ -78,7 +80,8 @@ std::string CheckSettingsFile(const QByteArray& data) {
     platform::IniDocument named = doc;
     named.SetValue("Names", name, QString());
     const platform::IniDocument back = platform::IniDocument::Parse(named.Serialize());
-    if (!back.SectionKeys("Names").contains(name, Qt::CaseInsensitive)) return "a written name does not read back";
+    if (!back.SectionKeys("Names").contains(name, Qt::CaseInsensitive))
+      return "a written name does not read back";
     if (Snapshot(back) != before) return "writing a name changed another section";
   }
 

@@ -55,8 +55,8 @@ TEST(FallInterval, ModesLinesAndShifts) {
       {kRandom, 30, 0, 0, static_cast<std::uint32_t>(-1999)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " lines " << c.lines << " shift "
-                                    << c.shift << " digit " << c.digit);
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " lines " << c.lines << " shift " << c.shift
+                                    << " digit " << c.digit);
     EXPECT_EQ(ComputeFallInterval(c.mode, c.lines, c.shift, c.digit), c.expected);
   }
 }

@@ -17,6 +17,7 @@ struct WindowCase {
   std::array<int, 4> typeLefts;
 };
 
+// clang-format off
 const WindowCase kWindows[] = {
     {"standard", {210, 416}, 576, 499,
      {{{144, 0}, {432, 0}, {576, 249}, {432, 499}, {144, 499}, {0, 249}}},
@@ -25,6 +26,7 @@ const WindowCase kWindows[] = {
      {{{207, 0}, {622, 0}, {830, 359}, {622, 719}, {207, 719}, {0, 359}}},
      {265, 67, 566, 668}, 606, 585, 564, {613, 314}, {85, 359}, {209, 230, 251, 272}},
 };
+// clang-format on
 
 TEST(WindowLayout, MatchesTheTablesForBothWindowSizes) {
   for (const WindowCase& c : kWindows) {

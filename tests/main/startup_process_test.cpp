@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real executable, started as the player would: one copy at a time.
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -99,7 +99,9 @@ TEST_F(StartUp, ASecondCopyIsTurnedAwayAndAKilledCopyNeverBlocks) {
   Stop(*third);
 
   // Nothing landed in the folder the game was started from.
-  EXPECT_TRUE(QDir(Path("elsewhere")).entryList({QStringLiteral("*.ini"), QStringLiteral("*.dat")}, QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(Path("elsewhere"))
+                  .entryList({QStringLiteral("*.ini"), QStringLiteral("*.dat")}, QDir::Files)
+                  .isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -8,15 +9,14 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
-#include "support/GameFolderTest.h"
 #include "main/title.h"
 #include "platform/Browser.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "support/GameFolderTest.h"
 
 namespace {
 
@@ -26,10 +26,13 @@ const QString kColourMessage = QStringLiteral(
 
 class TitleWindow : public GameFolderTest {
  protected:
-
   platform::IniFile Settings() const { return platform::IniFile(platform::SettingsPath()); }
-  bool DoNotShow() const { return Settings().ReadBool(QStringLiteral("StartUp"), QStringLiteral("DoNotShow"), false); }
-  void SetDoNotShow(bool on) { Settings().WriteBool(QStringLiteral("StartUp"), QStringLiteral("DoNotShow"), on); }
+  bool DoNotShow() const {
+    return Settings().ReadBool(QStringLiteral("StartUp"), QStringLiteral("DoNotShow"), false);
+  }
+  void SetDoNotShow(bool on) {
+    Settings().WriteBool(QStringLiteral("StartUp"), QStringLiteral("DoNotShow"), on);
+  }
 
   // Runs ShowTitle; `player` acts once the window is on screen. Records
   // whether it ever was.
@@ -88,8 +91,8 @@ TEST_F(TitleWindow, ShownWindowInvitesToTheTournamentAndOffersTheBox) {
 TEST_F(TitleWindow, ControlsStackToTheWindowsFullWidth) {
   TfmTitle title;
   title.PrepareTitle();
-  const QWidget* stack[] = {title.Bee,    title.Bevel1,  title.lbLinkInfo, title.lbLink, title.Bevel2,
-                            title.Panel6, title.Panel1,  title.Label13,    title.Panel5, title.PanelDoNotShow};
+  const QWidget* stack[] = {title.Bee,    title.Bevel1, title.lbLinkInfo, title.lbLink, title.Bevel2,
+                            title.Panel6, title.Panel1, title.Label13,    title.Panel5, title.PanelDoNotShow};
   const int heights[] = {100, 5, 32, 16, 5, 42, 130, 16, 38, 17};
   int top = 0;
   for (std::size_t i = 0; i < std::size(stack); ++i) {
@@ -154,8 +157,8 @@ TEST_F(TitleWindow, PaletteDisplaysAreRefusedBeforeAnythingElse) {
     bool refused;
   };
   const Case cases[] = {
-      {1, false, true},  {4, false, true},   {8, false, true},   {8, true, true},
-      {15, true, false}, {16, true, false},  {24, true, false},  {32, true, false},
+      {1, false, true},  {4, false, true},  {8, false, true},  {8, true, true},
+      {15, true, false}, {16, true, false}, {24, true, false}, {32, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.depth << " bits, DoNotShow " << c.doNotShow);

@@ -4,17 +4,16 @@
 // what ApplySettings rebuilds, the keys, the drop lock, the fall timer, the
 // pause text and the end of a game. Time and pauses are scripted.
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <cstdio>
-#include <QLabel>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <cstdio>
 
 #include "components/imagebtn.h"
-#include "support/GameFolderTest.h"
 #include "engine/Root.h"
 #include "main/Keys.h"
 #include "main/main.h"
@@ -28,6 +27,7 @@
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"
 #include "settings/Options.h"
+#include "support/GameFolderTest.h"
 
 namespace {
 
@@ -112,12 +112,9 @@ TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
     QPoint wellOrigin;
     platform::Rect glass;
   } cases[] = {
-      {0, 0, {576, 499}, {206, 49}, {183, 49, 394, 466}},
-      {0, 1, {576, 499}, {183, 49}, {183, 49, 394, 466}},
-      {0, 2, {830, 719}, {265, 68}, {265, 67, 566, 668}},
-      {2, 0, {576, 499}, {208, 57}, {183, 49, 394, 466}},
-      {2, 1, {576, 499}, {188, 57}, {183, 49, 394, 466}},
-      {3, 2, {830, 719}, {275, 67}, {265, 67, 566, 668}},
+      {0, 0, {576, 499}, {206, 49}, {183, 49, 394, 466}}, {0, 1, {576, 499}, {183, 49}, {183, 49, 394, 466}},
+      {0, 2, {830, 719}, {265, 68}, {265, 67, 566, 668}}, {2, 0, {576, 499}, {208, 57}, {183, 49, 394, 466}},
+      {2, 1, {576, 499}, {188, 57}, {183, 49, 394, 466}}, {3, 2, {830, 719}, {275, 67}, {265, 67, 566, 668}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.gameType << " size " << c.size);
@@ -138,9 +135,7 @@ TEST_F(WindowTest, TheGlassPlateFramesTheWellInEverySizeAndGrid) {
       TfmMain& w = Open({.gameType = gameType, .tournament = false, .size = size});
       const GravokRoot& e = *w.WellEngine;
       const QRect board(e.OriginX, e.OriginY, e.BoardWidth(), e.BoardHeight());
-      auto plate = [&](int x, int y) {
-        return w.BackBuffer.pixel(x, y) != w.BkGround.Picture.pixel(x, y);
-      };
+      auto plate = [&](int x, int y) { return w.BackBuffer.pixel(x, y) != w.BkGround.Picture.pixel(x, y); };
       const int y = board.top() + board.height() / 4;
       const int x = board.left() + board.width() / 4;
       EXPECT_TRUE(plate(board.left() - 1, y) && plate(board.left() + board.width(), y));
@@ -318,8 +313,7 @@ TEST_F(WindowTest, OnlyADragMovesTheWindowAndTheButtonsReleaseEndsIt) {
     ++systemMoves;
     return true;
   };
-  auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
-                   Qt::MouseButtons held) {
+  auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent e(type, QPointF(global - w.pos()), QPointF(global), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &e);
   };
@@ -354,8 +348,7 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
     bool eventFilter(QObject*, QEvent* e) override {
       if (e->type() == QEvent::Paint) {
         ++paints;
-        for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
-          area += qint64(r.width()) * r.height();
+        for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) area += qint64(r.width()) * r.height();
       }
       return false;
     }
@@ -381,9 +374,8 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
     const platform::Rect moved = platform::Union(before, w.WellEngine->PieceBounds());
     const qint64 eyes = (69 + 22 - 35) * 31;
     const qint64 well = qint64(w.WellEngine->BoardWidth()) * w.WellEngine->BoardHeight();
-    SCOPED_TRACE(testing::Message() << "game type " << gameType << ": " << counter.area
-                                    << " px painted in " << counter.paints << " paint(s), well "
-                                    << well << " px");
+    SCOPED_TRACE(testing::Message() << "game type " << gameType << ": " << counter.area << " px painted in "
+                                    << counter.paints << " paint(s), well " << well << " px");
     EXPECT_GE(counter.paints, 1);
     EXPECT_LE(counter.area, qint64(moved.Width()) * moved.Height() + eyes);
     EXPECT_LT(counter.area * 5, well);
@@ -453,8 +445,8 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
     EXPECT_TRUE(w.EyesTimer.isActive()) << "the eyes follow the pointer";
     for (int i = 0; i < 10; ++i) w.EyesTimerTimer();  // the pointer does not move
     EXPECT_FALSE(w.EyesTimer.isActive());
-    QMouseEvent move(QEvent::MouseMove, QPointF(20, 250), QPointF(20, 250), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 250), QPointF(20, 250), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &move);
     EXPECT_TRUE(w.EyesTimer.isActive()) << "a moving pointer wakes them";
     if (!over) {

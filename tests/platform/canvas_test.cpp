@@ -25,7 +25,8 @@ QImage Solid(int width, int height, QRgb colour, qreal ratio = 1) {
 QImage Numbered(int width, int height, qreal ratio = 1) {
   QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qPremultiply(qRgba(10 * x, 10 * y, 99, 60 + 10 * x)));
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y, qPremultiply(qRgba(10 * x, 10 * y, 99, 60 + 10 * x)));
   image.setDevicePixelRatio(ratio);
   return image;
 }
@@ -56,7 +57,8 @@ TEST(Canvas, CopyRectCopiesOnlyWhatLiesInsideTheSource) {
   const QImage source = Numbered(10, 10);
   Canvas canvas(target);
   canvas.CopyRect(Rect{10, 10, 15, 15}, source, Rect{-2, -2, 3, 3});
-  ExpectOnlyArea(before, target, QRect(12, 12, 3, 3), [&](int x, int y) { return source.pixel(x - 12, y - 12); });
+  ExpectOnlyArea(before, target, QRect(12, 12, 3, 3),
+                 [&](int x, int y) { return source.pixel(x - 12, y - 12); });
   canvas.CopyRect(Rect{-3, -3, 2, 2}, source, Rect{0, 0, 5, 5});  // partly off the target
   EXPECT_EQ(target.pixel(0, 0), source.pixel(3, 3));
 }
@@ -125,7 +127,8 @@ TEST(Canvas, AtRatioTwoRectanglesAreLogicalPixels) {
   const QImage source = Numbered(10, 10, 2);
   Canvas canvas(target);
   canvas.CopyRect(Rect{5, 5, 10, 10}, source, Rect{1, 1, 6, 6});
-  ExpectOnlyArea(before, target, QRect(10, 10, 10, 10), [&](int x, int y) { return source.pixel(x - 8, y - 8); });
+  ExpectOnlyArea(before, target, QRect(10, 10, 10, 10),
+                 [&](int x, int y) { return source.pixel(x - 8, y - 8); });
 
   QImage drawn = Solid(20, 20, kBlue, 2);
   Canvas other(drawn);
@@ -191,7 +194,8 @@ QImage PainterReference(QImage target, const QPolygon& clip, const QImage& pictu
 
 TEST(Canvas, ClippedCopiesAndPicturesMatchAClippedPainter) {
   // A hexagon as the hexagonal grid clips its cells, at several places.
-  const QPolygon hexagon({QPoint(7, 0), QPoint(22, 0), QPoint(30, 13), QPoint(22, 26), QPoint(7, 26), QPoint(0, 13)});
+  const QPolygon hexagon(
+      {QPoint(7, 0), QPoint(22, 0), QPoint(30, 13), QPoint(22, 26), QPoint(7, 26), QPoint(0, 13)});
   const QImage translucent = Numbered(30, 26);
   for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
     for (const QPoint at : {QPoint(0, 0), QPoint(23, 13), QPoint(-5, 40), QPoint(45, 33)}) {

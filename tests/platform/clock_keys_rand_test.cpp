@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/RandomSequence.h"
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
+#include "platform/RandomSequence.h"
 
 namespace platform {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "../scores/TestFiles.h"
 
+#include <gtest/gtest.h>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,8 +18,8 @@ TEST(ErrorLog, AppendsOneLinePerErrorWithTimeLocationAndMessage) {
   platform::AppendErrorLine(log, t, "scores::LoadFromFile", "out of memory");
   platform::AppendErrorLine(log, t, "scores::SaveToFile 2:7", "two\nlines");
   const QString time = QLocale::system().toString(t, QLocale::LongFormat);
-  EXPECT_EQ(QString::fromUtf8(testfiles::ReadAll(log)),
-            time + "\tscores::LoadFromFile\tout of memory\n" + time + "\tscores::SaveToFile 2:7\ttwo lines\n");
+  EXPECT_EQ(QString::fromUtf8(testfiles::ReadAll(log)), time + "\tscores::LoadFromFile\tout of memory\n" +
+                                                            time + "\tscores::SaveToFile 2:7\ttwo lines\n");
 }
 
 TEST(ErrorLog, LogErrorWritesBesideTheOtherFilesAndAnUnwritableLogIsSilent) {

@@ -27,28 +27,28 @@ TEST_P(IniRead, FindsTheValueOrGivesTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniRead,
-    ::testing::Values(
-        ReadCase{"", "Common", "GameType", -99},
-        ReadCase{"[Common]\nGameType=3\n", "Common", "GameType", 3},
-        ReadCase{"[common]\ngametype=3\n", "COMMON", "GAMETYPE", 3},
-        ReadCase{"[ Common ]\n  GameType  =  3  \n", "Common", "GameType", 3},
-        ReadCase{"[Common]\nGameType=+7\nSize=-2\n", "Common", "GameType", 7},
-        ReadCase{"[Common]\nSize=-2\n", "Common", "Size", -2},
-        ReadCase{"[Common]\nGameType=12abc\n", "Common", "GameType", -99},
-        ReadCase{"[Common]\nGameType=0x10\n", "Common", "GameType", -99},
-        ReadCase{"[Common]\nGameType=1.5\n", "Common", "GameType", -99},
-        ReadCase{"[Common]\nGameType=\n", "Common", "GameType", -99},
-        ReadCase{"[Common]\nGameType=-\n", "Common", "GameType", -99},
-        ReadCase{"[Common]\nGameType=2147483648\n", "Common", "GameType", -99},
-        ReadCase{"[Common]\nGameType=-2147483648\n", "Common", "GameType", -2147483647 - 1},
-        ReadCase{"[Common]\nGameType\n", "Common", "GameType", -99},
-        ReadCase{"GameType=3\n[Common]\n", "Common", "GameType", -99},
-        ReadCase{"[Common]\n;GameType=3\n#GameType=4\n", "Common", "GameType", -99},
-        ReadCase{"[Other]\nGameType=3\n", "Common", "GameType", -99},
-        ReadCase{"[Common]\nA=1\n[Other]\nGameType=5\n[Common]\nGameType=3\n", "Common", "GameType", 3},
-        ReadCase{"[Common]\nGameType=3\nGameType=4\n", "Common", "GameType", 3},
-        ReadCase{"\xEF\xBB\xBF[Common]\r\nGameType=2\r\n", "Common", "GameType", 2},
-        ReadCase{"[Common\nGameType=2", "Common", "GameType", 2}));
+    ::testing::Values(ReadCase{"", "Common", "GameType", -99},
+                      ReadCase{"[Common]\nGameType=3\n", "Common", "GameType", 3},
+                      ReadCase{"[common]\ngametype=3\n", "COMMON", "GAMETYPE", 3},
+                      ReadCase{"[ Common ]\n  GameType  =  3  \n", "Common", "GameType", 3},
+                      ReadCase{"[Common]\nGameType=+7\nSize=-2\n", "Common", "GameType", 7},
+                      ReadCase{"[Common]\nSize=-2\n", "Common", "Size", -2},
+                      ReadCase{"[Common]\nGameType=12abc\n", "Common", "GameType", -99},
+                      ReadCase{"[Common]\nGameType=0x10\n", "Common", "GameType", -99},
+                      ReadCase{"[Common]\nGameType=1.5\n", "Common", "GameType", -99},
+                      ReadCase{"[Common]\nGameType=\n", "Common", "GameType", -99},
+                      ReadCase{"[Common]\nGameType=-\n", "Common", "GameType", -99},
+                      ReadCase{"[Common]\nGameType=2147483648\n", "Common", "GameType", -99},
+                      ReadCase{"[Common]\nGameType=-2147483648\n", "Common", "GameType", -2147483647 - 1},
+                      ReadCase{"[Common]\nGameType\n", "Common", "GameType", -99},
+                      ReadCase{"GameType=3\n[Common]\n", "Common", "GameType", -99},
+                      ReadCase{"[Common]\n;GameType=3\n#GameType=4\n", "Common", "GameType", -99},
+                      ReadCase{"[Other]\nGameType=3\n", "Common", "GameType", -99},
+                      ReadCase{"[Common]\nA=1\n[Other]\nGameType=5\n[Common]\nGameType=3\n", "Common",
+                               "GameType", 3},
+                      ReadCase{"[Common]\nGameType=3\nGameType=4\n", "Common", "GameType", 3},
+                      ReadCase{"\xEF\xBB\xBF[Common]\r\nGameType=2\r\n", "Common", "GameType", 2},
+                      ReadCase{"[Common\nGameType=2", "Common", "GameType", 2}));
 
 TEST(IniDocument, BooleansAreIntegersAndAnyNonZeroIsTrue) {
   const IniDocument doc = Doc("[S]\nA=0\nB=1\nC=2\nD=-1\nE=yes\n");
@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ReplacesInPlace",
                   "; my settings\n[Common]\nSoundOn=1\n  gametype = 2 \nDropDown=0\n\n[GameType0]\nSize=1\n",
                   "; my settings\n[Common]\nSoundOn=1\n  gametype = 5\nDropDown=0\n\n[GameType0]\nSize=1\n"},
-        WriteCase{"AddsAfterTheLastKeyOfItsSection",
-                  "[Common]\nSoundOn=1\n\n[GameType0]\nSize=1\n",
+        WriteCase{"AddsAfterTheLastKeyOfItsSection", "[Common]\nSoundOn=1\n\n[GameType0]\nSize=1\n",
                   "[Common]\nSoundOn=1\nGameType=5\n\n[GameType0]\nSize=1\n"},
         WriteCase{"AddsRightAfterAnEmptySectionsHeader", "[Common]\n[Other]\nx=1\n",
                   "[Common]\nGameType=5\n[Other]\nx=1\n"},
@@ -129,11 +128,33 @@ TEST(IniDocument, CaseInsensitiveWriteKeepsSpellingAndPlace) {
 
 // Player names become keys of [Names]; none may break the file.
 TEST(IniDocument, AnyNameRoundTripsAsAKeyAndTouchesNothingElse) {
-  const QStringList names = {
-      "Alice", "=", "a=b", "[Common]", "[x", ";comment", "#hash", "  lead", "trail  ", " ",
-      "line\nbreak", "cr\rhere", "tab\tinside", "%41", "100%", "%", "%4", "%zz", "Jörg", "名前",
-      "\U0001F642 smile", QString::fromUtf8("\xE2\x80\xA8sep"), QString(QChar(0xFEFF)) + "bom",
-      QString(QChar(0x00A0)) + "nbsp" + QChar(0x00A0), "]", "a]b[c", "x\x01\x7Fy"};
+  const QStringList names = {"Alice",
+                             "=",
+                             "a=b",
+                             "[Common]",
+                             "[x",
+                             ";comment",
+                             "#hash",
+                             "  lead",
+                             "trail  ",
+                             " ",
+                             "line\nbreak",
+                             "cr\rhere",
+                             "tab\tinside",
+                             "%41",
+                             "100%",
+                             "%",
+                             "%4",
+                             "%zz",
+                             "Jörg",
+                             "名前",
+                             "\U0001F642 smile",
+                             QString::fromUtf8("\xE2\x80\xA8sep"),
+                             QString(QChar(0xFEFF)) + "bom",
+                             QString(QChar(0x00A0)) + "nbsp" + QChar(0x00A0),
+                             "]",
+                             "a]b[c",
+                             "x\x01\x7Fy"};
   IniDocument doc = Doc("[Common]\nGameType=2\n[Names]\n");
   for (const QString& n : names) doc.SetValue("Names", n, QString());
   const QByteArray text = doc.Serialize();

@@ -4,11 +4,11 @@
 
 #include "../scores/TestFiles.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using platform::IniFile;
 using platform::IniWriteError;

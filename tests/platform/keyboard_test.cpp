@@ -4,11 +4,11 @@
 // F12 pause of line removal ends when F12 goes up, whether the physical key
 // state can be read (X11) or only key events tell (Wayland).
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
-#include <gtest/gtest.h>
 #include <optional>
 
 #include "platform/KeyState.h"

@@ -4,11 +4,11 @@
 
 #include "../scores/TestFiles.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST_F(MoveFileTest, MovesAcrossFileSystems) {
 
   EXPECT_EQ(platform::MoveFileNoReplace(dir.filePath("a"), other.filePath("a")), MoveResult::Moved);
   EXPECT_EQ(testfiles::ReadAll(other.filePath("a")), big);
-  EXPECT_EQ(platform::MoveFileNoReplace(dir.filePath("kept"), other.filePath("kept")), MoveResult::TargetExists);
+  EXPECT_EQ(platform::MoveFileNoReplace(dir.filePath("kept"), other.filePath("kept")),
+            MoveResult::TargetExists);
   EXPECT_EQ(testfiles::ReadAll(other.filePath("kept")), "theirs");
   EXPECT_EQ(Entries(dir.path()), QStringList{"kept"});
   EXPECT_EQ(Entries(other.path()), (QStringList{"a", "kept"}));

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QPainter>
 #include <QPolygonF>
 #include <QSvgRenderer>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -68,10 +68,8 @@ TEST(Pictures, RendersForTheDevicePixelRatio) {
     QSize physical;
   };
   const Case cases[] = {
-      {"HexFill", {30, 26}, 1.0, {30, 26}},
-      {"HexFill", {30, 26}, 2.0, {60, 52}},
-      {"imgNew", {200, 45}, 1.5, {300, 68}},
-      {"BkGround", {576, 499}, 1.0, {576, 499}},
+      {"HexFill", {30, 26}, 1.0, {30, 26}},        {"HexFill", {30, 26}, 2.0, {60, 52}},
+      {"imgNew", {200, 45}, 1.5, {300, 68}},       {"BkGround", {576, 499}, 1.0, {576, 499}},
       {"BkGround", {830, 719}, 2.0, {1660, 1438}},
   };
   for (const Case& c : cases) {
@@ -104,8 +102,7 @@ TEST(Pictures, CellsCoverTheirWholeShape) {
   }
   // A full line must flash clearly brighter than the cells it replaces.
   const QRect inner(8, 6, 14, 14);
-  EXPECT_GT(Brightness(RenderPicture("HexDel"), inner),
-            Brightness(RenderPicture("HexFill"), inner) + 40);
+  EXPECT_GT(Brightness(RenderPicture("HexDel"), inner), Brightness(RenderPicture("HexFill"), inner) + 40);
   EXPECT_GT(Brightness(RenderPicture("ClassicDel"), QRect(4, 4, 12, 12)),
             Brightness(RenderPicture("ClassicFill"), QRect(4, 4, 12, 12)) + 40);
 }

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace testfiles {
 

@@ -6,8 +6,8 @@
 
 #include "TestFiles.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using scores::ScoreLists;
 using scores::ScoreRecord;

@@ -8,8 +8,8 @@
 
 #include "TestFiles.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
@@ -23,7 +23,8 @@ QStringList CorpusFiles(const QString& kind) {
 TEST(Corpus, ScoreFilesLoadSafely) {
   const QStringList files = CorpusFiles("scores");
   ASSERT_FALSE(files.isEmpty());
-  for (const QString& f : files) EXPECT_EQ(fuzz::CheckScoreFile(testfiles::ReadAll(f)), "") << f.toStdString();
+  for (const QString& f : files)
+    EXPECT_EQ(fuzz::CheckScoreFile(testfiles::ReadAll(f)), "") << f.toStdString();
 }
 
 TEST(Corpus, SettingsFilesReadSafely) {

@@ -18,7 +18,8 @@ TEST(Crc32, KnownValuesOfTheBzip2Variant) {
       {QByteArray(1, '\0'), 0xB1F7404Bu},
       {QByteArray(4, '\xFF'), 0xFFFFFFFFu},
   };
-  for (const auto& c : cases) EXPECT_EQ(scores::ComputeCrc32(c.bytes), c.crc) << c.bytes.toHex().toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(scores::ComputeCrc32(c.bytes), c.crc) << c.bytes.toHex().toStdString();
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,14 +14,13 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
-#include "support/GameFolderTest.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "scores/Name.h"
+#include "support/GameFolderTest.h"
 
 namespace {
 
@@ -76,7 +76,6 @@ class NameDialog : public GameFolderTest {
       QApplication::sendEvent(field, &press);
     }
   }
-
 };
 
 TEST_F(NameDialog, WithoutRememberedNamesOffersNonameAndWritesNothing) {
@@ -211,9 +210,10 @@ TEST_F(NameDialog, WindowFitsItsTextAndSitsOverTheMainWindow) {
   mainWindow.show();
   TfmName dialog(&mainWindow);
   int shortHeight = 0;
-  for (const char* text : {"Short", "Game over! Your score is 1234\nTo save this result in local score table "
-                                    "enter your name in edit field below and press button \"Yes\".\n"
-                                    "Press button \"No\" to cancel."}) {
+  for (const char* text : {"Short",
+                           "Game over! Your score is 1234\nTo save this result in local score table "
+                           "enter your name in edit field below and press button \"Yes\".\n"
+                           "Press button \"No\" to cancel."}) {
     SCOPED_TRACE(text);
     dialog.lbInfo->setText(QString::fromLatin1(text));
     QTimer::singleShot(0, &dialog, [&] {
@@ -231,7 +231,8 @@ TEST_F(NameDialog, WindowFitsItsTextAndSitsOverTheMainWindow) {
       EXPECT_EQ(dialog.size(), QSize(283, no.bottom() + 1 + 4));
       const QSize outer = dialog.ArrangedOuterSize();
       EXPECT_EQ(outer.width(), 274 + 15);
-      EXPECT_EQ(outer.height(), dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight) + info.height() + 21 + 25 + 20);
+      EXPECT_EQ(outer.height(),
+                dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight) + info.height() + 21 + 25 + 20);
       EXPECT_LE((dialog.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength(), 2);
       if (shortHeight == 0)
         shortHeight = info.height();

@@ -8,10 +8,10 @@
 
 #include "TestFiles.h"
 
-#include <QRegularExpression>
-#include <QtEndian>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <cmath>
 
 using scores::PlayerIdentity;
@@ -58,11 +58,13 @@ TEST(ResultBlock, TimeIsWholeSecondsSince19891208RoundedThroughAFloat) {
 TEST(ResultBlock, AddressCarriesTheScrambledBlockAsDigits) {
   const QString base = "http://results.example/";
   EXPECT_EQ(scores::ResultAddress(Record(1, 777, 32850.0 + 7400.25), {12345, 2}, TestTable(), base),
-            base + "cgi-bin/selvanor.pl?res="
-                   "060026079116152190227008036081119156065214023022087122159196091030068156113162199236");
+            base +
+                "cgi-bin/selvanor.pl?res="
+                "060026079116152190227008036081119156065214023022087122159196091030068156113162199236");
   EXPECT_EQ(scores::ResultAddress(Record(3, -5, 32848.5), {-1, 1}, TestTable(), base),
-            base + "cgi-bin/selvanor.pl?res="
-                   "250213176139154190227008214173136099001227245207084122159196154192219169113162199236");
+            base +
+                "cgi-bin/selvanor.pl?res="
+                "250213176139154190227008214173136099001227245207084122159196154192219169113162199236");
 }
 
 TEST(ResultBlock, PlainBlockFieldsAndTheirCrc) {

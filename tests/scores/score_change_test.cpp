@@ -10,6 +10,7 @@
 #include "FailingDevice.h"
 #include "TestFiles.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,7 +18,6 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
-#include <gtest/gtest.h>
 #include <iostream>
 #include <thread>
 #include <vector>
@@ -204,10 +204,12 @@ TEST_F(ScoreChangeTest, ChangesFindTheirRecordsByContent) {
   ASSERT_EQ(scores::SaveToFile(path, before), SaveStatus::Saved);
   ScoreLists shown = before, other;
   ASSERT_EQ(scores::AddScore(path, other, 2, 50, "", "Other", false, kWhen).value(), SaveStatus::Saved);
-  EXPECT_EQ(scores::ChangeScoreFile(path, shown, scores::RemoveRecords(2, {Rec(2, 2, "b")})), SaveStatus::Saved);
+  EXPECT_EQ(scores::ChangeScoreFile(path, shown, scores::RemoveRecords(2, {Rec(2, 2, "b")})),
+            SaveStatus::Saved);
   EXPECT_EQ(Load(), shown);
   EXPECT_EQ(shown[2].size(), 4);
-  EXPECT_EQ(scores::ChangeScoreFile(path, shown, scores::RemoveRecords(2, {Rec(2, 2, "b")})), SaveStatus::Unchanged);
+  EXPECT_EQ(scores::ChangeScoreFile(path, shown, scores::RemoveRecords(2, {Rec(2, 2, "b")})),
+            SaveStatus::Unchanged);
 }
 
 // A crash between writing the new table and renaming it leaves

@@ -7,12 +7,12 @@
 
 #include "TestFiles.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cstring>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using scores::SaveStatus;
 using scores::ScoreLists;
@@ -114,15 +114,13 @@ TEST_F(ScoreFileTest, CarriageReturnBytesAreDoubledAndReadBack) {
 
 TEST_F(ScoreFileTest, RecordsThatFailTheChecksAreDroppedAndTheOthersKept) {
   ScoreLists lists;
-  lists[0] << Rec(0, 100, 0, "first")
-           << Rec(4, 100)               // no such game type
-           << Rec(0, 100, 3)            // no such score type
-           << Rec(0, 100, -1)
-           << Rec(0, 0)                 // no score
-           << Rec(0, 40000)             // negative as a 16-bit number
-           << Rec(0, 100).left(31)      // too short for a record
-           << QByteArray()              // nothing but its CRC
-           << Rec(2, 7, 1, "moved")     // kept, in the list of its own game type
+  lists[0] << Rec(0, 100, 0, "first") << Rec(4, 100)  // no such game type
+           << Rec(0, 100, 3)                          // no such score type
+           << Rec(0, 100, -1) << Rec(0, 0)            // no score
+           << Rec(0, 40000)                           // negative as a 16-bit number
+           << Rec(0, 100).left(31)                    // too short for a record
+           << QByteArray()                            // nothing but its CRC
+           << Rec(2, 7, 1, "moved")                   // kept, in the list of its own game type
            << Rec(0, 200, 2, "last");
   ASSERT_EQ(scores::SaveToFile(path, lists), SaveStatus::Saved);
   ScoreLists expected;
@@ -142,7 +140,8 @@ TEST_F(ScoreFileTest, DamagedBytesLoseOnlyTheirRecord) {
   const QByteArray good = ReadAll(path);
 
   QByteArray flipped = good;
-  flipped[recordLength + 6] = static_cast<char>(flipped[recordLength + 6] ^ 0x01);  // a zero date byte of "two"
+  flipped[recordLength + 6] =
+      static_cast<char>(flipped[recordLength + 6] ^ 0x01);  // a zero date byte of "two"
   WriteAll(path, flipped);
   ScoreLists expected;
   expected[0] << lists[0][0] << lists[0][2];

@@ -57,7 +57,8 @@ TEST(ScoreRecord, NameIsCutTo19BytesOnACharacterBoundaryAndReadTrimmed) {
       {"Ann   ", "Ann"},
       {"  Ann", "Ann"},
       {QString(10, QChar(0xE4)), QString(9, QChar(0xE4))},  // two bytes each
-      {QString::fromUtf8("abcdefghijklmnopq€"), QString::fromUtf8("abcdefghijklmnopq")},  // € would end at byte 20
+      {QString::fromUtf8("abcdefghijklmnopq€"),
+       QString::fromUtf8("abcdefghijklmnopq")},  // € would end at byte 20
       {QString::fromUtf8("abcdefghijklmnop€"), QString::fromUtf8("abcdefghijklmnop€")},  // ends at byte 19
   };
   for (const auto& c : cases) {

@@ -28,12 +28,13 @@ QStringList Names(const scores::ScoreList& list) {
 }
 
 TEST(ScoreSort, DefaultOrderIsScoreTypeScoreDateDescendingThenName) {
-  scores::ScoreList list = {Rec(0, 900, 1, "training"),  Rec(2, 500, 1, "t500"),       Rec(1, 700, 1, "published"),
-                            Rec(2, 700, 1, "t700 old"),   Rec(2, 700, 3, "t700 new"),  Rec(2, 700, 2, "t700 mid"),
-                            Rec(2, 300, 5, "beta"),       Rec(2, 300, 5, "Alpha")};
+  scores::ScoreList list = {Rec(0, 900, 1, "training"),  Rec(2, 500, 1, "t500"),
+                            Rec(1, 700, 1, "published"), Rec(2, 700, 1, "t700 old"),
+                            Rec(2, 700, 3, "t700 new"),  Rec(2, 700, 2, "t700 mid"),
+                            Rec(2, 300, 5, "beta"),      Rec(2, 300, 5, "Alpha")};
   scores::SortList(list, scores::DefaultSortKeys());
-  EXPECT_EQ(Names(list), (QStringList{"t700 new", "t700 mid", "t700 old", "t500", "Alpha", "beta", "published",
-                                      "training"}));
+  EXPECT_EQ(Names(list), (QStringList{"t700 new", "t700 mid", "t700 old", "t500", "Alpha", "beta",
+                                      "published", "training"}));
 }
 
 TEST(ScoreSort, EachKeyAndDirection) {
@@ -42,10 +43,11 @@ TEST(ScoreSort, EachKeyAndDirection) {
     TSortMode key;
     bool aFirst;
   } cases[] = {
-      {TSortMode::smGameTypeAsc, true},  {TSortMode::smGameTypeDesc, false}, {TSortMode::smScoreTypeAsc, true},
-      {TSortMode::smScoreTypeDesc, false}, {TSortMode::smScoreAsc, false},   {TSortMode::smScoreDesc, true},
-      {TSortMode::smDateAsc, true},      {TSortMode::smDateDesc, false},     {TSortMode::smNameAsc, true},
-      {TSortMode::smNameDesc, false},
+      {TSortMode::smGameTypeAsc, true},  {TSortMode::smGameTypeDesc, false},
+      {TSortMode::smScoreTypeAsc, true}, {TSortMode::smScoreTypeDesc, false},
+      {TSortMode::smScoreAsc, false},    {TSortMode::smScoreDesc, true},
+      {TSortMode::smDateAsc, true},      {TSortMode::smDateDesc, false},
+      {TSortMode::smNameAsc, true},      {TSortMode::smNameDesc, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(scores::CompareRecords(a, b, {c.key}), c.aFirst) << int(c.key);
@@ -61,8 +63,8 @@ TEST(ScoreSort, EqualRecordsAndNoKeysNeverGoFirst) {
 }
 
 TEST(ScoreSort, NamesCompareIgnoringCaseWithAPrefixFirst) {
-  scores::ScoreList list = {Rec(0, 1, 0, "bob"), Rec(0, 1, 0, "Bo"), Rec(0, 1, 0, "ALICE"), Rec(0, 1, 0, "Émile"),
-                            Rec(0, 1, 0, "zed")};
+  scores::ScoreList list = {Rec(0, 1, 0, "bob"), Rec(0, 1, 0, "Bo"), Rec(0, 1, 0, "ALICE"),
+                            Rec(0, 1, 0, "Émile"), Rec(0, 1, 0, "zed")};
   scores::SortList(list, {TSortMode::smNameAsc});
   EXPECT_EQ(Names(list), (QStringList{"ALICE", "Bo", "bob", "zed", "Émile"}));
 }

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "FailingDevice.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
 #include "scores/AddScore.h"
 #include "scores/ScoreChange.h"
-#include "FailingDevice.h"
 #include "scorewin_fixture.h"
 
 namespace scorewin {

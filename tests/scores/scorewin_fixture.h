@@ -5,16 +5,16 @@
 // A run of the score table window in a temporary game folder: message boxes
 // and the browser are answered by the test and remembered.
 
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 #include "platform/Messages.h"
 #include "scores/PlayerIdentity.h"
@@ -41,7 +41,11 @@ using M = scores::TSortMode;
 // One record as the tests write it into the score file.
 struct Rec {
   Rec(int game, int type, int score, QDateTime when = {}, const char* name = "Ann", const char* info = "")
-      : game(game), type(type), score(score), when(std::move(when)), name(QString::fromUtf8(name)),
+      : game(game),
+        type(type),
+        score(score),
+        when(std::move(when)),
+        name(QString::fromUtf8(name)),
         info(QString::fromUtf8(info)) {}
   int game;
   int type;  // score type

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QScrollBar>
-#include <QFile>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -17,8 +17,8 @@
 #include "scores/ScoreSort.h"
 #include "scorewin_fixture.h"
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace scorewin {
 namespace {
@@ -78,12 +78,9 @@ TEST_F(ScoreWindow, DatesUseTheLocaleSeparatorsAndATwelveHourClock) {
     const char* shown;
   };
   const Case cases[] = {
-      {"en_US", Day(5, 13, 7), "2024/03/05 01:07 PM"},
-      {"en_US", Day(5, 0, 30), "2024/03/05 12:30 AM"},
-      {"en_US", Day(5, 12, 0), "2024/03/05 12:00 PM"},
-      {"de_DE", Day(5, 9, 5), "2024.03.05 09:05 AM"},
-      {"fi_FI", Day(5, 23, 59), "2024.03.05 11.59 PM"},
-      {"sv_SE", Day(5, 9, 5), "2024-03-05 09:05 AM"},
+      {"en_US", Day(5, 13, 7), "2024/03/05 01:07 PM"},  {"en_US", Day(5, 0, 30), "2024/03/05 12:30 AM"},
+      {"en_US", Day(5, 12, 0), "2024/03/05 12:00 PM"},  {"de_DE", Day(5, 9, 5), "2024.03.05 09:05 AM"},
+      {"fi_FI", Day(5, 23, 59), "2024.03.05 11.59 PM"}, {"sv_SE", Day(5, 9, 5), "2024-03-05 09:05 AM"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
@@ -108,22 +105,30 @@ TEST_F(ScoreWindow, SortButtonsSetTheirPresetOrRotateTheTieBreakers) {
     QStringList names;
   };
   const Step steps[] = {
-      {&TfmScore::btSortName, {M::smNameAsc, M::smScoreTypeDesc, M::smScoreDesc, M::smDateDesc},
+      {&TfmScore::btSortName,
+       {M::smNameAsc, M::smScoreTypeDesc, M::smScoreDesc, M::smDateDesc},
        {"alpha", "Alpha", "beta", "Gamma"}},
       // Again: the names stay ascending, the tie-breakers rotate.
-      {&TfmScore::btSortName, {M::smNameAsc, M::smScoreDesc, M::smDateDesc, M::smScoreTypeDesc},
+      {&TfmScore::btSortName,
+       {M::smNameAsc, M::smScoreDesc, M::smDateDesc, M::smScoreTypeDesc},
        {"Alpha", "alpha", "beta", "Gamma"}},
-      {&TfmScore::btSortScore, {M::smScoreDesc, M::smScoreTypeDesc, M::smDateDesc, M::smNameAsc},
+      {&TfmScore::btSortScore,
+       {M::smScoreDesc, M::smScoreTypeDesc, M::smDateDesc, M::smNameAsc},
        {"Alpha", "beta", "alpha", "Gamma"}},
-      {&TfmScore::btSortDate, {M::smDateDesc, M::smScoreTypeDesc, M::smScoreDesc, M::smNameAsc},
+      {&TfmScore::btSortDate,
+       {M::smDateDesc, M::smScoreTypeDesc, M::smScoreDesc, M::smNameAsc},
        {"Alpha", "alpha", "Gamma", "beta"}},
-      {&TfmScore::btSortGame, {M::smScoreTypeDesc, M::smScoreDesc, M::smDateDesc, M::smNameAsc},
+      {&TfmScore::btSortGame,
+       {M::smScoreTypeDesc, M::smScoreDesc, M::smDateDesc, M::smNameAsc},
        {"beta", "Gamma", "alpha", "Alpha"}},
-      {&TfmScore::btSortGame, {M::smScoreTypeDesc, M::smDateDesc, M::smNameAsc, M::smScoreDesc},
+      {&TfmScore::btSortGame,
+       {M::smScoreTypeDesc, M::smDateDesc, M::smNameAsc, M::smScoreDesc},
        {"Gamma", "beta", "alpha", "Alpha"}},
-      {&TfmScore::btSortGame, {M::smScoreTypeDesc, M::smNameAsc, M::smScoreDesc, M::smDateDesc},
+      {&TfmScore::btSortGame,
+       {M::smScoreTypeDesc, M::smNameAsc, M::smScoreDesc, M::smDateDesc},
        {"beta", "Gamma", "alpha", "Alpha"}},
-      {&TfmScore::btSortGame, {M::smScoreTypeDesc, M::smScoreDesc, M::smDateDesc, M::smNameAsc},
+      {&TfmScore::btSortGame,
+       {M::smScoreTypeDesc, M::smScoreDesc, M::smDateDesc, M::smNameAsc},
        {"beta", "Gamma", "alpha", "Alpha"}},
   };
   for (const Step& step : steps) {
@@ -245,7 +250,8 @@ TEST_F(ScoreWindow, IconsFollowTheMarkAndTheScoreType) {
     const char* text;
     int icon;
   };
-  const Case cases[] = {{0, "", 4}, {0, "1", 3}, {1, "0", 0}, {1, "1", 2}, {1, "2", 1}, {2, "1", -1}, {4, "", -1}};
+  const Case cases[] = {{0, "", 4},  {0, "1", 3},  {1, "0", 0}, {1, "1", 2},
+                        {1, "2", 1}, {2, "1", -1}, {4, "", -1}};
   for (const Case& c : cases)
     EXPECT_EQ(TfmScore::IconFor(c.column, QString::fromLatin1(c.text)), c.icon) << c.column << " " << c.text;
 }
@@ -323,7 +329,8 @@ TEST_F(ScoreWindow, SortButtonsCoverTheHeaderCells) {
                      header->sectionSize(column), header->height());
     EXPECT_EQ(buttons[column - 2]->geometry(), cell.adjusted(1, 1, -1, -1)) << column;
   }
-  EXPECT_EQ(f.btSortGame->geometry().right(), origin.x() + header->sectionSize(0) + header->sectionSize(1) - 2);
+  EXPECT_EQ(f.btSortGame->geometry().right(),
+            origin.x() + header->sectionSize(0) + header->sectionSize(1) - 2);
   EXPECT_EQ(f.btSortGame->y(), f.btSortScore->y());
   // On top of the grid, where the pointer finds them.
   for (QPushButton* button : {f.btSortGame, f.btSortScore, f.btSortDate, f.btSortName})

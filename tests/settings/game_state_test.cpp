@@ -7,8 +7,8 @@
 
 #include "../scores/TestFiles.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using testfiles::ReadAll;
 using testfiles::WriteAll;
@@ -64,21 +64,27 @@ TEST_P(GameStateLoad, ReadsTheSectionOfTheEffectiveGameType) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameStateLoad,
     ::testing::Values(
-        LoadCase{"GameTypeOutOfRangeReadsType0", "[Common]\nGameType=7\n[GameType0]\nTournament=0\nSize=2\n",
+        LoadCase{"GameTypeOutOfRangeReadsType0",
+                 "[Common]\nGameType=7\n[GameType0]\nTournament=0\nSize=2\n",
                  {0, 2, 6, false, true, false}},
         LoadCase{"TournamentOverridesTheTrainingOptions",
                  "[Common]\nGameType=2\n[GameType2]\nTournament=1\nSize=0\nSpeed=3\nShowNext=1\nDiagonal=1\n",
                  {2, 1, 6, false, false, true}},
-        LoadCase{"TrainingValuesOutOfRange", "[Common]\nGameType=1\n[GameType1]\nTournament=0\nSize=9\nSpeed=-1\n",
+        LoadCase{"TrainingValuesOutOfRange",
+                 "[Common]\nGameType=1\n[GameType1]\nTournament=0\nSize=9\nSpeed=-1\n",
                  {1, 1, 6, false, true, false}},
         LoadCase{"TrainingValuesAsStored",
                  "[Common]\nGameType=3\n[GameType3]\nTournament=0\nSize=2\nSpeed=0\nShowNext=1\nDiagonal=1\n",
                  {3, 2, 0, true, true, false}},
-        LoadCase{"SquareGridWithoutItsSectionHasNoDiagonal", "[Common]\nGameType=3\n", {3, 1, 6, false, false, true}},
+        LoadCase{"SquareGridWithoutItsSectionHasNoDiagonal",
+                 "[Common]\nGameType=3\n",
+                 {3, 1, 6, false, false, true}},
         LoadCase{"HexGridWithoutItsSectionHasDiagonal",
-                 "[Common]\nGameType=1\n[GameType1]\nTournament=0\n", {1, 1, 6, false, true, false}},
+                 "[Common]\nGameType=1\n[GameType1]\nTournament=0\n",
+                 {1, 1, 6, false, true, false}},
         LoadCase{"NonIntegersReadAsDefaults",
-                 "[Common]\nGameType=two\n[GameType0]\nTournament=no\nSize=big\n", {0, 1, 6, false, true, true}}),
+                 "[Common]\nGameType=two\n[GameType0]\nTournament=no\nSize=big\n",
+                 {0, 1, 6, false, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameStateTest, SaveWritesEffectiveValuesAndKeepsTheRestOfTheFile) {
@@ -86,9 +92,10 @@ TEST_F(GameStateTest, SaveWritesEffectiveValuesAndKeepsTheRestOfTheFile) {
       "; mine\n[Common]\nGameType=7\n[GameType0]\nTournament=1\nSize=0\nSpeed=3\nShowNext=1\nDiagonal=0\n"
       "[Names]\nAlice=\n");
   s.Save(path);
-  EXPECT_EQ(ReadAll(path),
-            QByteArray("; mine\n[Common]\nGameType=0\nDropDown=0\nSoundOn=1\n"
-                       "[GameType0]\nTournament=1\nSize=1\nSpeed=6\nShowNext=0\nDiagonal=1\n[Names]\nAlice=\n"));
+  EXPECT_EQ(
+      ReadAll(path),
+      QByteArray("; mine\n[Common]\nGameType=0\nDropDown=0\nSoundOn=1\n"
+                 "[GameType0]\nTournament=1\nSize=1\nSpeed=6\nShowNext=0\nDiagonal=1\n[Names]\nAlice=\n"));
 }
 
 TEST_F(GameStateTest, RecordsShareTheFileWithoutCaching) {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,20 +14,18 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
-#include "support/GameFolderTest.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "settings/Options.h"
+#include "support/GameFolderTest.h"
 
 namespace {
 
 class OptionsDialog : public GameFolderTest {
  protected:
-
   QString Path() const { return platform::SettingsPath(); }
   void WriteFile(const char* text) const {
     QFile file(Path());
@@ -61,7 +60,6 @@ class OptionsDialog : public GameFolderTest {
     return {dialog.cbSize->currentText(), dialog.cbSpeed->currentText(), dialog.cbShowNext->isChecked(),
             dialog.cbDiagonal->isChecked(), dialog.gbTraining->isEnabled()};
   }
-
 };
 
 constexpr const char* kTrainingClassic =
@@ -211,8 +209,10 @@ TEST_F(OptionsDialog, AnotherGameTypeReceivesTheChoicesOnDisplay) {
 TEST_F(OptionsDialog, TournamentAndBackLeavesTheTournamentValuesAsTraining) {
   for (const bool hexagonal : {true, false}) {
     SCOPED_TRACE(hexagonal ? "hexagonal" : "square");
-    WriteFile(hexagonal ? "[Common]\nGameType=0\n[GameType0]\nTournament=0\nSize=0\nSpeed=2\nShowNext=1\nDiagonal=0\n"
-                        : "[Common]\nGameType=3\n[GameType3]\nTournament=0\nSize=0\nSpeed=2\nShowNext=1\nDiagonal=1\n");
+    WriteFile(
+        hexagonal
+            ? "[Common]\nGameType=0\n[GameType0]\nTournament=0\nSize=0\nSpeed=2\nShowNext=1\nDiagonal=0\n"
+            : "[Common]\nGameType=3\n[GameType3]\nTournament=0\nSize=0\nSpeed=2\nShowNext=1\nDiagonal=1\n");
     TfmOptions dialog;
     RunModal(dialog, [&] {
       EXPECT_EQ(TrainingShown(dialog), (Shown{"Small", "Medium", true, !hexagonal, true}));
@@ -259,8 +259,9 @@ TEST_F(OptionsDialog, TabWalksTheControlsInOrder) {
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   dialog.cbGameType->setFocus();
-  const QWidget* expected[] = {dialog.rgTournament->Item(1), dialog.cbSize, dialog.cbSpeed, dialog.cbShowNext,
-                               dialog.cbDiagonal, dialog.rgKeyboard->Item(1), dialog.btClose, dialog.cbGameType};
+  const QWidget* expected[] = {
+      dialog.rgTournament->Item(1), dialog.cbSize,  dialog.cbSpeed,   dialog.cbShowNext, dialog.cbDiagonal,
+      dialog.rgKeyboard->Item(1),   dialog.btClose, dialog.cbGameType};
   for (const QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
@@ -280,8 +281,8 @@ TEST_F(OptionsDialog, WindowHasTheDialogsFixedShapeAndTexts) {
   EXPECT_EQ(dialog.windowTitle(), "Game options");
   EXPECT_EQ(dialog.size(), QSize(318, 274));
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-  EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                                       Qt::WindowContextHelpButtonHint));
+  EXPECT_FALSE(dialog.windowFlags() &
+               (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint));
   EXPECT_EQ(dialog.rgTournament->Item(0)->text(), "Internet tournament ");
   EXPECT_EQ(dialog.btClose->geometry(), QRect(243, 242, 65, 25));
   EXPECT_EQ(dialog.cbSize->count(), 3);

@@ -14,6 +14,10 @@
 //   GRAVOK_SHIM_DIE_AT_RENAME  when set, the process kills itself (SIGKILL) at
 //                          its first rename, as a crash or power cut between
 //                          writing a new file and renaming it would
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -21,11 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 

@@ -9,13 +9,13 @@
 
 #include "../scores/TestFiles.h"
 
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(ScoresToolFaults, AReadFaultLeavesTheFileAsItWasAndIsReported) {
   scores::ScoreLists lists;
   const QDateTime when(QDate(2024, 5, 17), QTime(20, 15, 30));
   for (int i = 0; i < 2000; ++i)
-    lists[i % 4] << scores::BuildScoreRecord(i % 4, i + 1, "Size=Standard, Speed=Fast", "Ann", false, when).Bytes();
+    lists[i % 4]
+        << scores::BuildScoreRecord(i % 4, i + 1, "Size=Standard, Speed=Fast", "Ann", false, when).Bytes();
   ASSERT_EQ(scores::SaveToFile(path, lists), scores::SaveStatus::Saved);
   const QByteArray before = ReadAll(path);
   ASSERT_GT(before.size(), 100000);
@@ -132,10 +133,12 @@ TEST_F(ScoresToolFaults, ACopyLeftByACrashedSaveIsClearedOnceItIsAMinuteOld) {
 // Two shell loops adding at once, as a player's script beside the game.
 TEST_F(ScoresToolFaults, TwoProcessesAddingAtOnceLoseNoRecord) {
   constexpr int kAdds = 30;
-  const QString loop = QStringLiteral(
-      "i=0; while [ $i -lt %1 ]; do i=$((i+1)); n=0;"
-      "  until \"$0\" add \"$1\" \"$2\" $i training w$2; do"  // busy for a second: try again
-      "    n=$((n+1)); [ $n -lt 20 ] || exit 3; done; done").arg(kAdds);
+  const QString loop =
+      QStringLiteral(
+          "i=0; while [ $i -lt %1 ]; do i=$((i+1)); n=0;"
+          "  until \"$0\" add \"$1\" \"$2\" $i training w$2; do"  // busy for a second: try again
+          "    n=$((n+1)); [ $n -lt 20 ] || exit 3; done; done")
+          .arg(kAdds);
   QProcess writers[2];
   for (int w = 0; w < 2; ++w) {
     writers[w].setProcessEnvironment(env);

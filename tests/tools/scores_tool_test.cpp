@@ -4,10 +4,10 @@
 
 #include "../scores/TestFiles.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,7 +31,10 @@ TEST(ScoresTool, Crc32OfHexBytes) {
   const struct {
     const char* hex;
     const char* crc;
-  } cases[] = {{"313233343536373839", "fc891918\n"}, {"", "00000000\n"}, {"FFffFFff", "ffffffff\n"}, {"61", "19939b6b\n"}};
+  } cases[] = {{"313233343536373839", "fc891918\n"},
+               {"", "00000000\n"},
+               {"FFffFFff", "ffffffff\n"},
+               {"61", "19939b6b\n"}};
   for (const auto& c : cases) {
     const Result r = Tool({"crc32", c.hex});
     EXPECT_EQ(r.status, 0) << c.hex;
@@ -85,9 +88,13 @@ TEST(ScoresTool, AddThenListInListOrder) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   const QString date = "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d";
-  const QRegularExpression expected("^1\t0\t4464\t" + date + "\tBob\tSize=Small, Speed=Slow\n"
-                                    "3\t2\t250\t" + date + "\tZoë\t\n"
-                                    "3\t0\t40\t" + date + "\ta b\t\n$");
+  const QRegularExpression expected("^1\t0\t4464\t" + date +
+                                    "\tBob\tSize=Small, Speed=Slow\n"
+                                    "3\t2\t250\t" +
+                                    date +
+                                    "\tZoë\t\n"
+                                    "3\t0\t40\t" +
+                                    date + "\ta b\t\n$");
   EXPECT_TRUE(expected.match(r.out).hasMatch()) << r.out.toStdString();
 }
 

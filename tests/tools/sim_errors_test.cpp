@@ -150,9 +150,10 @@ TEST(SimErrors, BoundaryValuesAndLooseSpellingAreAccepted) {
       "engine classic 25 100 5 25 quiet\nset 24 99 1\nfill 99 0 24 24\nshow\n",
       "engine hex 1 3 4 1\nshow\n",
       "engine hex 25 99 5 21\nset 24 98 1\nset 23 97 0\nfill 98 1 3\nshow\n",
-      kClassic + "spawn -1000\nspawn 1000\nside -1000\nside 1000\ndown 1000\ndown -1000\n"
-                 "rotate -1000\nrotate 1000\nplace -1000 1000\norigin -1000 1000\n"
-                 "autoplay 0\ndiagonal 1\ndiagonal 0\n",
+      kClassic +
+          "spawn -1000\nspawn 1000\nside -1000\nside 1000\ndown 1000\ndown -1000\n"
+          "rotate -1000\nrotate 1000\nplace -1000 1000\norigin -1000 1000\n"
+          "autoplay 0\ndiagonal 1\ndiagonal 0\n",
       kHex + "place -1 1\nplace 3 -5\norigin 0 1\nfill 0 1 3 5\n",
       "\t engine\tclassic  8 20\t4 7   \n  # a note\n\n   \n# a note\nshow\r\n",
   };

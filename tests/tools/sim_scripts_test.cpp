@@ -50,8 +50,7 @@ TEST_P(SimScript, PrintsItsExpectedOutput) {
   ASSERT_TRUE(sim.waitForFinished(120000));
   ASSERT_EQ(sim.exitStatus(), QProcess::NormalExit);
 
-  EXPECT_EQ(sim.readAllStandardOutput().toStdString(),
-            ReadFile(fs::path(base).replace_extension(".out")));
+  EXPECT_EQ(sim.readAllStandardOutput().toStdString(), ReadFile(fs::path(base).replace_extension(".out")));
   EXPECT_EQ(sim.readAllStandardError().toStdString(), fails ? ReadFile(errFile) : "");
   EXPECT_EQ(sim.exitCode(), fails ? 2 : 0);
 }

@@ -14,7 +14,9 @@ void Checkerboard(QPainter& p, const QRect& area) {
   p.setClipRect(area);
   for (int y = area.top(); y < area.bottom(); y += 8)
     for (int x = area.left(); x < area.right(); x += 8)
-      p.fillRect(QRect(x, y, 8, 8), ((x - area.left()) / 8 + (y - area.top()) / 8) % 2 ? QColor(0xcc, 0xcc, 0xcc) : QColor(0xf4, 0xf4, 0xf4));
+      p.fillRect(QRect(x, y, 8, 8), ((x - area.left()) / 8 + (y - area.top()) / 8) % 2
+                                        ? QColor(0xcc, 0xcc, 0xcc)
+                                        : QColor(0xf4, 0xf4, 0xf4));
   p.restore();
 }
 
@@ -51,13 +53,14 @@ QImage RenderContactSheet(qreal ratio) {
     const QString& name = names[i];
     const QPoint origin((i % columns) * cellWidth + gap, rowTops[i / columns] + gap);
     QSize size = platform::PictureSize(name);
-    const QImage image = name == "BkGround"
-                             ? platform::RenderPicture(name, size / 2, ratio)
-                             : platform::RenderPicture(name, ratio);
+    const QImage image = name == "BkGround" ? platform::RenderPicture(name, size / 2, ratio)
+                                            : platform::RenderPicture(name, ratio);
     size = image.deviceIndependentSize().toSize();
     p.setPen(QColor(0x50, 0x30, 0x10));
-    p.drawText(origin + QPoint(0, 12),
-               QString("%1  %2x%3").arg(name).arg(platform::PictureSize(name).width()).arg(platform::PictureSize(name).height()));
+    p.drawText(origin + QPoint(0, 12), QString("%1  %2x%3")
+                                           .arg(name)
+                                           .arg(platform::PictureSize(name).width())
+                                           .arg(platform::PictureSize(name).height()));
     const QRect onChecks(origin + QPoint(0, 18), size);
     const QRect onHoney(onChecks.topRight() + QPoint(gap, 0), size);
     Checkerboard(p, onChecks);

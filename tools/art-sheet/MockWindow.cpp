@@ -27,12 +27,14 @@ struct Layout {
   int closeLeft, hideLeft, helpLeft;
   QPoint menuAnchor;
 };
+// clang-format off
 const Layout kLayouts[2] = {
     {576, 499, {{{144, 0}, {432, 0}, {576, 249}, {432, 499}, {144, 499}, {0, 249}}},
      QRect(QPoint(183, 49), QPoint(393, 465)), {400, 204}, 416, 395, 374, {85, 249}},
     {830, 719, {{{207, 0}, {622, 0}, {830, 359}, {622, 719}, {207, 719}, {0, 359}}},
      QRect(QPoint(265, 67), QPoint(565, 667)), {613, 314}, 606, 585, 564, {85, 359}},
 };
+// clang-format on
 
 // Well columns x rows and origin, by grid (0 hex, 1 square) and size code.
 struct Well {
@@ -56,9 +58,8 @@ struct MenuButton {
   const char* picture;
   QPoint offset;
 };
-const MenuButton kMenu[6] = {{"imgNew", {-24, -63}},  {"imgOption", {-60, -42}},
-                             {"imgScore", {12, -42}}, {"imgSound", {-60, 0}},
-                             {"imgPause", {12, 0}},   {"imgDrop", {-24, 21}}};
+const MenuButton kMenu[6] = {{"imgNew", {-24, -63}}, {"imgOption", {-60, -42}}, {"imgScore", {12, -42}},
+                             {"imgSound", {-60, 0}}, {"imgPause", {12, 0}},     {"imgDrop", {-24, 21}}};
 
 // Game-type buttons in their row order, with the game type each selects.
 const std::pair<const char*, int> kTypeButtons[4] = {
@@ -208,9 +209,9 @@ QImage RenderMockWindow(const MockOptions& o) {
     QRect bounds;
     for (QPoint d : piece)
       bounds |= QRect(CellOrigin(hex, d.x() + 4, d.y() + 8), hex ? QSize(30, 26) : QSize(20, 20));
-    const QPoint shift = previewRect.topLeft() +
-                         QPoint((previewRect.width() - bounds.width()) / 2 - bounds.left(),
-                                (previewRect.height() - bounds.height()) / 2 - bounds.top());
+    const QPoint shift =
+        previewRect.topLeft() + QPoint((previewRect.width() - bounds.width()) / 2 - bounds.left(),
+                                       (previewRect.height() - bounds.height()) / 2 - bounds.top());
     for (QPoint d : piece) p.Cell(hex, fill, shift + CellOrigin(hex, d.x() + 4, d.y() + 8));
   } else {
     p->drawImage(l.bee, RenderPicture("Bee", r));

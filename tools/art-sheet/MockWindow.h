@@ -9,16 +9,16 @@
 // by the window's layout numbers. It lets the art be judged as a player sees
 // it without running the game.
 struct MockOptions {
-  int gameType = 0;       // 0 Hex gravok, 1 Hex quinzo, 2 Classic gravok, 3 Classic quinzo
-  int size = 1;           // 0 Small, 1 Standard, 2 Large
-  bool preview = true;    // false: the bee takes the preview's place
+  int gameType = 0;     // 0 Hex gravok, 1 Hex quinzo, 2 Classic gravok, 3 Classic quinzo
+  int size = 1;         // 0 Small, 1 Standard, 2 Large
+  bool preview = true;  // false: the bee takes the preview's place
   bool tournament = false;
   bool paused = false;
   bool soundOn = true;
   bool cautiousDrop = true;
-  bool flashLine = false; // show a full line in its removal flash
+  bool flashLine = false;  // show a full line in its removal flash
   int score = 37;
-  qreal ratio = 1.0;      // device pixel ratio of the still
+  qreal ratio = 1.0;  // device pixel ratio of the still
 };
 
 QImage RenderMockWindow(const MockOptions& options);

@@ -29,7 +29,8 @@ namespace {
 int Usage() {
   std::fputs(
       "usage: gravok-art-sheet sheet OUT.png [RATIO]\n"
-      "       gravok-art-sheet mock OUT.png [type=N size=N ratio=R bee tournament paused flash quiet oneTouch score=N]\n"
+      "       gravok-art-sheet mock OUT.png [type=N size=N ratio=R bee tournament paused flash quiet "
+      "oneTouch score=N]\n"
       "       gravok-art-sheet icons DIR\n"
       "       gravok-art-sheet time [ROUNDS]\n"
       "       gravok-art-sheet word TEXT PX CX BASELINE\n",
@@ -47,17 +48,28 @@ int Mock(const QStringList& args) {
   MockOptions o;
   for (const QString& a : args.mid(1)) {
     const QString key = a.section('=', 0, 0), value = a.section('=', 1);
-    if (key == "type") o.gameType = qBound(0, value.toInt(), 3);
-    else if (key == "size") o.size = qBound(0, value.toInt(), 2);
-    else if (key == "ratio") o.ratio = qMax(0.5, value.toDouble());
-    else if (key == "score") o.score = value.toInt();
-    else if (key == "bee") o.preview = false;
-    else if (key == "tournament") o.tournament = true;
-    else if (key == "paused") o.paused = true;
-    else if (key == "flash") o.flashLine = true;
-    else if (key == "quiet") o.soundOn = false;
-    else if (key == "oneTouch") o.cautiousDrop = false;
-    else return Usage();
+    if (key == "type")
+      o.gameType = qBound(0, value.toInt(), 3);
+    else if (key == "size")
+      o.size = qBound(0, value.toInt(), 2);
+    else if (key == "ratio")
+      o.ratio = qMax(0.5, value.toDouble());
+    else if (key == "score")
+      o.score = value.toInt();
+    else if (key == "bee")
+      o.preview = false;
+    else if (key == "tournament")
+      o.tournament = true;
+    else if (key == "paused")
+      o.paused = true;
+    else if (key == "flash")
+      o.flashLine = true;
+    else if (key == "quiet")
+      o.soundOn = false;
+    else if (key == "oneTouch")
+      o.cautiousDrop = false;
+    else
+      return Usage();
   }
   return Save(RenderMockWindow(o), args[0]) ? 0 : 1;
 }
@@ -77,8 +89,10 @@ double CpuMs() {
 }
 
 void RenderForWindow(const QString& name) {
-  if (name == "BkGround") platform::RenderPicture(name, QSize(576, 499), 1.0);
-  else platform::RenderPicture(name);
+  if (name == "BkGround")
+    platform::RenderPicture(name, QSize(576, 499), 1.0);
+  else
+    platform::RenderPicture(name);
 }
 
 int Time(int rounds) {

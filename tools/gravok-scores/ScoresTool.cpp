@@ -69,7 +69,8 @@ int Add(const QStringList& args, QTextStream& err) {
   if (args.size() < 6 || args.size() > 7)
     return Bad(err, QStringLiteral("add takes FILE GAME SCORE tournament|training NAME [INFO]"));
   const auto game = Integer(args[2]);
-  if (!game || *game < 0 || *game > 3) return Bad(err, QStringLiteral("game type must be 0, 1, 2 or 3: ") + args[2]);
+  if (!game || *game < 0 || *game > 3)
+    return Bad(err, QStringLiteral("game type must be 0, 1, 2 or 3: ") + args[2]);
   const auto score = Integer(args[3]);
   if (!score) return Bad(err, QStringLiteral("score must be a whole number: ") + args[3]);
   if (args[4] != QLatin1String("tournament") && args[4] != QLatin1String("training"))
@@ -82,16 +83,15 @@ int Add(const QStringList& args, QTextStream& err) {
   scores::SetMessageSink(nullptr);
   switch (status.value_or(scores::SaveStatus::Error)) {
     case scores::SaveStatus::Saved:
-    case scores::SaveStatus::Unchanged:
-      return kOk;
+    case scores::SaveStatus::Unchanged: return kOk;
     case scores::SaveStatus::NotOpened:
       err << "gravok-scores: cannot write " << args[1] << Qt::endl;
       return kFailed;
     case scores::SaveStatus::WriteFailed:  // already said through the sink
       return kFailed;
     case scores::SaveStatus::ReadFailed:  // "Cannot save file!" said through the sink
-      err << "gravok-scores: cannot read " << args[1] << ", left it as it was (see " << platform::ErrorLogPath()
-          << ")" << Qt::endl;
+      err << "gravok-scores: cannot read " << args[1] << ", left it as it was (see "
+          << platform::ErrorLogPath() << ")" << Qt::endl;
       return kFailed;
     case scores::SaveStatus::Busy:
       err << "gravok-scores: " << args[1] << " is in use by another program, nothing saved" << Qt::endl;
@@ -126,8 +126,9 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
     out.flush();
     return kOk;
   }
-  err << "gravok-scores: " << (command.isEmpty() ? QStringLiteral("no command") : "unknown command: " + command)
-      << " (try --help)" << Qt::endl;
+  err << "gravok-scores: "
+      << (command.isEmpty() ? QStringLiteral("no command") : "unknown command: " + command) << " (try --help)"
+      << Qt::endl;
   return kBadArguments;
 }
 

@@ -12,9 +12,9 @@
 #include "engine/Classic.h"
 #include "engine/Hex.h"
 #include "engine/Root.h"
-#include "platform/RandomSequence.h"
 #include "platform/Canvas.h"
 #include "platform/Clock.h"
+#include "platform/RandomSequence.h"
 
 namespace sim {
 
@@ -59,28 +59,17 @@ struct Interpreter::Command {
 
 const Interpreter::Command* Interpreter::Find(const std::string& name) {
   static constexpr std::array<Command, 22> kCommands{{
-      {"engine", &Interpreter::DoEngine, false},
-      {"clock", &Interpreter::DoClock, false},
-      {"srand", &Interpreter::DoSrand, false},
-      {"rand", &Interpreter::DoRand, false},
-      {"diagonal", &Interpreter::DoDiagonal, true},
-      {"newgame", &Interpreter::DoNewGame, true},
-      {"spawn", &Interpreter::DoSpawn, true},
-      {"side", &Interpreter::DoSide, true},
-      {"down", &Interpreter::DoDown, true},
-      {"rotate", &Interpreter::DoRotate, true},
-      {"remove", &Interpreter::DoRemove, true},
-      {"set", &Interpreter::DoSet, true},
-      {"fill", &Interpreter::DoFill, true},
-      {"place", &Interpreter::DoPlace, true},
-      {"show", &Interpreter::DoShow, true},
-      {"cells", &Interpreter::DoCells, true},
-      {"well", &Interpreter::DoWell, true},
-      {"origin", &Interpreter::DoOrigin, true},
-      {"bounds", &Interpreter::DoBounds, true},
-      {"dirty", &Interpreter::DoDirty, true},
-      {"size", &Interpreter::DoSize, true},
-      {"autoplay", &Interpreter::DoAutoplay, true},
+      {"engine", &Interpreter::DoEngine, false},    {"clock", &Interpreter::DoClock, false},
+      {"srand", &Interpreter::DoSrand, false},      {"rand", &Interpreter::DoRand, false},
+      {"diagonal", &Interpreter::DoDiagonal, true}, {"newgame", &Interpreter::DoNewGame, true},
+      {"spawn", &Interpreter::DoSpawn, true},       {"side", &Interpreter::DoSide, true},
+      {"down", &Interpreter::DoDown, true},         {"rotate", &Interpreter::DoRotate, true},
+      {"remove", &Interpreter::DoRemove, true},     {"set", &Interpreter::DoSet, true},
+      {"fill", &Interpreter::DoFill, true},         {"place", &Interpreter::DoPlace, true},
+      {"show", &Interpreter::DoShow, true},         {"cells", &Interpreter::DoCells, true},
+      {"well", &Interpreter::DoWell, true},         {"origin", &Interpreter::DoOrigin, true},
+      {"bounds", &Interpreter::DoBounds, true},     {"dirty", &Interpreter::DoDirty, true},
+      {"size", &Interpreter::DoSize, true},         {"autoplay", &Interpreter::DoAutoplay, true},
   }};
   for (const Command& c : kCommands)
     if (c.Name == name) return &c;
@@ -138,8 +127,7 @@ void Interpreter::DoEngine(const Arguments& args) {
   const int cols = static_cast<int>(args.Integer(1, 1, GravokRoot::MaxCols, "COLS"));
   const int rows = static_cast<int>(hex ? args.Integer(2, 3, 99, "ROWS")
                                         : args.Integer(2, 1, GravokRoot::MaxRows, "ROWS"));
-  if (hex && rows % 2 == 0)
-    throw ScriptError("ROWS " + args.Word(2) + " must be odd in the hexagonal grid");
+  if (hex && rows % 2 == 0) throw ScriptError("ROWS " + args.Word(2) + " must be odd in the hexagonal grid");
   const int cellCount = static_cast<int>(args.Integer(3, 4, 5, "CELLS"));
   const int kinds = static_cast<int>(args.Integer(4, 1, hex ? 21 : 25, "KINDS"));
   const bool quiet = args.Count() == 6;
@@ -158,9 +146,8 @@ void Interpreter::DoEngine(const Arguments& args) {
     engine_ = std::make_unique<GravokHex>(*canvas_, 0, 0, cols, rows, cellCount, &pictures_.Filled,
                                           &pictures_.Empty, &pictures_.Deleted);
   else
-    engine_ = std::make_unique<GravokClassic>(*canvas_, 0, 0, cols, rows, cellCount,
-                                              &pictures_.Filled, &pictures_.Empty,
-                                              &pictures_.Deleted);
+    engine_ = std::make_unique<GravokClassic>(*canvas_, 0, 0, cols, rows, cellCount, &pictures_.Filled,
+                                              &pictures_.Empty, &pictures_.Deleted);
   engine_->CellCount = cellCount;
   engine_->KindCount = kinds;
   if (quiet) return;
@@ -271,8 +258,7 @@ void Interpreter::DoCells(const Arguments& args) {
   args.ExpectCount(0);
   const GravokRoot& e = *engine_;
   out_ << "cells";
-  for (int i = 0; i < e.CellCount; ++i)
-    out_ << ' ' << e.PieceX + e.CellX[i] << ',' << e.PieceY + e.CellY[i];
+  for (int i = 0; i < e.CellCount; ++i) out_ << ' ' << e.PieceX + e.CellX[i] << ',' << e.PieceY + e.CellY[i];
   out_ << '\n';
 }
 
@@ -340,8 +326,8 @@ void Interpreter::DoAutoplay(const Arguments& args) {
 
 void Interpreter::PrintShow() {
   const GravokRoot& e = *engine_;
-  out_ << "score " << e.Score << " lines " << e.Lines << " piece " << e.PieceX << ' ' << e.PieceY
-       << " kind " << e.Kind << " next " << e.NextKind << " over " << (e.GameOver ? 1 : 0) << '\n';
+  out_ << "score " << e.Score << " lines " << e.Lines << " piece " << e.PieceX << ' ' << e.PieceY << " kind "
+       << e.Kind << " next " << e.NextKind << " over " << (e.GameOver ? 1 : 0) << '\n';
 }
 
 void Interpreter::PrintResult(int result) { out_ << "result " << result << '\n'; }

@@ -50,21 +50,18 @@ std::optional<std::int64_t> ParseInteger(std::string_view word) {
 Arguments::Arguments(const std::vector<std::string>& words) : words_(words) {}
 
 void Arguments::ExpectBetween(std::size_t least, std::size_t most) const {
-  if (Count() < least)
-    throw ScriptError("missing argument to '" + Command() + "'");
-  if (Count() > most)
-    throw ScriptError("extra argument '" + Word(most) + "' to '" + Command() + "'");
+  if (Count() < least) throw ScriptError("missing argument to '" + Command() + "'");
+  if (Count() > most) throw ScriptError("extra argument '" + Word(most) + "' to '" + Command() + "'");
 }
 
 std::int64_t Arguments::Integer(std::size_t i, std::int64_t lo, std::int64_t hi,
                                 std::string_view name) const {
   const std::string& word = Word(i);
   std::optional<std::int64_t> value = ParseInteger(word);
-  if (!value)
-    throw ScriptError(std::string(name) + " '" + word + "' is not an integer");
+  if (!value) throw ScriptError(std::string(name) + " '" + word + "' is not an integer");
   if (*value < lo || *value > hi)
-    throw ScriptError(std::string(name) + " " + word + " is out of range " +
-                      std::to_string(lo) + ".." + std::to_string(hi));
+    throw ScriptError(std::string(name) + " " + word + " is out of range " + std::to_string(lo) + ".." +
+                      std::to_string(hi));
   return *value;
 }
 

@@ -44,8 +44,7 @@ class Arguments {
   void ExpectBetween(std::size_t least, std::size_t most) const;
 
   // Argument i as an integer within lo..hi; `name` is how errors call it.
-  std::int64_t Integer(std::size_t i, std::int64_t lo, std::int64_t hi,
-                       std::string_view name) const;
+  std::int64_t Integer(std::size_t i, std::int64_t lo, std::int64_t hi, std::string_view name) const;
 
  private:
   const std::vector<std::string>& words_;
