@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "components/Region.h"
+
 #include <algorithm>
 #include <cstdint>
-
-#include "components/imagebtn.h"
 
 namespace {
 

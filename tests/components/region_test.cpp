@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "components/imagebtn.h"
+#include "components/Region.h"
 
 namespace {
 
