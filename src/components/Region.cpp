@@ -53,6 +53,12 @@ void Region::CopyFrom(const Region& other) {
   bounds_ = other.bounds_;
 }
 
+void Region::SetRectangle(int width, int height) {
+  Clear();
+  for (const QPoint p : {QPoint(0, 0), QPoint(0, height), QPoint(width, height), QPoint(width, 0)})
+    AddPoint(p.x(), p.y());
+}
+
 bool Region::Contains(int x, int y) const {
   if (size() < 3) return false;
   if (!bounds_) {

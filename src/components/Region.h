@@ -29,6 +29,9 @@ class Region : public std::vector<QPoint> {
   void Clear();
   // Clears this region, then takes the other's vertices and cached rectangle.
   void CopyFrom(const Region& other);
+  // Clears this region, then makes it the rectangle from (0, 0) to (width,
+  // height): a whole control of that size, edges as for Contains.
+  void SetRectangle(int width, int height);
 
   // Inside when a 50-pixel horizontal segment starting at the point crosses
   // an odd number of edges, within the bounding rectangle (left and top edges

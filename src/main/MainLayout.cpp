@@ -137,12 +137,7 @@ void TfmMain::Reshape() {
   btClose->move(Layout.CloseButton);
   btHide->move(Layout.HideButton);
   btHelp->move(Layout.HelpButton);
-  for (TImageButton* b : {btClose, btHide, btHelp}) {
-    b->HitRegion.Clear();
-    for (QPoint p :
-         {QPoint(0, 0), QPoint(0, b->height()), QPoint(b->width(), b->height()), QPoint(b->width(), 0)})
-      b->HitRegion.AddPoint(p.x(), p.y());
-  }
+  for (TImageButton* b : {btClose, btHide, btHelp}) b->HitRegion.SetRectangle(b->width(), b->height());
 
   const qreal dpr = devicePixelRatioF();
   const QImage::Format format = testAttribute(Qt::WA_TranslucentBackground)

@@ -129,10 +129,7 @@ void TfmMain::CreateTypeButtons() {
   for (std::size_t i = 0; i < TypeButtons.size(); ++i) {
     TImageButton* b = TypeButtons[i];
     b->move(lefts[i], btHelp->y());
-    b->HitRegion.Clear();
-    for (QPoint p :
-         {QPoint(0, 0), QPoint(0, b->height()), QPoint(b->width(), b->height()), QPoint(b->width(), 0)})
-      b->HitRegion.AddPoint(p.x(), p.y());
+    b->HitRegion.SetRectangle(b->width(), b->height());
   }
   SyncTypeButtons();
 }

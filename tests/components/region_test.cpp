@@ -91,4 +91,15 @@ TEST(Region, BoundsAreCachedUntilClearAndTravelWithCopies) {
   EXPECT_FALSE(copy.Contains(25, 2)) << "the copy is a value of its own";
 }
 
+// A button's whole-control area replaces whatever polygon it had, cached
+// bounds included.
+TEST(Region, SetRectangleReplacesThePolygonAndItsBounds) {
+  Region r = kMenuHexagon;
+  ASSERT_FALSE(r.Contains(3, 3));  // caches the hexagon's bounds, 47 wide
+  r.SetRectangle(100, 44);
+  EXPECT_EQ(std::vector<QPoint>(r), std::vector<QPoint>(kWideRectangle));
+  EXPECT_TRUE(r.Contains(99, 43));
+  EXPECT_FALSE(r.Contains(100, 20));
+}
+
 }  // namespace
