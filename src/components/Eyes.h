@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "components/Picture.h"
+#include "components/PlacedPicture.h"
 #include "platform/Canvas.h"
 
 // The box of one eye relative to the face's top-left corner; the eye is the
@@ -36,9 +36,9 @@ class TEyes {
   EyeBox RightEye;
   QPoint LeftPupil;  // pupil centres, relative to the face
   QPoint RightPupil;
-  TPicture* Face = nullptr;
-  TPicture* LeftPupilImage = nullptr;
-  TPicture* RightPupilImage = nullptr;
+  PlacedPicture* Face = nullptr;
+  PlacedPicture* LeftPupilImage = nullptr;
+  PlacedPicture* RightPupilImage = nullptr;
   platform::Canvas* Target = nullptr;
 
   // (x, y) in the coordinates of the window that holds the face.

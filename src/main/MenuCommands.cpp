@@ -28,7 +28,7 @@ namespace {
 
 struct MenuButtonPlace {
   TImageButton* TfmMain::*Button;
-  TPicture TfmMain::*Source;
+  PlacedPicture TfmMain::*Source;
   bool ToggleMode;
   QPoint Offset;    // from the anchor point
   const char* Tip;  // the command and its key
@@ -48,7 +48,7 @@ const std::array<MenuButtonPlace, 6> kMenuButtons = {{
 constexpr std::array<QPoint, 6> kMenuHitHexagon = {{{13, 1}, {35, 1}, {47, 21}, {35, 42}, {13, 42}, {1, 21}}};
 
 struct TypeButtonSource {
-  TPicture TfmMain::*Source;
+  PlacedPicture TfmMain::*Source;
   int GameType;
 };
 

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "components/Picture.h"
+#include "components/PlacedPicture.h"
 #include "engine/Root.h"
 #include "main/Layout.h"
 #include "main/WindowDrag.h"
@@ -124,11 +124,11 @@ class TfmMain : public QWidget {
   platform::Timer Timer1;
   QTimer EyesTimer;
 
-  TPicture BkGround, Bee, imEyeLeft, imEyeRight;
+  PlacedPicture BkGround, Bee, imEyeLeft, imEyeRight;
   QImage HexFill, HexEmpty, HexDel, HexEmptyPreview;
   QImage ClassicFill, ClassicEmpty, ClassicDel, ClassicEmptyPreview;
-  TPicture imgNew, imgDrop, imgOption, imgPause, imgSound, imgScore;
-  TPicture imgHex4, imgClass4, imgHex5, imgClass5;
+  PlacedPicture imgNew, imgDrop, imgOption, imgPause, imgSound, imgScore;
+  PlacedPicture imgHex4, imgClass4, imgHex5, imgClass5;
 
   TImageButton* btHelp = nullptr;
   TImageButton* btHide = nullptr;

@@ -10,7 +10,7 @@
 namespace {
 
 // The bee's eyes as the main window sets them up.
-TEyes BeeEyes(TPicture& face) {
+TEyes BeeEyes(PlacedPicture& face) {
   TEyes eyes;
   eyes.Face = &face;
   eyes.LeftRadius = eyes.RightRadius = 7;
@@ -36,7 +36,7 @@ TEST(Eyes, PupilsTurnTowardThePoint) {
   };
   // The face's place in the window must not matter.
   for (QPoint face : {QPoint(0, 0), QPoint(137, 41)}) {
-    TPicture bee;
+    PlacedPicture bee;
     bee.Left = face.x();
     bee.Top = face.y();
     TEyes eyes = BeeEyes(bee);
@@ -50,7 +50,7 @@ TEST(Eyes, PupilsTurnTowardThePoint) {
 }
 
 TEST(Eyes, LookAheadCentresThePupils) {
-  TPicture bee;
+  PlacedPicture bee;
   TEyes eyes = BeeEyes(bee);
   eyes.LookAt(1000, 1000);
   eyes.LookAhead();
@@ -61,7 +61,7 @@ TEST(Eyes, LookAheadCentresThePupils) {
 // Points absurdly far away overflow the 32-bit arithmetic; the pupils may
 // land oddly but the call must stay defined and keep them finite.
 TEST(Eyes, FarOffPointsAreSafe) {
-  TPicture bee;
+  PlacedPicture bee;
   TEyes eyes = BeeEyes(bee);
   for (QPoint p : {QPoint(INT_MAX, INT_MIN), QPoint(INT_MIN, 0), QPoint(50000, 50000), QPoint(45, 31)}) {
     eyes.LookAt(p.x(), p.y());
@@ -91,7 +91,7 @@ QImage Pupil() {
 TEST(Eyes, DrawCoversTheOldPupilsWithTheFace) {
   QImage back = Filled({300, 200}, Qt::blue);
   platform::Canvas canvas(back);
-  TPicture bee, left, right;
+  PlacedPicture bee, left, right;
   bee.Picture = Filled({150, 106}, Qt::yellow);
   bee.Left = 20;
   bee.Top = 30;

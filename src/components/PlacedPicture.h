@@ -11,7 +11,7 @@
 // background, the bee, the pupils and the picture strips that the buttons
 // take over. The image may carry a device pixel ratio above 1 (the art is
 // rendered for the screen); every size here is in logical pixels.
-struct TPicture {
+struct PlacedPicture {
   QImage Picture;
   int Left = 0;
   int Top = 0;
