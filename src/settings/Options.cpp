@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <algorithm>
 #include <exception>
 
@@ -80,63 +79,6 @@ QCheckBox* MakeCheck(QWidget* parent, const QRect& place) {
 
 }  // namespace
 
-void TGroupBox::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const QFontMetrics metrics = fontMetrics();
-  qDrawShadeRect(&p, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), /*sunken=*/true, 1);
-  if (title().isEmpty()) return;
-  const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-  p.fillRect(caption, palette().window());
-  style()->drawItemText(&p, caption, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
-}
-
-TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
-    : TGroupBox(caption, parent), Group(new QButtonGroup(this)) {
-  for (int i = 0; i < items.size(); ++i) {
-    auto* button = new QRadioButton(items[i], this);
-    Group->addButton(button, i);
-    Items.push_back(button);
-    connect(button, &QRadioButton::toggled, this, [this] { UpdateTabStop(); });
-  }
-  UpdateTabStop();
-}
-
-void TRadioGroup::UpdateTabStop() {
-  const int stop = std::max(ItemIndex(), 0);
-  for (int i = 0; i < Count(); ++i) Items[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-int TRadioGroup::ItemIndex() const { return Group->checkedId(); }
-
-void TRadioGroup::SetItemIndex(int index) {
-  if (QRadioButton* button = Item(index)) {
-    button->setChecked(true);
-    return;
-  }
-  // An exclusive group cannot uncheck its last button directly.
-  Group->setExclusive(false);
-  for (QRadioButton* button : Items) button->setChecked(false);
-  Group->setExclusive(true);
-  UpdateTabStop();
-}
-
-void TRadioGroup::resizeEvent(QResizeEvent* event) {
-  TGroupBox::resizeEvent(event);
-  ArrangeItems();
-}
-
-void TRadioGroup::ArrangeItems() {
-  if (Items.isEmpty()) return;
-  // Below a caption line the items share the rest of the height evenly; the
-  // odd pixels go half above, half below.
-  const int textHeight = fontMetrics().height();
-  const int count = static_cast<int>(Items.size());
-  const int room = height() - textHeight - 5;
-  const int itemHeight = room / count;
-  const int top = textHeight + 1 + (room % count) / 2;
-  for (int i = 0; i < count; ++i) Items[i]->setGeometry(8, top + i * itemHeight, width() - 10, itemHeight);
-}
-
 TfmOptions::TfmOptions(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Game options"));
@@ -155,11 +97,11 @@ TfmOptions::TfmOptions(QWidget* parent)
   cbGameType = MakeList(Panel1, kGameTypes, QRect(105, 4, 204, 27));
   cbGameType->setFont(heading);
 
-  rgTournament = new TRadioGroup(QStringLiteral("Tournament"), kPlayModes, this);
+  rgTournament = new RadioGroupBox(QStringLiteral("Tournament"), kPlayModes, this);
   rgTournament->setGeometry(0, 37, kClientWidth, 66);
   rgTournament->ArrangeItems();
 
-  gbTraining = new TGroupBox(QStringLiteral("Training options"), this);
+  gbTraining = new EtchedGroupBox(QStringLiteral("Training options"), this);
   gbTraining->setGeometry(0, 103, kClientWidth, 114);
   Label1 = MakeLabel(gbTraining, QStringLiteral("Size of glass"), QRect(35, 14, 59, 13));
   cbSize = MakeList(gbTraining, kSizes, QRect(102, 14, 206, 21));
@@ -177,7 +119,7 @@ TfmOptions::TfmOptions(QWidget* parent)
   Label5->setBuddy(cbDiagonal);
   Label4->setBuddy(cbGameType);
 
-  rgKeyboard = new TRadioGroup(QStringLiteral("Keyboard"), kDropModes, this);
+  rgKeyboard = new RadioGroupBox(QStringLiteral("Keyboard"), kDropModes, this);
   rgKeyboard->setGeometry(0, 217, kClientWidth, kClientHeight - 217);
   rgKeyboard->ArrangeItems();
   rgKeyboard->SetItemIndex(1);

@@ -3,10 +3,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QGroupBox>
-#include <QStringList>
-#include <QVector>
 
+#include "components/RadioGroupBox.h"
 #include "settings/GameState.h"
 
 class QButtonGroup;
@@ -15,45 +13,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QRadioButton;
-
-// A group box with an etched frame whose top line runs through the middle
-// of the caption, so that the whole box is room for the controls placed in
-// it (the style's own box starts its room below the caption).
-class TGroupBox : public QGroupBox {
- public:
-  using QGroupBox::QGroupBox;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
-// A captioned box of radio buttons stacked in one column, addressed by the
-// position of the selected item (-1: none). The buttons are spread over the
-// box's height below the caption, evenly, however tall the box is.
-// The group is one stop of the Tab key (its selected item); the arrow keys
-// move within it.
-class TRadioGroup : public TGroupBox {
- public:
-  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
-
-  int ItemIndex() const;
-  void SetItemIndex(int index);
-  QRadioButton* Item(int index) const { return Items.value(index); }
-  int Count() const { return static_cast<int>(Items.size()); }
-  QButtonGroup* Buttons() const { return Group; }
-  // Places the items for the current size and font (also on every resize).
-  void ArrangeItems();
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void UpdateTabStop();
-
-  QButtonGroup* Group;
-  QVector<QRadioButton*> Items;
-};
 
 // The "Game options" dialog. It has no OK or Cancel: every change the
 // player makes is written to the settings file at once and the controls are
@@ -87,8 +46,8 @@ class TfmOptions : public QDialog {
   QFrame* Panel1;
   QLabel* Label4;
   QComboBox* cbGameType;
-  TRadioGroup* rgTournament;
-  TGroupBox* gbTraining;
+  RadioGroupBox* rgTournament;
+  EtchedGroupBox* gbTraining;
   QLabel* Label1;
   QComboBox* cbSize;
   QLabel* Label2;
@@ -97,7 +56,7 @@ class TfmOptions : public QDialog {
   QCheckBox* cbShowNext;
   QLabel* Label5;
   QCheckBox* cbDiagonal;
-  TRadioGroup* rgKeyboard;
+  RadioGroupBox* rgKeyboard;
   QPushButton* btClose;
 
   // Escape and the window manager's close leave the dialog the way its

@@ -4,5 +4,5 @@
 add_library(gravok_settings_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Options.cpp
 )
-target_link_libraries(gravok_settings_ui PUBLIC gravok_settings gravok_platform_desktop)
+target_link_libraries(gravok_settings_ui PUBLIC gravok_settings gravok_components gravok_platform_desktop)
 gravok_warnings(gravok_settings_ui)
