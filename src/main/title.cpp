@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/title.h"
 
-#include <qdrawutil.h>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "components/EtchedPanel.h"
 #include "main/SiteAddress.h"
 #include "platform/Browser.h"
 #include "platform/DialogLook.h"
@@ -51,19 +51,6 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   palette.setColor(QPalette::WindowText, colour);
   widget->setPalette(palette);
 }
-
-// A panel with a lowered outer and a raised inner bevel: an etched frame.
-class TBevelPanel : public QFrame {
- public:
-  explicit TBevelPanel(QWidget* parent) : QFrame(parent) { setContentsMargins(2, 2, 2, 2); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    qDrawShadeRect(&p, rect(), palette(), /*sunken=*/true, 1);
-    qDrawShadeRect(&p, rect().adjusted(1, 1, -1, -1), palette(), /*sunken=*/false, 1);
-  }
-};
 
 // A label that reacts to a click: the press and the release both on it,
 // as a button would.
@@ -141,7 +128,7 @@ TfmTitle::TfmTitle(QWidget* parent)
 
   Bevel2 = Spacer(this);
 
-  Panel6 = new TBevelPanel(this);
+  Panel6 = new EtchedPanel(this);
   Label14 = new QLabel(QStringLiteral("Move and rotate falling blocks to fill lines at the bottom."), Panel6);
   Label14->setObjectName(QStringLiteral("Label14"));
   Label14->setFont(platform::PixelFont("MS Sans Serif", 11, true));
@@ -149,8 +136,8 @@ TfmTitle::TfmTitle(QWidget* parent)
   Label14->setWordWrap(true);
 
   Panel1 = new QWidget(this);
-  Panel2 = new TBevelPanel(Panel1);
-  Panel3 = new TBevelPanel(Panel1);
+  Panel2 = new EtchedPanel(Panel1);
+  Panel3 = new EtchedPanel(Panel1);
 
   Label13 = new QLabel(QStringLiteral("You can also use corresponding NumPad buttons"), this);
   Label13->setObjectName(QStringLiteral("Label13"));

@@ -2,19 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Options.h"
 
-#include <qdrawutil.h>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <exception>
 
+#include "components/EtchedPanel.h"
 #include "platform/DialogLook.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -34,20 +33,6 @@ const QStringList kDropModes = {QStringLiteral("One touch drop down"), QStringLi
 
 constexpr int kClientWidth = 318;
 constexpr int kClientHeight = 274;
-
-// A panel with a lowered outer and a raised inner bevel.
-class BevelPanel : public QFrame {
- public:
-  using QFrame::QFrame;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QRect outer = rect();
-    qDrawShadeRect(&p, outer, palette(), /*sunken=*/true, 1);
-    qDrawShadeRect(&p, outer.adjusted(1, 1, -1, -1), palette(), /*sunken=*/false, 1);
-  }
-};
 
 QFont ArialBold16() { return platform::PixelFont("Arial", 16, true); }
 
@@ -91,7 +76,7 @@ TfmOptions::TfmOptions(QWidget* parent)
   platform::UseInfoColours(*this);
 
   const QFont heading = ArialBold16();
-  Panel1 = new BevelPanel(this);
+  Panel1 = new EtchedPanel(this);
   Panel1->setGeometry(0, 0, kClientWidth, 37);
   Label4 = MakeLabel(Panel1, QStringLiteral("Game type"), QRect(15, 9, 81, 19), &heading);
   cbGameType = MakeList(Panel1, kGameTypes, QRect(105, 4, 204, 27));
