@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "components/Eyes.h"
+#include "components/PressSwallowingLabel.h"
 #include "components/imagebtn.h"
 #include "platform/DialogLook.h"
 #include "platform/Pictures.h"
@@ -21,18 +22,8 @@
 
 namespace {
 
-// A label that keeps mouse presses to itself, so that pressing on the score
-// or the state text does not drag the window.
-class TLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void mousePressEvent(QMouseEvent*) override {}
-};
-
 QLabel* NewLabel(QWidget* parent, int pixelHeight, bool bold, Qt::Alignment alignment) {
-  auto* label = new TLabel(parent);
+  auto* label = new PressSwallowingLabel(parent);
   label->setFont(platform::PixelFont("Arial", pixelHeight, bold));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));  // maroon

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "components/ClickableLabel.h"
 #include "components/EtchedPanel.h"
 #include "main/SiteAddress.h"
 #include "platform/Browser.h"
@@ -51,26 +52,6 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   palette.setColor(QPalette::WindowText, colour);
   widget->setPalette(palette);
 }
-
-// A label that reacts to a click: the press and the release both on it,
-// as a button would.
-class TClickLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> OnClick;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click && OnClick) OnClick();
-  }
-
- private:
-  bool pressed_ = false;
-};
 
 QWidget* Spacer(QWidget* parent) { return new QWidget(parent); }
 
@@ -114,7 +95,7 @@ TfmTitle::TfmTitle(QWidget* parent)
   lbLinkInfo->setWordWrap(true);
   SetTextColour(lbLinkInfo, kBlack);
 
-  auto* link = new TClickLabel(SiteAddress, this);
+  auto* link = new ClickableLabel(SiteAddress, this);
   link->OnClick = [this] { lbLinkClick(); };
   lbLink = link;
   lbLink->setObjectName(QStringLiteral("lbLink"));
