@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPolygonF>
@@ -50,6 +51,18 @@ TEST(Pictures, EveryPictureIsEmbeddedAndDeclaresItsNaturalSize) {
     EXPECT_EQ(image.size(), PictureSize(name));
     EXPECT_TRUE(image.hasAlphaChannel());
   }
+}
+
+TEST(Pictures, EveryEmbeddedPictureIsCatalogued) {
+  // The build embeds every SVG of the art folder: one without a catalogue
+  // entry would have no size and could never be rendered.
+  ASSERT_FALSE(RenderPicture("HexFill").isNull());  // registers the embedded art
+  QStringList embedded = QDir(QStringLiteral(":/art")).entryList({QStringLiteral("*.svg")}, QDir::Files);
+  for (QString& file : embedded) file.chop(4);
+  embedded.sort();
+  QStringList catalogued = PictureNames();
+  catalogued.sort();
+  EXPECT_EQ(embedded, catalogued);
 }
 
 TEST(Pictures, UnknownNamesAndBadSizesGiveNothing) {
