@@ -30,6 +30,12 @@ struct WindowLayout {
   QPoint MenuAnchor;                           // the menu buttons are placed around it
 };
 
+// The honeycomb of menu buttons around WindowLayout::MenuAnchor, as the
+// offsets of their top-left corners: New on top, Options and Scores, Sound
+// and Pause, Drop.
+inline constexpr std::array<QPoint, 6> kMenuButtonOffsets = {
+    {{-24, -63}, {-60, -42}, {+12, -42}, {-60, 0}, {+12, 0}, {-24, +21}}};
+
 // boards: the larger width and height of the two grids' wells at the
 // window's size; windowButton and bee: the pictures' sizes.
 WindowLayout ComputeWindowLayout(QSize boards, QSize windowButton, QSize bee);

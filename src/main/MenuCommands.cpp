@@ -30,18 +30,18 @@ struct MenuButtonPlace {
   TImageButton* TfmMain::*Button;
   PlacedPicture TfmMain::*Source;
   bool ToggleMode;
-  QPoint Offset;    // from the anchor point
+  QPoint Offset;    // from the anchor point (WindowLayout::MenuAnchor)
   const char* Tip;  // the command and its key
 };
 
 // The honeycomb: New on top, Options and Scores, Sound and Pause, Drop.
 const std::array<MenuButtonPlace, 6> kMenuButtons = {{
-    {&TfmMain::btNew, &TfmMain::imgNew, false, {-24, -63}, "New game (F2)"},
-    {&TfmMain::btOption, &TfmMain::imgOption, false, {-60, -42}, "Options (F3)"},
-    {&TfmMain::btScore, &TfmMain::imgScore, false, {+12, -42}, "Score table (F4)"},
-    {&TfmMain::btSound, &TfmMain::imgSound, true, {-60, 0}, "Sound on or off (F5)"},
-    {&TfmMain::btPause, &TfmMain::imgPause, true, {+12, 0}, "Pause (End)"},
-    {&TfmMain::btDrop, &TfmMain::imgDrop, true, {-24, +21}, "Drop mode: cautious or one touch"},
+    {&TfmMain::btNew, &TfmMain::imgNew, false, kMenuButtonOffsets[0], "New game (F2)"},
+    {&TfmMain::btOption, &TfmMain::imgOption, false, kMenuButtonOffsets[1], "Options (F3)"},
+    {&TfmMain::btScore, &TfmMain::imgScore, false, kMenuButtonOffsets[2], "Score table (F4)"},
+    {&TfmMain::btSound, &TfmMain::imgSound, true, kMenuButtonOffsets[3], "Sound on or off (F5)"},
+    {&TfmMain::btPause, &TfmMain::imgPause, true, kMenuButtonOffsets[4], "Pause (End)"},
+    {&TfmMain::btDrop, &TfmMain::imgDrop, true, kMenuButtonOffsets[5], "Drop mode: cautious or one touch"},
 }};
 
 // The hexagon of a menu tile, in the button's own coordinates.

@@ -8,69 +8,69 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "engine/Classic.h"
+#include "engine/Hex.h"
+#include "main/GameTypes.h"
+#include "main/Layout.h"
+#include "platform/Canvas.h"
 #include "platform/Pictures.h"
 
 namespace {
 
 using platform::RenderPicture;
 
-// The window's layout for Small/Standard (index 0) and Large (index 1).
-struct Layout {
-  int width, height;
-  std::array<QPoint, 6> corners;
-  QRect glass;  // left, top, right, bottom as in the window (exclusive edges)
-  QPoint bee;
-  int closeLeft, hideLeft, helpLeft;
-  QPoint menuAnchor;
-};
-// clang-format off
-const Layout kLayouts[2] = {
-    {576, 499, {{{144, 0}, {432, 0}, {576, 249}, {432, 499}, {144, 499}, {0, 249}}},
-     QRect(QPoint(183, 49), QPoint(393, 465)), {400, 204}, 416, 395, 374, {85, 249}},
-    {830, 719, {{{207, 0}, {622, 0}, {830, 359}, {622, 719}, {207, 719}, {0, 359}}},
-     QRect(QPoint(265, 67), QPoint(565, 667)), {613, 314}, 606, 585, 564, {85, 359}},
-};
-// clang-format on
-
-// Well columns x rows and origin, by grid (0 hex, 1 square) and size code.
-struct Well {
-  int cols, rows;
-  QPoint origin;
-};
-const Well kWells[2][3] = {
-    {{7, 31, {206, 49}}, {9, 31, {183, 49}}, {13, 45, {265, 68}}},
-    {{8, 20, {208, 57}}, {10, 20, {188, 57}}, {14, 30, {275, 67}}},
+// The cell pictures of one grid: filled, empty, flashing in a removal.
+struct CellPictures {
+  QImage fill, empty, flash;
 };
 
-// Preview rectangles by game type, for Small/Standard and Large.
-const QRect kPreview[2][4] = {
-    {QRect(QPoint(377, 192), QPoint(593, 321)), QRect(QPoint(365, 179), QPoint(604, 334)),
-     QRect(QPoint(405, 177), QPoint(564, 336)), QRect(QPoint(395, 167), QPoint(574, 346))},
-    {QRect(QPoint(589, 302), QPoint(805, 431)), QRect(QPoint(578, 289), QPoint(817, 444)),
-     QRect(QPoint(618, 287), QPoint(777, 446)), QRect(QPoint(608, 277), QPoint(787, 456))},
-};
+// One of the game's own boards, asked only for its geometry, so that board
+// sizes and cell places follow from the same arithmetic as in the game. The
+// cell pictures must outlive the board.
+std::unique_ptr<GravokRoot> NewBoard(platform::Canvas& canvas, Grid grid, WellSize size, int cellCount,
+                                     const CellPictures& cells) {
+  if (grid == Grid::Hex)
+    return std::make_unique<GravokHex>(canvas, 0, 0, size.Cols, size.Rows, cellCount, &cells.fill,
+                                       &cells.empty, &cells.flash);
+  return std::make_unique<GravokClassic>(canvas, 0, 0, size.Cols, size.Rows, cellCount, &cells.fill,
+                                         &cells.empty, &cells.flash);
+}
 
-struct MenuButton {
-  const char* picture;
-  QPoint offset;
-};
-const MenuButton kMenu[6] = {{"imgNew", {-24, -63}}, {"imgOption", {-60, -42}}, {"imgScore", {12, -42}},
-                             {"imgSound", {-60, 0}}, {"imgPause", {12, 0}},     {"imgDrop", {-24, 21}}};
+QSize BoardSize(const GravokRoot& board) { return {board.BoardWidth(), board.BoardHeight()}; }
+
+CellPictures CellsOf(Grid grid, qreal ratio) {
+  const QString name = grid == Grid::Hex ? QStringLiteral("Hex") : QStringLiteral("Classic");
+  return {RenderPicture(name + "Fill", ratio), RenderPicture(name + "Empty", ratio),
+          RenderPicture(name + "Del", ratio)};
+}
+
+// The window's layout for a well size, as the window computes it: from the
+// larger of the two grids' wells.
+WindowLayout LayoutFor(int sizeCode, platform::Canvas& canvas) {
+  const int k = std::max(1, sizeCode);
+  const CellPictures hexCells = CellsOf(Grid::Hex, 1.0), squareCells = CellsOf(Grid::Square, 1.0);
+  const QSize hex = BoardSize(*NewBoard(canvas, Grid::Hex, kHexWells[k], 4, hexCells));
+  const QSize square = BoardSize(*NewBoard(canvas, Grid::Square, kSquareWells[k], 4, squareCells));
+  return ComputeWindowLayout(hex.expandedTo(square), platform::PictureSize("btClose"),
+                             platform::PictureSize("Bee"));
+}
+
+// The honeycomb's pictures, in the order of kMenuButtonOffsets.
+const char* const kMenuPictures[6] = {"imgNew", "imgOption", "imgScore", "imgSound", "imgPause", "imgDrop"};
 
 // Game-type buttons in their row order, with the game type each selects.
 const std::pair<const char*, int> kTypeButtons[4] = {
     {"imgHex4", 0}, {"imgClass4", 2}, {"imgHex5", 1}, {"imgClass5", 3}};
 
-bool IsHex(int gameType) { return gameType < 2; }
-
-// Pixel origin of a cell relative to the board's origin.
-QPoint CellOrigin(bool hex, int c, int r) {
-  return hex ? QPoint((30 * c * 3) / 4, (26 * r) / 2) : QPoint(20 * c, 20 * r);
-}
+// Pixel origin of a cell on the board. The sample cells all lie where a
+// hexagonal grid has cells, so the board never moves one.
+QPoint CellOrigin(GravokRoot& board, int c, int r) { return board.CellOrigin(c, r); }
 
 QPolygon HexClip(QPoint p) {
   return QPolygon({p + QPoint(7, 0), p + QPoint(22, 0), p + QPoint(30, 13), p + QPoint(22, 26),
@@ -159,70 +159,73 @@ void DrawRings(QPainter& p, const std::array<QPoint, 6>& corners, QRgb sampled) 
   }
 }
 
-int RoomAtHeight(const Layout& l, int x, int y) {
-  const float slope = float(l.corners[2].x() - l.corners[1].x()) / float(l.corners[2].y() - l.corners[1].y());
-  const int inset = int((0 + 0.5 * l.height - y) * slope);
-  return l.width - x - std::abs(inset);
-}
-
 }  // namespace
 
 QImage RenderMockWindow(const MockOptions& o) {
-  const int large = o.size == 2 ? 1 : 0;
-  const Layout& l = kLayouts[large];
-  const bool hex = IsHex(o.gameType);
+  const GameTypeSetup& type = kGameTypes[o.gameType];
+  const bool hex = type.Grid == Grid::Hex;
   const bool tournament = o.tournament;
   const bool preview = o.preview && !tournament;
-  const int size = tournament ? 1 : o.size;
-  const Well& well = kWells[hex ? 0 : 1][size];
+  const int size = tournament ? 1 : o.size;  // tournaments are played in the Standard glass
   const qreal r = o.ratio;
 
-  QImage back(qRound(l.width * r), qRound(l.height * r), QImage::Format_ARGB32_Premultiplied);
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  platform::Canvas scratchCanvas(scratch);
+  const WindowLayout l = LayoutFor(size, scratchCanvas);
+  const QRect glass = l.GlassRect.ToQRect();
+  const CellPictures pictures = CellsOf(type.Grid, r);
+  const WellSize wellSize = WellSizeOf(type.Grid, size);
+  const auto well = NewBoard(scratchCanvas, type.Grid, wellSize, type.CellCount, pictures);
+  const QPoint wellOrigin = CentredOrigin(l.GlassRect, BoardSize(*well));
+  well->OriginX = wellOrigin.x();
+  well->OriginY = wellOrigin.y();
+
+  QImage back(qRound(l.Width * r), qRound(l.Height * r), QImage::Format_ARGB32_Premultiplied);
   back.setDevicePixelRatio(r);
   Painter p(back, r);
-  p->drawImage(QPoint(0, 0), RenderPicture("BkGround", QSize(l.width, l.height), r));
+  p->drawImage(QPoint(0, 0), RenderPicture("BkGround", QSize(l.Width, l.Height), r));
 
   // The well.
-  const char* grid = hex ? "Hex" : "Classic";
-  const QImage fill = RenderPicture(QString("%1Fill").arg(grid), r);
-  const QImage empty = RenderPicture(QString("%1Empty").arg(grid), r);
-  const QImage flash = RenderPicture(QString("%1Del").arg(grid), r);
-  const auto cells = SampleWell(hex, well.cols, well.rows, o.flashLine);
-  for (int row = 0; row < well.rows; ++row)
-    for (int c = 0; c < well.cols; ++c) {
+  const QImage& fill = pictures.fill;
+  const auto cells = SampleWell(hex, wellSize.Cols, wellSize.Rows, o.flashLine);
+  for (int row = 0; row < wellSize.Rows; ++row)
+    for (int c = 0; c < wellSize.Cols; ++c) {
       if (hex && (c + row) % 2) continue;
-      const QImage& picture = cells[c][row] == 2 ? flash : cells[c][row] ? fill : empty;
-      p.Cell(hex, picture, well.origin + CellOrigin(hex, c, row));
+      const QImage& picture = cells[c][row] == 2 ? pictures.flash : cells[c][row] ? fill : pictures.empty;
+      p.Cell(hex, picture, CellOrigin(*well, c, row));
     }
   if (!(tournament && o.paused)) {
-    const QPoint at = hex ? QPoint(well.cols / 2 + (well.cols / 2) % 2, 8) : QPoint(well.cols / 2 - 1, 4);
+    const int cols = wellSize.Cols;
+    const QPoint at = hex ? QPoint(cols / 2 + (cols / 2) % 2, 8) : QPoint(cols / 2 - 1, 4);
     for (QPoint d : hex ? kHexFalling : kSquareFalling)
-      p.Cell(hex, fill, well.origin + CellOrigin(hex, at.x() + d.x(), at.y() + d.y()));
+      p.Cell(hex, fill, CellOrigin(*well, at.x() + d.x(), at.y() + d.y()));
   }
 
   // The preview, or the bee with its pupils.
-  const QRect beeRect(l.bee, QSize(150, 106));
-  const QRect previewRect = kPreview[large][o.gameType];
+  const QRect beeRect(l.Bee, platform::PictureSize("Bee"));
+  const auto next =
+      NewBoard(scratchCanvas, type.Grid, {type.PreviewBoard, type.PreviewBoard}, type.CellCount, pictures);
+  const QSize cell(next->CellWidth(), next->CellHeight());
+  const QRect previewRect = PreviewRectOf(l, BoardSize(*next), cell).ToQRect();
   if (preview) {
-    const bool five = o.gameType == 1 || o.gameType == 3;
+    const bool five = type.CellCount == 5;
     const auto& piece = hex ? (five ? kHexNext5 : kHexNext) : (five ? kSquareNext5 : kSquareNext);
     QRect bounds;
-    for (QPoint d : piece)
-      bounds |= QRect(CellOrigin(hex, d.x() + 4, d.y() + 8), hex ? QSize(30, 26) : QSize(20, 20));
+    for (QPoint d : piece) bounds |= QRect(CellOrigin(*next, d.x() + 4, d.y() + 8), cell);
     const QPoint shift =
         previewRect.topLeft() + QPoint((previewRect.width() - bounds.width()) / 2 - bounds.left(),
                                        (previewRect.height() - bounds.height()) / 2 - bounds.top());
-    for (QPoint d : piece) p.Cell(hex, fill, shift + CellOrigin(hex, d.x() + 4, d.y() + 8));
+    for (QPoint d : piece) p.Cell(hex, fill, shift + CellOrigin(*next, d.x() + 4, d.y() + 8));
   } else {
-    p->drawImage(l.bee, RenderPicture("Bee", r));
+    p->drawImage(l.Bee, RenderPicture("Bee", r));
     const QPoint look = o.paused ? QPoint(-3, 3) : QPoint(-2, -1);
-    p->drawImage(l.bee + QPoint(45 - 7, 31 - 7) + look, RenderPicture("imEyeLeft", r));
-    p->drawImage(l.bee + QPoint(80 - 7, 31 - 7) + look, RenderPicture("imEyeRight", r));
+    p->drawImage(l.Bee + QPoint(45 - 7, 31 - 7) + look, RenderPicture("imEyeLeft", r));
+    p->drawImage(l.Bee + QPoint(80 - 7, 31 - 7) + look, RenderPicture("imEyeRight", r));
   }
 
   // The rim, shaded from the colour at the well's top-left corner.
-  const QImage sample = back.copy(QRect(l.glass.topLeft() * r, QSize(1, 1)));
-  DrawRings(*p, l.corners, sample.pixel(0, 0));
+  const QImage sample = back.copy(QRect(glass.topLeft() * r, QSize(1, 1)));
+  DrawRings(*p, l.Corners, sample.pixel(0, 0));
 
   // Labels.
   QFont scoreFont("Liberation Sans");
@@ -237,7 +240,7 @@ QImage RenderMockWindow(const MockOptions& o) {
     const QFontMetrics fm(stateFont);
     const int w = fm.horizontalAdvance(text), h = fm.height();
     const int top = around.top() - h - 5;
-    const int left = l.glass.right() + 1 + (RoomAtHeight(l, l.glass.right() + 1, top) - w) / 2;
+    const int left = l.GlassRect.Right + (RoomAtHeight(l, l.GlassRect.Right, top) - w) / 2;
     p->setFont(stateFont);
     p->drawText(QRect(left, top, w, h), Qt::AlignCenter, text);
   }
@@ -246,7 +249,7 @@ QImage RenderMockWindow(const MockOptions& o) {
     const QFontMetrics fm(scoreFont);
     const int w = fm.horizontalAdvance(text), h = fm.height();
     const int top = around.bottom() + 1 + 5;
-    const int left = l.glass.right() + 1 + (RoomAtHeight(l, l.glass.right() + 1, top + h) - w) / 2;
+    const int left = l.GlassRect.Right + (RoomAtHeight(l, l.GlassRect.Right, top + h) - w) / 2;
     p->setFont(scoreFont);
     p->drawText(QRect(left, top, w, h), Qt::AlignCenter, text);
   }
@@ -258,7 +261,7 @@ QImage RenderMockWindow(const MockOptions& o) {
     const QFontMetrics fm(font);
     const QString text = "PAUSED";
     const int tw = fm.horizontalAdvance(text), th = fm.height();
-    const QRect g = l.glass;
+    const QRect& g = glass;
     const QRect box(g.left() + (g.width() - tw) / 2, g.top() + (g.height() - th) / 2, tw, th);
     p->fillRect(box, Qt::white);
     p->setPen(Qt::black);
@@ -272,16 +275,15 @@ QImage RenderMockWindow(const MockOptions& o) {
     if (i == 3 && o.soundOn) frame = 3;
     if (i == 4 && o.paused) frame = 3;
     if (i == 5 && o.cautiousDrop) frame = 3;
-    p.Frame(RenderPicture(kMenu[i].picture, r), 4, frame, l.menuAnchor + kMenu[i].offset);
+    p.Frame(RenderPicture(kMenuPictures[i], r), 4, frame, l.MenuAnchor + kMenuButtonOffsets[i]);
   }
-  for (int i = 0; i < 4; ++i) {
-    const int left = l.width / 4 + 2 + i * 21;
+  const auto lefts = TypeButtonLefts(l, platform::PictureSize(kTypeButtons[0].first).width() / 3);
+  for (int i = 0; i < 4; ++i)
     p.Frame(RenderPicture(kTypeButtons[i].first, r), 3, kTypeButtons[i].second == o.gameType ? 2 : 0,
-            QPoint(left, 16));
-  }
-  p->drawImage(QPoint(l.closeLeft, 16), RenderPicture("btClose", r));
-  p->drawImage(QPoint(l.hideLeft, 16), RenderPicture("btHide", r));
-  p->drawImage(QPoint(l.helpLeft, 16), RenderPicture("btHelp", r));
+            QPoint(lefts[i], l.HelpButton.y()));
+  p->drawImage(l.CloseButton, RenderPicture("btClose", r));
+  p->drawImage(l.HideButton, RenderPicture("btHide", r));
+  p->drawImage(l.HelpButton, RenderPicture("btHelp", r));
   p->end();
 
   // What the desktop shows outside the hexagon.
@@ -289,7 +291,7 @@ QImage RenderMockWindow(const MockOptions& o) {
   shot.setDevicePixelRatio(r);
   shot.fill(QColor(0x3b, 0x40, 0x46));
   QPainter s(&shot);
-  s.setClipRegion(QRegion(QPolygon(QList<QPoint>(l.corners.begin(), l.corners.end())), Qt::WindingFill));
+  s.setClipRegion(QRegion(QPolygon(QList<QPoint>(l.Corners.begin(), l.Corners.end())), Qt::WindingFill));
   s.drawImage(QPoint(0, 0), back);
   s.end();
   return shot;

@@ -6,7 +6,7 @@
 
 // A still of the game window built from the art alone: the background, rim,
 // well with a game in progress, preview or bee, labels and buttons, placed
-// by the window's layout numbers. It lets the art be judged as a player sees
+// by the window's own layout code and the game's boards. It lets the art be judged as a player sees
 // it without running the game.
 struct MockOptions {
   int gameType = 0;     // 0 Hex gravok, 1 Hex quinzo, 2 Classic gravok, 3 Classic quinzo
