@@ -44,17 +44,29 @@ std::unique_ptr<GravokRoot> NewBoard(platform::Canvas& canvas, Grid grid, WellSi
 
 QSize BoardSize(const GravokRoot& board) { return {board.BoardWidth(), board.BoardHeight()}; }
 
+QString CellPictureStem(Grid grid) {
+  return grid == Grid::Hex ? QStringLiteral("Hex") : QStringLiteral("Classic");
+}
+
 CellPictures CellsOf(Grid grid, qreal ratio) {
-  const QString name = grid == Grid::Hex ? QStringLiteral("Hex") : QStringLiteral("Classic");
-  return {RenderPicture(name + "Fill", ratio), RenderPicture(name + "Empty", ratio),
-          RenderPicture(name + "Del", ratio)};
+  const QString stem = CellPictureStem(grid);
+  return {RenderPicture(stem + "Fill", ratio), RenderPicture(stem + "Empty", ratio),
+          RenderPicture(stem + "Del", ratio)};
+}
+
+// Blank pictures of the cells' size: enough for a board asked only for its
+// geometry, without rendering any art.
+CellPictures BlankCellsOf(Grid grid) {
+  const QImage blank(platform::PictureSize(CellPictureStem(grid) + "Fill"),
+                     QImage::Format_ARGB32_Premultiplied);
+  return {blank, blank, blank};
 }
 
 // The window's layout for a well size, as the window computes it: from the
 // larger of the two grids' wells.
 WindowLayout LayoutFor(int sizeCode, platform::Canvas& canvas) {
   const int k = std::max(1, sizeCode);
-  const CellPictures hexCells = CellsOf(Grid::Hex, 1.0), squareCells = CellsOf(Grid::Square, 1.0);
+  const CellPictures hexCells = BlankCellsOf(Grid::Hex), squareCells = BlankCellsOf(Grid::Square);
   const QSize hex = BoardSize(*NewBoard(canvas, Grid::Hex, kHexWells[k], 4, hexCells));
   const QSize square = BoardSize(*NewBoard(canvas, Grid::Square, kSquareWells[k], 4, squareCells));
   return ComputeWindowLayout(hex.expandedTo(square), platform::PictureSize("btClose"),
@@ -160,6 +172,13 @@ void DrawRings(QPainter& p, const std::array<QPoint, 6>& corners, QRgb sampled) 
 }
 
 }  // namespace
+
+QSize MockWindowSize(int size) {
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  platform::Canvas scratchCanvas(scratch);
+  const WindowLayout layout = LayoutFor(size, scratchCanvas);
+  return {layout.Width, layout.Height};
+}
 
 QImage RenderMockWindow(const MockOptions& o) {
   const GameTypeSetup& type = kGameTypes[o.gameType];

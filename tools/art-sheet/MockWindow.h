@@ -22,3 +22,6 @@ struct MockOptions {
 };
 
 QImage RenderMockWindow(const MockOptions& options);
+
+// The window's size for a well size code (0 Small, 1 Standard, 2 Large).
+QSize MockWindowSize(int size);

@@ -88,9 +88,10 @@ double CpuMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-void RenderForWindow(const QString& name) {
+// The background is stretched over the window.
+void RenderForWindow(const QString& name, QSize window) {
   if (name == "BkGround")
-    platform::RenderPicture(name, QSize(576, 499), 1.0);
+    platform::RenderPicture(name, window, 1.0);
   else
     platform::RenderPicture(name);
 }
@@ -101,15 +102,16 @@ int Time(int rounds) {
   // work on the machine does not count: the first pass (as at start-up, with
   // Qt's own first-use costs), then the best of the following rounds.
   const QStringList names = platform::PictureNames();
+  const QSize window = MockWindowSize(1);  // Standard
   double first = CpuMs();
-  for (const QString& name : names) RenderForWindow(name);
+  for (const QString& name : names) RenderForWindow(name, window);
   first = CpuMs() - first;
   double total = 0;
   for (const QString& name : names) {
     double best = 1e9;
     for (int i = 0; i < rounds; ++i) {
       const double t = CpuMs();
-      RenderForWindow(name);
+      RenderForWindow(name, window);
       best = qMin(best, CpuMs() - t);
     }
     total += best;
