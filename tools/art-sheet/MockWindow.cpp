@@ -67,8 +67,9 @@ CellPictures BlankCellsOf(Grid grid) {
 WindowLayout LayoutFor(int sizeCode, platform::Canvas& canvas) {
   const int k = std::max(1, sizeCode);
   const CellPictures hexCells = BlankCellsOf(Grid::Hex), squareCells = BlankCellsOf(Grid::Square);
-  const QSize hex = BoardSize(*NewBoard(canvas, Grid::Hex, kHexWells[k], 4, hexCells));
-  const QSize square = BoardSize(*NewBoard(canvas, Grid::Square, kSquareWells[k], 4, squareCells));
+  const QSize hex = BoardSize(*NewBoard(canvas, Grid::Hex, WellSizeOf(Grid::Hex, k), 4, hexCells));
+  const QSize square =
+      BoardSize(*NewBoard(canvas, Grid::Square, WellSizeOf(Grid::Square, k), 4, squareCells));
   return ComputeWindowLayout(hex.expandedTo(square), platform::PictureSize("btClose"),
                              platform::PictureSize("Bee"));
 }
@@ -115,25 +116,40 @@ class Painter {
   qreal ratio_;
 };
 
+// The state of every cell of the sample well: 0 empty, 1 filled, 2 in a
+// removal's flash.
+class SampleCells {
+ public:
+  SampleCells(int cols, int rows) : rows_(rows), states_(static_cast<std::size_t>(cols * rows), 0) {}
+  int& operator()(int c, int r) { return states_[Index(c, r)]; }
+  int operator()(int c, int r) const { return states_[Index(c, r)]; }
+
+ private:
+  std::size_t Index(int c, int r) const { return static_cast<std::size_t>(c * rows_ + r); }
+
+  int rows_;
+  std::vector<int> states_;
+};
+
 // A deterministic stack of honey at the bottom of the well, with holes.
-std::vector<std::vector<int>> SampleWell(bool hex, int cols, int rows, bool fullBottomLine) {
-  std::vector<std::vector<int>> cells(cols, std::vector<int>(rows, 0));
+SampleCells SampleWell(bool hex, int cols, int rows, bool fullBottomLine) {
+  SampleCells cells(cols, rows);
   const int heights[] = {5, 7, 6, 4, 8, 7, 5, 6, 3, 6, 7, 4, 5, 6};
   for (int c = 0; c < cols; ++c) {
     const int cellsHigh = heights[c % 14] + (rows > 31 ? 3 : 0);
     for (int r = rows - 1, n = 0; r >= 0 && n < cellsHigh; --r) {
       if (hex && (c + r) % 2) continue;
       const bool hole = ((c * 7 + r * 3) % 11 == 0) && n > 0;
-      cells[c][r] = hole ? 0 : 1;
+      cells(c, r) = hole ? 0 : 1;
       ++n;
     }
   }
   if (fullBottomLine)
-    for (int c = 0; c < cols; ++c) cells[c][hex ? rows - 1 - (c % 2) : rows - 1] = 2;
+    for (int c = 0; c < cols; ++c) cells(c, hex ? rows - 1 - (c % 2) : rows - 1) = 2;
   else if (hex)
-    cells[cols / 2][rows - 1 - (cols / 2) % 2] = 0;  // one gap keeps the line from being full
+    cells(cols / 2, rows - 1 - (cols / 2) % 2) = 0;  // one gap keeps the line from being full
   else
-    cells[cols / 2][rows - 1] = 0;
+    cells(cols / 2, rows - 1) = 0;
   return cells;
 }
 
@@ -153,7 +169,7 @@ void DrawRings(QPainter& p, const std::array<QPoint, 6>& corners, QRgb sampled) 
   for (int d = 1; d <= 9; d += 2) {
     float x = float(d / std::sqrt(3.0)), y = float(d);
     QPolygon inner;
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
       if (i > 0) {
         const float a = 1.0471976f;
         const float nx = x * std::cos(a) - y * std::sin(a);
@@ -181,7 +197,7 @@ QSize MockWindowSize(int size) {
 }
 
 QImage RenderMockWindow(const MockOptions& o) {
-  const GameTypeSetup& type = kGameTypes[o.gameType];
+  const GameTypeSetup& type = kGameTypes[static_cast<std::size_t>(o.gameType)];
   const bool hex = type.Grid == Grid::Hex;
   const bool tournament = o.tournament;
   const bool preview = o.preview && !tournament;
@@ -210,7 +226,7 @@ QImage RenderMockWindow(const MockOptions& o) {
   for (int row = 0; row < wellSize.Rows; ++row)
     for (int c = 0; c < wellSize.Cols; ++c) {
       if (hex && (c + row) % 2) continue;
-      const QImage& picture = cells[c][row] == 2 ? pictures.flash : cells[c][row] ? fill : pictures.empty;
+      const QImage& picture = cells(c, row) == 2 ? pictures.flash : cells(c, row) ? fill : pictures.empty;
       p.Cell(hex, picture, CellOrigin(*well, c, row));
     }
   if (!(tournament && o.paused)) {
@@ -289,7 +305,7 @@ QImage RenderMockWindow(const MockOptions& o) {
   }
 
   // Buttons: the honeycomb menu, the game types and the window buttons.
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < kMenuButtonOffsets.size(); ++i) {
     int frame = 0;
     if (i == 3 && o.soundOn) frame = 3;
     if (i == 4 && o.paused) frame = 3;
@@ -297,7 +313,7 @@ QImage RenderMockWindow(const MockOptions& o) {
     p.Frame(RenderPicture(kMenuPictures[i], r), 4, frame, l.MenuAnchor + kMenuButtonOffsets[i]);
   }
   const auto lefts = TypeButtonLefts(l, platform::PictureSize(kTypeButtons[0].first).width() / 3);
-  for (int i = 0; i < 4; ++i)
+  for (std::size_t i = 0; i < lefts.size(); ++i)
     p.Frame(RenderPicture(kTypeButtons[i].first, r), 3, kTypeButtons[i].second == o.gameType ? 2 : 0,
             QPoint(lefts[i], l.HelpButton.y()));
   p->drawImage(l.CloseButton, RenderPicture("btClose", r));
