@@ -5,12 +5,13 @@
 
 #include <QLabel>
 
-#include "main/main.h"
+#include "main/MainWindow.h"
 
 void TfmMain::ShowNextPiece(bool force) {
-  if (!State.GetShowNext() || !PreviewEngine || !WellEngine) return;
-  GravokRoot& preview = *PreviewEngine;
-  if (preview.Kind == WellEngine->NextKind && !force) return;
+  GravokRoot* well = session_.Well();
+  if (!session_.State().GetShowNext() || !session_.Preview() || !well) return;
+  GravokRoot& preview = *session_.Preview();
+  if (preview.Kind == well->NextKind && !force) return;
 
   try {
     if (preview.DrawEnabled) {
@@ -22,7 +23,7 @@ void TfmMain::ShowNextPiece(bool force) {
       CopyToScreen(r);
     }
 
-    preview.SpawnPiece(WellEngine->NextKind);
+    preview.SpawnPiece(well->NextKind);
     const bool drawEnabled = preview.DrawEnabled;
     preview.DrawEnabled = false;
 
@@ -63,14 +64,17 @@ void TfmMain::ShowNextPiece(bool force) {
   }
 }
 
-platform::Rect TfmMain::PreviewArea() const { return State.GetShowNext() ? PreviewRect : Bee.BoundsRect(); }
+platform::Rect TfmMain::PreviewArea() const {
+  return session_.State().GetShowNext() ? PreviewRect : Bee.BoundsRect();
+}
 
 void TfmMain::UpdateLabels() {
-  if (!WellEngine) return;
-  const int score = WellEngine->Score;
+  if (!session_.Well()) return;
+  const int score = session_.Well()->Score;
   const QString scoreText = score == 0 ? QString() : QString::number(score);
   if (lbScore->text() != scoreText) lbScore->setText(scoreText);
-  const QString stateText = State.Tournament ? QStringLiteral("Tournament") : QStringLiteral("Training");
+  const QString stateText =
+      session_.State().Tournament ? QStringLiteral("Tournament") : QStringLiteral("Training");
   if (lbState->text() != stateText) lbState->setText(stateText);
 
   const platform::Rect r = PreviewArea();

@@ -19,12 +19,11 @@
 
 #include "components/Picture.h"
 #include "engine/Root.h"
+#include "main/GameSession.h"
 #include "main/Layout.h"
 #include "main/WindowDrag.h"
 #include "platform/Canvas.h"
 #include "platform/Rect.h"
-#include "platform/Timer.h"
-#include "settings/GameState.h"
 
 class TEyes;
 class TImageButton;
@@ -40,13 +39,16 @@ class SoundPlayer;
 // the bee), the score, the menu buttons and the game-type buttons. All of
 // it is drawn into BackBuffer; painting only copies from there.
 //
-// The class is large because the window is; its behaviour is split by role:
+// The game itself is played by a GameSession; the window shows what it
+// reports and hands it the keys. The window's behaviour is split by role:
+//   MainWindow.cpp   - construction, focus and activation
 //   MainLayout.cpp   - ApplySettings, the hexagon, drawing, painting, moving
-//   GameControl.cpp  - keys, fall timer, engine events, pause text, game over
+//   GameControl.cpp  - the keys and the session's reports, the pause text,
+//                      the dialogs at the end of a game
 //   MenuCommands.cpp - picture buttons, their commands, window buttons, eyes
 //   IdleTimers.cpp   - when the fall and eyes timers run
 //   Preview.cpp      - the next-piece preview and the side labels
-class TfmMain : public QWidget {
+class TfmMain : public QWidget, private GameSession::View, private GameSession::Dialogs {
  public:
   // The dialogs live as long as the window; they are created by the program
   // and handed over before FormCreate. Any may be missing in tests.
@@ -68,15 +70,16 @@ class TfmMain : public QWidget {
   void ApplySettings();
   void DrawBorderRings();
 
-  // ---- game control ----
-  bool FormKeyDown(int virtualKey);
-  void Timer1Timer();
-  int FallInterval();
-  void EngineEvent(GravokRoot& sender, EventCode code, std::int32_t argument);
-  void GameOverFlow();
+  // ---- game control: the session plays, these forward to it ----
+  GameSession& Session() { return session_; }
+  const GameSession& Session() const { return session_; }
+  bool FormKeyDown(int virtualKey) { return session_.KeyDown(virtualKey); }
+  void Timer1Timer() { session_.FallTick(); }
+  void EngineEvent(GravokRoot& sender, EventCode code, std::int32_t argument) {
+    session_.EngineEvent(sender, code, argument);
+  }
+  void GameOverFlow() { session_.GameOverFlow(); }
   void RefreshPauseText();
-  void KeyboardDrop(int virtualKey);
-  void ReplacePiece();
 
   // ---- menu commands and window buttons ----
   void CreateMenuButtons(int ax, int ay);
@@ -107,21 +110,11 @@ class TfmMain : public QWidget {
   QImage BackBuffer;
   platform::Canvas BackCanvas{BackBuffer};
   std::unique_ptr<TEyes> Eyes;
-  GameState State;
-  GameState AppliedState;
-  std::unique_ptr<GravokRoot> WellEngine;
-  std::unique_ptr<GravokRoot> PreviewEngine;
   WindowLayout Layout;  // WindowCorners, buttons, glass and bee places
-  QString SettingsPath;
   QString SoundFolder;
 
-  bool Paused = false;
-  bool DialogOpen = false;
-  bool DropKeyLock = false;
-  int DropInProgress = 0;
   platform::Rect PauseTextRect;
 
-  platform::Timer Timer1;
   QTimer EyesTimer;
 
   TPicture BkGround, Bee, imEyeLeft, imEyeRight;
@@ -142,10 +135,6 @@ class TfmMain : public QWidget {
   std::vector<TImageButton*> TypeButtons;
   QLabel* lbScore = nullptr;
   QLabel* lbState = nullptr;
-
-  // Waits the given milliseconds while handling window messages (the
-  // keyboard drop's steps). Tests replace it.
-  std::function<void(int ms)> ProcessMessagesFor;
 
   // Hands the window to the desktop's own move; false where it has none.
   // Tests replace it.
@@ -170,8 +159,11 @@ class TfmMain : public QWidget {
  private:
   // MainLayout.cpp
   void LoadPictures();
-  void CreateEngines();
   void Reshape();
+  void ClearOldPlaces(const GameSession::Rebuild& rebuild);
+  void PaintBackground();
+  void PlaceBoards();
+  void ShowOnScreen();
   void ComposeBee();
   QRegion HexagonRegion() const;
   void DrawGlassPlate(const QRect& board);
@@ -181,19 +173,27 @@ class TfmMain : public QWidget {
   void Invalidate(const platform::Rect& r);
   bool VisibleOnScreen() const;
   void PaintInvalidNow();
-  // GameControl.cpp
-  void PlaySound(const QString& file, bool interrupt);
-  bool AnyDropKeyDown() const;
+  // GameControl.cpp: what the session reports and asks
+  void Report(GameSession::Change change) override;
+  void RunCommand(GameSession::Command command) override;
+  void PlaySound(const QString& file, bool interrupt) override;
+  bool IsWindowActive() const override { return IsActive && IsActive(); }
+  bool HasKeyboardFocus() const override { return hasFocus(); }
+  void TellGameOver() override;
+  void OfferToSaveScore(int score) override;
+  void ShowWellChanges(bool onlyIfVisible);
   // MenuCommands.cpp
   TImageButton* NewWindowButton(const QString& picture, void (TfmMain::*handler)());
   void ShowScoreTable();
+  // Asks a Yes/No question if a game is running (true without asking
+  // otherwise); the game is held while the question is open.
+  bool AskUnlessIdle(const QString& question);
   // Turns the eyes to a point (or straight ahead with null) and brings the
   // eyes to the screen, now or with the next paint, if they moved.
   void EyesLook(const QPoint* at, bool now);
   // Preview.cpp
   platform::Rect PreviewArea() const;
   // IdleTimers.cpp
-  bool FallCanStep() const;
   bool EyesFollowPointer() const;
   void WakeEyes();
 
@@ -207,4 +207,7 @@ class TfmMain : public QWidget {
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box
   QFont pauseFont_;
   QImage beeArt_;  // the bee with its transparent outline, before ComposeBee
+  // Last: its engines draw into BackBuffer with the pictures above, and go
+  // before them.
+  GameSession session_;
 };
