@@ -193,6 +193,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   void EyesLook(const QPoint* at, bool now);
   // Preview.cpp
   platform::Rect PreviewArea() const;
+  void ErasePreviewPiece();
   // IdleTimers.cpp
   bool EyesFollowPointer() const;
   void WakeEyes();

@@ -180,6 +180,29 @@ TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
   EXPECT_EQ(w.lbScore->y(), 335 + 5);
 }
 
+// Every kind of every game type is brought onto the preview's board and
+// centred in the preview area.
+TEST_F(WindowTest, EveryNextPieceIsCentredInThePreview) {
+  for (const int gameType : {0, 1, 2, 3}) {
+    TfmMain& w = Open({.gameType = gameType, .tournament = false, .showNext = true});
+    GravokRoot& well = *w.Session().Well();
+    for (int kind = 0; kind < well.KindCount; ++kind) {
+      SCOPED_TRACE(testing::Message() << "type " << gameType << " kind " << kind);
+      well.NextKind = kind;
+      w.ShowNextPiece(true);
+      GravokRoot& preview = *w.Session().Preview();
+      const platform::Rect b = preview.PieceBounds();
+      const platform::Rect& area = w.PreviewRect;
+      EXPECT_EQ(preview.Kind, kind);
+      EXPECT_LE(std::abs((b.Left + b.Right) - (area.Left + area.Right)), 1);
+      EXPECT_LE(std::abs((b.Top + b.Bottom) - (area.Top + area.Bottom)), 1);
+      EXPECT_TRUE(b.Left >= preview.OriginX && b.Right <= preview.OriginX + preview.BoardWidth() &&
+                  b.Top >= preview.OriginY && b.Bottom <= preview.OriginY + preview.BoardHeight())
+          << "the piece lies on the board";
+    }
+  }
+}
+
 // ---- what ApplySettings rebuilds ----
 
 TEST_F(WindowTest, SpeedChangeKeepsTheGameSizeChangeStartsANewOne) {
