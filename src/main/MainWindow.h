@@ -68,7 +68,6 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
 
   // ---- layout and drawing ----
   void ApplySettings();
-  void DrawBorderRings();
 
   // ---- game control: the session plays, these forward to it ----
   GameSession& Session() { return session_; }
@@ -82,10 +81,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   void RefreshPauseText();
 
   // ---- menu commands and window buttons ----
-  void CreateMenuButtons(int ax, int ay);
-  void CreateTypeButtons();
   void SyncMenuButtons();
-  void SyncTypeButtons();
   void MenuButtonClick(TImageButton& sender);
   void ShowOptions();
   void btHelpClick();
@@ -102,29 +98,18 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
 
   // ---- preview and labels ----
   void ShowNextPiece(bool force);
-  void UpdateLabels();
-  int RoomAtHeight(int x, int y) const;
 
-  // ---- state shared by the roles (read by tests too) ----
-  platform::Rect HexRect, GlassRect, PreviewRect;
+  // ---- what the tests look at ----
+  platform::Rect GlassRect, PreviewRect;
   QImage BackBuffer;
-  platform::Canvas BackCanvas{BackBuffer};
-  std::unique_ptr<TEyes> Eyes;
-  WindowLayout Layout;  // WindowCorners, buttons, glass and bee places
-  QString SoundFolder;
-
   platform::Rect PauseTextRect;
-
   QTimer EyesTimer;
+  TPicture BkGround;
 
-  TPicture BkGround, Bee, imEyeLeft, imEyeRight;
-  QImage HexFill, HexEmpty, HexDel, HexEmptyPreview;
-  QImage ClassicFill, ClassicEmpty, ClassicDel, ClassicEmptyPreview;
+  // The pictures and buttons that the button tables of MenuCommands.cpp name.
   TPicture imgNew, imgDrop, imgOption, imgPause, imgSound, imgScore;
   TPicture imgHex4, imgClass4, imgHex5, imgClass5;
 
-  TImageButton* btHelp = nullptr;
-  TImageButton* btHide = nullptr;
   TImageButton* btClose = nullptr;
   TImageButton* btNew = nullptr;
   TImageButton* btOption = nullptr;
@@ -158,6 +143,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
 
  private:
   // MainLayout.cpp
+  void DrawBorderRings();
   void LoadPictures();
   void Reshape();
   void ClearOldPlaces(const GameSession::Rebuild& rebuild);
@@ -183,6 +169,9 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   void OfferToSaveScore(int score) override;
   void ShowWellChanges(bool onlyIfVisible);
   // MenuCommands.cpp
+  void CreateMenuButtons(int ax, int ay);
+  void CreateTypeButtons();
+  void SyncTypeButtons();
   TImageButton* NewWindowButton(const QString& picture, void (TfmMain::*handler)());
   void ShowScoreTable();
   // Asks a Yes/No question if a game is running (true without asking
@@ -192,11 +181,24 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   // eyes to the screen, now or with the next paint, if they moved.
   void EyesLook(const QPoint* at, bool now);
   // Preview.cpp
+  void UpdateLabels();
+  int RoomAtHeight(int x, int y) const;
   platform::Rect PreviewArea() const;
   void ErasePreviewPiece();
   // IdleTimers.cpp
   bool EyesFollowPointer() const;
   void WakeEyes();
+
+  platform::Rect HexRect;
+  platform::Canvas BackCanvas{BackBuffer};
+  std::unique_ptr<TEyes> Eyes;
+  WindowLayout Layout;  // WindowCorners, buttons, glass and bee places
+  QString SoundFolder;
+  TPicture Bee, imEyeLeft, imEyeRight;
+  QImage HexFill, HexEmpty, HexDel, HexEmptyPreview;
+  QImage ClassicFill, ClassicEmpty, ClassicDel, ClassicEmptyPreview;
+  TImageButton* btHelp = nullptr;
+  TImageButton* btHide = nullptr;
 
   Dialogs dialogs_;
   std::unique_ptr<platform::SoundPlayer> sound_;
