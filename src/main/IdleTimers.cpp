@@ -8,7 +8,7 @@
 #include <QEvent>
 
 #include "components/Eyes.h"
-#include "main/main.h"
+#include "main/MainWindow.h"
 
 namespace {
 
@@ -17,17 +17,14 @@ constexpr int kEyesRestTicks = 5;
 
 }  // namespace
 
-bool TfmMain::FallCanStep() const {
-  return IsActive && IsActive() && !Paused && WellEngine && !WellEngine->GameOver;
-}
-
 bool TfmMain::EyesFollowPointer() const {
-  return isVisible() && !isMinimized() && !State.GetShowNext() && Eyes && WellEngine &&
-         (Paused || WellEngine->GameOver);
+  const GravokRoot* well = session_.Well();
+  return isVisible() && !isMinimized() && !session_.State().GetShowNext() && Eyes && well &&
+         (session_.Paused() || well->GameOver);
 }
 
 void TfmMain::SyncTimers() {
-  Timer1.SetHeld(!FallCanStep());
+  session_.HoldFallUnlessItCanStep();
   if (EyesFollowPointer())
     WakeEyes();
   else

@@ -20,7 +20,7 @@
 #include "engine/Classic.h"
 #include "engine/Hex.h"
 #include "main/GameTypes.h"
-#include "main/main.h"
+#include "main/MainWindow.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/WindowSystem.h"
@@ -70,7 +70,7 @@ void TfmMain::LoadPictures() {
 }
 
 void TfmMain::FormCreate() {
-  SettingsPath = platform::SettingsPath();
+  session_.SettingsPath = platform::SettingsPath();
   // The sounds are read-only: beside the executable or where the game was
   // installed. A missing folder simply plays nothing.
   const QString move = platform::FindDataFile(QStringLiteral("WAV/move.wav"));
@@ -98,22 +98,9 @@ std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows,
   return engine;
 }
 
-void TfmMain::CreateEngines() {
-  WellEngine.reset();
-  PreviewEngine.reset();
-  const int type = State.GetGameType();
-  const WellSize well = WellSizeOf(kGameTypes[type].Grid, State.GetSize());
-  WellEngine = NewEngine(type, well.Cols, well.Rows, false);
-  const int board = kGameTypes[type].PreviewBoard;
-  PreviewEngine = NewEngine(type, board, board, true);
-  WellEngine->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
-    EngineEvent(sender, code, argument);
-  };
-}
-
 void TfmMain::Reshape() {
   hide();
-  const int k = std::max(1, State.GetSize());
+  const int k = std::max(1, session_.State().GetSize());
 
   // The window is as large as the larger of the two grids' wells.
   QImage scratch(1, 1, QImage::Format_RGB32);
@@ -165,24 +152,45 @@ QRegion TfmMain::HexagonRegion() const {
 }
 
 void TfmMain::ApplySettings() {
-  State.Load(SettingsPath);
-  Timer1.SetEnabled(false);
-  const bool firstRun = !WellEngine || !PreviewEngine;
+  const GameSession::Rebuild rebuild = session_.LoadSettings();
+  ClearOldPlaces(rebuild);
+  session_.PrepareEngines(rebuild);
+  if (rebuild.Window) Reshape();
 
-  if (WellEngine) Invalidate(PlateBounds(GlassRect));
-  if (!firstRun) Invalidate(AppliedState.GetShowNext() ? PreviewEngine->PieceBounds() : Bee.BoundsRect());
+  PaintBackground();
+  PlaceBoards();
+  session_.StartOrRedraw(rebuild);
+  ShowNextPiece(true);
+  if (!session_.State().GetShowNext()) {
+    BackCanvas.Draw(Bee.Left, Bee.Top, Bee.Picture);
+    Invalidate(Bee.BoundsRect());
+    eyesShown_ = false;  // the plain bee: its pupils come with the next look
+  }
+  Invalidate(session_.Well()->DirtyRect);
+  const HexagonCorners& c = Layout.Corners;
+  Invalidate({HexRect.Right - (c[2].x() - c[1].x()), HexRect.Top + 3 * btHelp->height(), HexRect.Right + 10,
+              HexRect.Bottom});
 
-  const bool rebuild = firstRun || AppliedState.GetGameType() != State.GetGameType() ||
-                       AppliedState.Tournament != State.Tournament ||
-                       AppliedState.GetSize() != State.GetSize();
-  if (rebuild) CreateEngines();
+  DrawBorderRings();
+  UpdateLabels();
+  SyncMenuButtons();
+  SyncTypeButtons();
+  ShowOnScreen();
+  if (rebuild.FirstRun) RefreshPauseText();
+  session_.FinishApply();
+}
 
-  const bool reshape =
-      firstRun || ((AppliedState.GetSize() == GameState::Large) != (State.GetSize() == GameState::Large));
-  if (reshape) Reshape();
+// The well and the preview (or the bee) of the settings applied so far are
+// repainted with whatever takes their place.
+void TfmMain::ClearOldPlaces(const GameSession::Rebuild& rebuild) {
+  if (session_.Well()) Invalidate(PlateBounds(GlassRect));
+  if (!rebuild.FirstRun)
+    Invalidate(session_.AppliedState().GetShowNext() ? session_.Preview()->PieceBounds() : Bee.BoundsRect());
+}
 
-  WellEngine->Diagonal = State.GetDiagonal();
-
+// The honeycomb background over the whole of BackBuffer, and the bee laid
+// over it.
+void TfmMain::PaintBackground() {
   {
     QPainter p(&BackBuffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -194,48 +202,30 @@ void TfmMain::ApplySettings() {
     }
   }
   ComposeBee();
+}
 
-  const QPoint wellOrigin =
-      CentredOrigin(GlassRect, QSize(WellEngine->BoardWidth(), WellEngine->BoardHeight()));
-  WellEngine->OriginX = wellOrigin.x();
-  WellEngine->OriginY = wellOrigin.y();
-  DrawGlassPlate(QRect(wellOrigin, QSize(WellEngine->BoardWidth(), WellEngine->BoardHeight())));
-  WellEngine->CaptureBackground();
+// The well centred in the glass on its plate, the preview's board beside
+// it; each engine keeps what lies under its board.
+void TfmMain::PlaceBoards() {
+  GravokRoot& well = *session_.Well();
+  const QSize wellSize(well.BoardWidth(), well.BoardHeight());
+  const QPoint wellOrigin = CentredOrigin(GlassRect, wellSize);
+  well.OriginX = wellOrigin.x();
+  well.OriginY = wellOrigin.y();
+  DrawGlassPlate(QRect(wellOrigin, wellSize));
+  well.CaptureBackground();
 
-  PreviewRect = PreviewRectOf(Layout, QSize(PreviewEngine->BoardWidth(), PreviewEngine->BoardHeight()),
-                              QSize(PreviewEngine->CellWidth(), PreviewEngine->CellHeight()));
-  PreviewEngine->OriginX = PreviewRect.Left;
-  PreviewEngine->OriginY = PreviewRect.Top;
-  PreviewEngine->CaptureBackground();
+  GravokRoot& preview = *session_.Preview();
+  PreviewRect = PreviewRectOf(Layout, QSize(preview.BoardWidth(), preview.BoardHeight()),
+                              QSize(preview.CellWidth(), preview.CellHeight()));
+  preview.OriginX = PreviewRect.Left;
+  preview.OriginY = PreviewRect.Top;
+  preview.CaptureBackground();
+}
 
-  if (rebuild || reshape) {
-    PreviewEngine->DrawEnabled = false;
-    WellEngine->NewGame();
-    WellEngine->DrawPiece();
-    PreviewEngine->DrawEnabled = true;
-  } else {
-    WellEngine->DrawWell();
-    WellEngine->DrawPiece();
-  }
-
-  ShowNextPiece(true);
-
-  if (!State.GetShowNext()) {
-    BackCanvas.Draw(Bee.Left, Bee.Top, Bee.Picture);
-    Invalidate(Bee.BoundsRect());
-    eyesShown_ = false;  // the plain bee: its pupils come with the next look
-  }
-
-  Invalidate(WellEngine->DirtyRect);
-  const HexagonCorners& c = Layout.Corners;
-  Invalidate({HexRect.Right - (c[2].x() - c[1].x()), HexRect.Top + 3 * btHelp->height(), HexRect.Right + 10,
-              HexRect.Bottom});
-
-  DrawBorderRings();
-  UpdateLabels();
-  SyncMenuButtons();
-  SyncTypeButtons();
-
+// The first time the window is shown and given the keyboard; afterwards
+// what changed is painted at once.
+void TfmMain::ShowOnScreen() {
   if (isHidden()) {
     show();
     activateWindow();
@@ -243,12 +233,6 @@ void TfmMain::ApplySettings() {
   } else {
     PaintInvalidNow();
   }
-  if (firstRun) RefreshPauseText();
-
-  Timer1.SetInterval(1);
-  Timer1.SetEnabled(true);
-  SyncTimers();
-  AppliedState.AssignEffective(State);
 }
 
 namespace {

@@ -18,7 +18,7 @@
 #include "components/imagebtn.h"
 #include "main/GameTypes.h"
 #include "main/Layout.h"
-#include "main/main.h"
+#include "main/MainWindow.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "scores/ScoreTable.h"
@@ -141,9 +141,9 @@ void TfmMain::SyncMenuButtons() {
       b->SetFrameIndex(pressed ? 3 : 0);
       b->Down = pressed;
     };
-    set(btPause, Paused);
-    set(btSound, State.SoundOn);
-    set(btDrop, !State.DropDown);
+    set(btPause, session_.Paused());
+    set(btSound, session_.State().SoundOn);
+    set(btDrop, !session_.State().DropDown);
     for (TImageButton* b : {btNew, btScore, btOption}) b->SetFrameIndex(0);
   } catch (...) {
     // The buttons only show the state; a failure here must not stop the game.
@@ -153,7 +153,7 @@ void TfmMain::SyncMenuButtons() {
 void TfmMain::SyncTypeButtons() {
   for (std::size_t i = 0; i < TypeButtons.size(); ++i) {
     TImageButton* b = TypeButtons[i];
-    const bool current = kTypeButtons[i].GameType == State.GetGameType();
+    const bool current = kTypeButtons[i].GameType == session_.State().GetGameType();
     b->SetFrameIndex(current ? 2 : 0);
     b->Down = current;
   }
@@ -161,45 +161,32 @@ void TfmMain::SyncTypeButtons() {
 
 void TfmMain::MenuButtonClick(TImageButton& sender) {
   // With the bee on show, it turns to look at the button that was clicked.
-  if (!State.GetShowNext()) {
+  if (!session_.State().GetShowNext()) {
     const QPoint corner = sender.pos();
     EyesLook(&corner, true);
   }
 
-  const bool running = WellEngine && !WellEngine->GameOver;
   if (&sender == btSound) {
-    State.SoundOn = !State.SoundOn;
-    State.Save(SettingsPath);
+    session_.ToggleSound();
   } else if (&sender == btNew) {
-    DialogOpen = true;
-    if (running && !platform::AskYesNo(this, QStringLiteral("Start new game?"))) {
-      DialogOpen = false;
-      return;
-    }
-    DialogOpen = false;
-    WellEngine->NewGame();
+    if (!AskUnlessIdle(QStringLiteral("Start new game?"))) return;
+    session_.NewGame();
   } else if (&sender == btPause) {
-    Paused = !Paused;
-    RefreshPauseText();
-    SyncTimers();
+    session_.TogglePause();
   } else if (&sender == btScore) {
     ShowScoreTable();
   } else if (&sender == btOption) {
     ShowOptions();
   } else if (&sender == btDrop) {
-    State.DropDown = !State.DropDown;
-    State.Save(SettingsPath);
+    session_.ToggleDropMode();
   } else if (const int type = GameTypeOfButton(TypeButtons, &sender); type >= 0) {
-    if (type == State.GetGameType()) {
+    if (type == session_.State().GetGameType()) {
       sender.SetFrameIndex(sender.LastFrame());
       sender.Down = true;
       return;
     }
-    DialogOpen = true;
-    const bool go = !running || platform::AskYesNo(this, QStringLiteral("Cancel current game?"));
-    DialogOpen = false;
-    if (go) {
-      State.SetGameType(type);
+    if (AskUnlessIdle(QStringLiteral("Cancel current game?"))) {
+      session_.State().SetGameType(type);
       ApplySettings();
     } else {
       sender.SetFrameIndex(sender.FirstFrame());
@@ -209,20 +196,25 @@ void TfmMain::MenuButtonClick(TImageButton& sender) {
   }
 }
 
+bool TfmMain::AskUnlessIdle(const QString& question) {
+  const GameSession::DialogScope dialog(session_);
+  return !session_.Running() || platform::AskYesNo(this, question);
+}
+
 void TfmMain::ShowScoreTable() {
-  DialogOpen = true;
+  const GameSession::DialogScope dialog(session_);
   if (dialogs_.Score)
     dialogs_.Score->exec();
   else
     platform::ShowMessage(this, QStringLiteral("The score table is not available."));
-  DialogOpen = false;
 }
 
 void TfmMain::ShowOptions() {
   if (!dialogs_.Options) return;
-  DialogOpen = true;
-  dialogs_.Options->exec();
-  DialogOpen = false;
+  {
+    const GameSession::DialogScope dialog(session_);
+    dialogs_.Options->exec();
+  }
   if (dialogs_.Options->Changed) ApplySettings();
 }
 
@@ -258,13 +250,7 @@ void TfmMain::btHideClick() { showMinimized(); }
 
 void TfmMain::btCloseClick() { close(); }
 
-bool TfmMain::FormCloseQuery() {
-  DialogOpen = true;
-  const bool running = WellEngine && !WellEngine->GameOver;
-  const bool canClose = !running || platform::AskYesNo(this, QStringLiteral("Cancel current game?"));
-  DialogOpen = false;
-  return canClose;
-}
+bool TfmMain::FormCloseQuery() { return AskUnlessIdle(QStringLiteral("Cancel current game?")); }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
   if (FormCloseQuery()) {

@@ -5,49 +5,54 @@
 
 #include <QLabel>
 
-#include "main/main.h"
+#include "main/MainWindow.h"
+
+namespace {
+
+// One direction of the preview's board: the piece's edges along it and the
+// move along it (positive towards the far edge).
+struct Axis {
+  int platform::Rect::*Near;
+  int platform::Rect::*Far;
+  int (GravokRoot::*Move)(int);
+};
+constexpr Axis kVertical{&platform::Rect::Top, &platform::Rect::Bottom, &GravokRoot::MoveDown};
+constexpr Axis kHorizontal{&platform::Rect::Left, &platform::Rect::Right, &GravokRoot::MoveSideways};
+
+// Moves the piece one step at a time until it lies within [low, high] along
+// the axis, as far as it fits and the board lets it.
+void BringInside(GravokRoot& preview, const Axis& axis, int low, int high) {
+  const auto nearEdge = [&] { return preview.PieceBounds().*axis.Near; };
+  const auto farEdge = [&] { return preview.PieceBounds().*axis.Far; };
+  if (nearEdge() < low) {
+    while (nearEdge() < low && farEdge() <= high)
+      if (!(preview.*axis.Move)(1)) break;
+  } else if (farEdge() > high) {
+    while (nearEdge() >= low && farEdge() > high)
+      if (!(preview.*axis.Move)(-1)) break;
+  }
+}
+
+}  // namespace
 
 void TfmMain::ShowNextPiece(bool force) {
-  if (!State.GetShowNext() || !PreviewEngine || !WellEngine) return;
-  GravokRoot& preview = *PreviewEngine;
-  if (preview.Kind == WellEngine->NextKind && !force) return;
+  GravokRoot* well = session_.Well();
+  if (!session_.State().GetShowNext() || !session_.Preview() || !well) return;
+  GravokRoot& preview = *session_.Preview();
+  if (preview.Kind == well->NextKind && !force) return;
 
   try {
-    if (preview.DrawEnabled) {
-      // Erase the piece shown so far from the preview's own snapshot.
-      const platform::Rect r = preview.PieceBounds();
-      const platform::Rect source{r.Left - preview.OriginX, r.Top - preview.OriginY,
-                                  r.Right - preview.OriginX, r.Bottom - preview.OriginY};
-      BackCanvas.CopyRect(r, preview.Background, source);
-      CopyToScreen(r);
-    }
+    if (preview.DrawEnabled) ErasePreviewPiece();
+    preview.SpawnPiece(well->NextKind);
 
-    preview.SpawnPiece(WellEngine->NextKind);
+    // Bring the piece inside the board, undrawn.
     const bool drawEnabled = preview.DrawEnabled;
     preview.DrawEnabled = false;
-
-    // Bring the piece inside the board, one step at a time, undrawn.
-    const int top = preview.OriginY;
-    const int bottom = preview.OriginY + preview.BoardHeight();
-    if (preview.PieceBounds().Top < top) {
-      while (preview.PieceBounds().Top < top && preview.PieceBounds().Bottom <= bottom)
-        if (!preview.MoveDown(1)) break;
-    } else if (preview.PieceBounds().Bottom > bottom) {
-      while (preview.PieceBounds().Top >= top && preview.PieceBounds().Bottom > bottom)
-        if (!preview.MoveDown(-1)) break;
-    }
-    const int left = preview.OriginX;
-    const int right = preview.OriginX + preview.BoardWidth();
-    if (preview.PieceBounds().Left < left) {
-      while (preview.PieceBounds().Left < left && preview.PieceBounds().Right <= right)
-        if (!preview.MoveSideways(1)) break;
-    } else if (preview.PieceBounds().Right > right) {
-      while (preview.PieceBounds().Left >= left && preview.PieceBounds().Right > right)
-        if (!preview.MoveSideways(-1)) break;
-    }
+    BringInside(preview, kVertical, preview.OriginY, preview.OriginY + preview.BoardHeight());
+    BringInside(preview, kHorizontal, preview.OriginX, preview.OriginX + preview.BoardWidth());
+    preview.DrawEnabled = drawEnabled;
 
     // Centre it in the preview area by moving the board under it.
-    preview.DrawEnabled = drawEnabled;
     const platform::Rect b = preview.PieceBounds();
     preview.OriginX += (PreviewRect.Width() - b.Width()) / 2 + PreviewRect.Left - b.Left;
     preview.OriginY += (PreviewRect.Height() - b.Height()) / 2 + PreviewRect.Top - b.Top;
@@ -63,14 +68,27 @@ void TfmMain::ShowNextPiece(bool force) {
   }
 }
 
-platform::Rect TfmMain::PreviewArea() const { return State.GetShowNext() ? PreviewRect : Bee.BoundsRect(); }
+// Erases the piece shown so far from the preview's own snapshot.
+void TfmMain::ErasePreviewPiece() {
+  GravokRoot& preview = *session_.Preview();
+  const platform::Rect r = preview.PieceBounds();
+  const platform::Rect source{r.Left - preview.OriginX, r.Top - preview.OriginY, r.Right - preview.OriginX,
+                              r.Bottom - preview.OriginY};
+  BackCanvas.CopyRect(r, preview.Background, source);
+  CopyToScreen(r);
+}
+
+platform::Rect TfmMain::PreviewArea() const {
+  return session_.State().GetShowNext() ? PreviewRect : Bee.BoundsRect();
+}
 
 void TfmMain::UpdateLabels() {
-  if (!WellEngine) return;
-  const int score = WellEngine->Score;
+  if (!session_.Well()) return;
+  const int score = session_.Well()->Score;
   const QString scoreText = score == 0 ? QString() : QString::number(score);
   if (lbScore->text() != scoreText) lbScore->setText(scoreText);
-  const QString stateText = State.Tournament ? QStringLiteral("Tournament") : QStringLiteral("Training");
+  const QString stateText =
+      session_.State().Tournament ? QStringLiteral("Tournament") : QStringLiteral("Training");
   if (lbState->text() != stateText) lbState->setText(stateText);
 
   const platform::Rect r = PreviewArea();

@@ -1,120 +1,99 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's birth and death, and the window events that are not a
-// role of their own (focus, activation).
+// The program entry: one copy only, the title window, then the game window
+// and its dialogs, the message loop.
 
-#include "main/main.h"
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <cstdio>
+#include <exception>
+#include <memory>
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QFocusEvent>
-#include <QTimer>
-#include <QWindow>
-
-#include "components/Eyes.h"
-#include "components/PressSwallowingLabel.h"
-#include "components/imagebtn.h"
-#include "platform/DialogLook.h"
+#include "main/Application.h"
+#include "main/MainWindow.h"
+#include "main/title.h"
+#include "platform/DialogPlacement.h"
+#include "platform/Fonts.h"
+#include "platform/Keyboard.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
 #include "platform/Pictures.h"
-#include "platform/Sound.h"
-#include "platform/WindowSystem.h"
+#include "platform/SingleInstance.h"
+#include "scores/Name.h"
+#include "scores/ScoreTable.h"
+#include "settings/Options.h"
 
 namespace {
 
-QLabel* NewLabel(QWidget* parent, int pixelHeight, bool bold, Qt::Alignment alignment) {
-  auto* label = new PressSwallowingLabel(parent);
-  label->setFont(platform::PixelFont("Arial", pixelHeight, bold));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));  // maroon
-  label->setPalette(palette);
-  label->setAlignment(alignment);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  return label;
+// For scripted runs without anyone at the screen (the start-up tests): every
+// message box is written to standard error instead of waiting for a click,
+// and every question is answered No.
+void AnswerBoxesOnStandardError() {
+  if (qEnvironmentVariableIsEmpty("GRAVOK_BOXES_TO_STDERR")) return;
+  platform::SetBoxHook([](platform::BoxKind kind, const QString& text) {
+    std::fprintf(stderr, "%s: %s\n", kind == platform::BoxKind::Message ? "message" : "question",
+                 text.toLocal8Bit().constData());
+    return kind == platform::BoxKind::Message ? platform::Answer::Ok : platform::Answer::No;
+  });
 }
 
-// Handles window messages for ms milliseconds (the keyboard drop's steps).
-void ProcessMessages(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
+// The title window; false when the player did not press "Start". It is
+// gone before the game window is created.
+bool PassTitle() {
+  TfmTitle title;
+  return title.ShowTitle() == TfmTitle::mrOk;
+}
+
+// The game window, shown by FormCreate, then its dialogs: the game is on
+// the screen before they exist. The dialogs are the window's Qt children
+// and go with it.
+std::unique_ptr<TfmMain> CreateWindows() {
+  auto fmMain = std::make_unique<TfmMain>();
+  fmMain->FormCreate();
+  auto* fmScore = new TfmScore(fmMain.get());
+  auto* fmOptions = new TfmOptions(fmMain.get());
+  auto* fmName = new TfmName(fmMain.get());
+  for (QWidget* dialog :
+       {static_cast<QWidget*>(fmScore), static_cast<QWidget*>(fmOptions), static_cast<QWidget*>(fmName)})
+    platform::KeepCentredOnParent(*dialog);
+  fmMain->SetDialogs({fmOptions, fmName, fmScore});
+  return fmMain;
 }
 
 }  // namespace
 
-TfmMain::TfmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-  setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setAttribute(Qt::WA_NoSystemBackground);
-  // Where the mask does not cut the picture, the corners outside the
-  // hexagon are painted transparent instead; that needs a window with an
-  // alpha channel from the start.
-  if (!platform::MaskShapesPicture()) setAttribute(Qt::WA_TranslucentBackground);
-  setFocusPolicy(Qt::StrongFocus);
-  resize(792, 576);
+int main(int argc, char** argv) {
+  // Taken before anything else and held until the process ends.
+  const platform::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
 
-  pauseFont_ = QFont(QStringLiteral("Arial"));
-  pauseFont_.setPixelSize(16);
-  pauseFont_.setBold(true);
-
-  LoadPictures();
-  btHelp = NewWindowButton(QStringLiteral("btHelp"), &TfmMain::btHelpClick);
-  btHide = NewWindowButton(QStringLiteral("btHide"), &TfmMain::btHideClick);
-  btClose = NewWindowButton(QStringLiteral("btClose"), &TfmMain::btCloseClick);
-  btHelp->setToolTip(QStringLiteral("Help (F1)"));
-  btHide->setToolTip(QStringLiteral("Minimise (F9)"));
-  btClose->setToolTip(QStringLiteral("Close (F10)"));
-
-  lbScore = NewLabel(this, 24, true, Qt::AlignLeft | Qt::AlignVCenter);
-  lbState = NewLabel(this, 16, false, Qt::AlignCenter);
-  lbState->setWordWrap(true);
-
-  Timer1.OnTimer = [this] { Timer1Timer(); };
-  // The eyes' timer runs only while the bee follows the pointer
-  // (SyncTimers); pointer motion over any of the game's windows wakes it.
-  EyesTimer.setInterval(200);
-  connect(&EyesTimer, &QTimer::timeout, this, [this] { EyesTimerTimer(); });
-  setMouseTracking(true);
-  qApp->installEventFilter(this);
-
-  ProcessMessagesFor = ProcessMessages;
-  StartSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
-  IsActive = [this] { return isActiveWindow(); };
-}
-
-TfmMain::~TfmMain() {
-  // The engines draw into BackBuffer and call back into this window: they go
-  // first.
-  WellEngine.reset();
-  PreviewEngine.reset();
-}
-
-TImageButton* TfmMain::NewWindowButton(const QString& picture, void (TfmMain::*handler)()) {
-  auto* button = new TImageButton(this);
-  button->SetPicture(platform::RenderPicture(picture, devicePixelRatioF()));
-  button->OnClick = [this, handler](TImageButton&) { (this->*handler)(); };
-  button->show();
-  return button;
-}
-
-void TfmMain::focusInEvent(QFocusEvent* event) {
-  RefreshPauseText();
-  QWidget::focusInEvent(event);
-}
-
-void TfmMain::focusOutEvent(QFocusEvent* event) {
-  RefreshPauseText();
-  QWidget::focusOutEvent(event);
-}
-
-bool TfmMain::event(QEvent* event) {
-  // Losing the window to another application does not always move the
-  // keyboard focus inside it; the pause text follows activation as well.
-  if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowActivate) {
-    const bool result = QWidget::event(event);
-    RefreshPauseText();
-    SyncTimers();
-    return result;
+  GravokApplication app(argc, argv);
+  AnswerBoxesOnStandardError();
+  if (instance.Result() == platform::SingleInstanceLock::Outcome::AlreadyRunning) {
+    platform::ShowMessage(nullptr, QStringLiteral("Already running."));
+    return 1;
   }
-  return QWidget::event(event);
+  // Under the lock, so two starts never move the same file.
+  platform::MoveOldUserFiles();
+  platform::InstallFontSubstitutions();
+  platform::KeyboardMonitor keyboard;
+  // The icon of every window on the task bar (the desktop entry names the
+  // same picture for the menu).
+  app.setWindowIcon(QIcon(QPixmap::fromImage(platform::RenderPicture(QStringLiteral("AppIcon")))));
+
+  std::unique_ptr<TfmMain> fmMain;
+  try {
+    if (!PassTitle()) return 0;
+    // The help page is found by the game window itself (it looks beside
+    // the executable, then where the game was installed).
+    fmMain = CreateWindows();
+  } catch (const std::exception& e) {
+    platform::ShowMessage(nullptr, QString::fromLocal8Bit(e.what()));
+    return 0;
+  } catch (...) {
+    platform::ShowMessage(nullptr, QStringLiteral("Unexpected error."));
+    return 0;
+  }
+  app.exec();
+  return 0;
 }

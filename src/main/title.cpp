@@ -80,6 +80,19 @@ TfmTitle::TfmTitle(QWidget* parent)
     return s ? s->depth() : 32;
   };
 
+  BuildInvitation();
+  BuildDescription();
+  BuildStartButton();
+
+  stack_ = {{Bee, 100},   {Bevel1, 5},   {lbLinkInfo, 32}, {lbLink, 16}, {Bevel2, 5},
+            {Panel6, 42}, {Panel1, 130}, {Label13, 16},    {Panel5, 38}, {PanelDoNotShow, 17}};
+  ArrangeControls();
+  BuildKeyTable();
+  btStart->setFocus();
+}
+
+// The bee, and under it the invitation to the tournament with its address.
+void TfmTitle::BuildInvitation() {
   Bee = new QLabel(this);
   Bee->setObjectName(QStringLiteral("Bee"));
   Bee->setAlignment(Qt::AlignCenter);
@@ -108,7 +121,10 @@ TfmTitle::TfmTitle(QWidget* parent)
   SetTextColour(lbLink, kNavy);
 
   Bevel2 = Spacer(this);
+}
 
+// What the game is, and the panels the key table goes into.
+void TfmTitle::BuildDescription() {
   Panel6 = new EtchedPanel(this);
   Label14 = new QLabel(QStringLiteral("Move and rotate falling blocks to fill lines at the bottom."), Panel6);
   Label14->setObjectName(QStringLiteral("Label14"));
@@ -128,7 +144,11 @@ TfmTitle::TfmTitle(QWidget* parent)
   Label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label13->setWordWrap(true);
   SetTextColour(Label13, kBlack);
+}
 
+// "Start", and the box that keeps the window away next time (shown only
+// when the window is).
+void TfmTitle::BuildStartButton() {
   Panel5 = new QWidget(this);
   btStart = new QPushButton(QStringLiteral("Start"), Panel5);
   btStart->setObjectName(QStringLiteral("btStart"));
@@ -144,12 +164,6 @@ TfmTitle::TfmTitle(QWidget* parent)
   cbDoNotShow->setGeometry(95, 0, 211, 17);
   connect(cbDoNotShow, &QCheckBox::clicked, this, [this] { cbDoNotShowClick(); });
   PanelDoNotShow->hide();
-
-  stack_ = {{Bee, 100},   {Bevel1, 5},   {lbLinkInfo, 32}, {lbLink, 16}, {Bevel2, 5},
-            {Panel6, 42}, {Panel1, 130}, {Label13, 16},    {Panel5, 38}, {PanelDoNotShow, 17}};
-  ArrangeControls();
-  BuildKeyTable();
-  btStart->setFocus();
 }
 
 void TfmTitle::BuildKeyTable() {

@@ -64,6 +64,9 @@ class TfmTitle : public QDialog {
   void reject() override;  // the close box and Escape: mrCancel
 
  private:
+  void BuildInvitation();
+  void BuildDescription();
+  void BuildStartButton();
   void BuildKeyTable();
   // Stacks the visible controls from the top, each as wide as the window,
   // and sizes the window to them.

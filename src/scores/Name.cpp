@@ -45,7 +45,7 @@ bool IsBlankOnly(const QString& text) {
 }  // namespace
 
 TfmName::TfmName(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : FormDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
   setFont(platform::PixelFont("MS Sans Serif", 11));
   platform::UseInfoColours(*this);
@@ -126,6 +126,16 @@ void TfmName::ArrangeWindow() {
 void TfmName::cbNameChange() { NamesChanged = true; }
 
 void TfmName::FormClose() {
+  // A failed write is reported, but the player's answer still stands:
+  // keeping the dialog open would trap the player with an unwritable file.
+  try {
+    SaveNames();
+  } catch (const std::exception& error) {
+    platform::ShowMessage(this, QString::fromLocal8Bit(error.what()));
+  }
+}
+
+void TfmName::SaveNames() {
   if (!NamesChanged) return;
   const QString used = WithoutTrailingBlanks(cbName->currentText());
   QStringList listed;
@@ -141,22 +151,4 @@ void TfmName::FormClose() {
     for (const QString& name : listed)
       if (!name.isEmpty()) names.SetValue(kSection, name, QString());
   });
-}
-
-void TfmName::done(int result) {
-  if (isVisible()) {
-    // A failed write is reported, but the player's answer still stands:
-    // keeping the dialog open would trap the player with an unwritable file.
-    try {
-      FormClose();
-    } catch (const std::exception& error) {
-      platform::ShowMessage(this, QString::fromLocal8Bit(error.what()));
-    }
-  }
-  QDialog::done(result);
-}
-
-void TfmName::setVisible(bool visible) {
-  if (visible && !isVisible()) FormShow();
-  QDialog::setVisible(visible);
 }

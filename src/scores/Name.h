@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QSize>
 
+#include "platform/FormDialog.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -15,7 +17,7 @@ class QPushButton;
 //
 // The names used before are kept, most recent first, as the keys of section
 // "Names" in the settings file; the list is read back at every showing.
-class TfmName : public QDialog {
+class TfmName : public platform::FormDialog {
  public:
   // The results of exec().
   enum Answer : int { No = QDialog::Rejected, Yes = QDialog::Accepted };
@@ -26,22 +28,23 @@ class TfmName : public QDialog {
   // every closing rewrites the list, whatever happened in that showing.
   static inline bool NamesChanged = false;
 
-  void FormShow();
+  void FormShow() override;
   void cbNameChange();
-  void FormClose();
+  // Writes the list of names; a failed write is reported, not thrown.
+  void FormClose() override;
 
   QLabel* lbInfo;
   QComboBox* cbName;
   QPushButton* btYes;
   QPushButton* btNo;
 
-  void done(int result) override;
-  void setVisible(bool visible) override;
-
   // The outer size the window was arranged for: caption, borders and client.
   QSize ArrangedOuterSize() const { return OuterSize; }
 
  private:
+  // Writes the names shown, the one used first; throws the settings file's
+  // write error.
+  void SaveNames();
   void ArrangeWindow();
 
   QSize OuterSize;

@@ -75,7 +75,7 @@ QPushButton* GlyphButton(const QString& caption, const QString& picture, QWidget
 }  // namespace
 
 TfmScore::TfmScore(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    : FormDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       ServerUrl(scores::BuildServerUrl()),
       Scramble(scores::BuildScrambleTable()) {
   setWindowTitle(QStringLiteral("Score table"));
@@ -225,11 +225,6 @@ scores::SaveStatus TfmScore::ChangeScores(const scores::ScoreChange& change) {
   }
 }
 
-void TfmScore::setVisible(bool visible) {
-  if (visible && !isVisible()) FormShow();
-  QDialog::setVisible(visible);
-}
-
 void TfmScore::FormShow() {
   // Refreshed first: the window's size follows the columns, and the centre
   // must be found with the size it will be shown with.
@@ -252,11 +247,6 @@ void TfmScore::showEvent(QShowEvent* event) {
   // The frame is known only once the window is on the screen; the first
   // showing was centred without it.
   if (!event->spontaneous()) Centre();
-}
-
-void TfmScore::done(int result) {
-  if (isVisible()) FormClose();
-  QDialog::done(result);
 }
 
 void TfmScore::FormClose() { cbSelectAll->setChecked(false); }

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/FormDialog.h"
 #include "scores/PlayerIdentity.h"
 #include "scores/ResultBlock.h"
 #include "scores/ScoreChange.h"
@@ -36,7 +37,7 @@ class QTableWidget;
 // Created once at start-up; it loads the score file then and shows whatever
 // the run's lists hold. While it exists, "Cannot save file!" from the score
 // file is shown in a message box.
-class TfmScore : public QDialog {
+class TfmScore : public platform::FormDialog {
  public:
   explicit TfmScore(QWidget* parent = nullptr);
   ~TfmScore() override;
@@ -56,8 +57,8 @@ class TfmScore : public QDialog {
 
   // Handlers.
   void FormCreate();
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   void btCloseClick();
   void cbGameChange();
   void LBTopLeftChanged();
@@ -105,9 +106,6 @@ class TfmScore : public QDialog {
   static QString DateFormat(const QLocale& locale);
   // The record's date as the grid shows it.
   static QString FormatDate(double days, const QLocale& locale);
-
-  void setVisible(bool visible) override;
-  void done(int result) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -65,7 +65,7 @@ QCheckBox* MakeCheck(QWidget* parent, const QRect& place) {
 }  // namespace
 
 TfmOptions::TfmOptions(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : FormDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Game options"));
   setFixedSize(kClientWidth, kClientHeight);
   setSizeGripEnabled(false);
@@ -227,13 +227,3 @@ void TfmOptions::cbSizeClick() { StoreAndRefill(); }
 void TfmOptions::btCloseClick() { accept(); }
 
 void TfmOptions::reject() { accept(); }
-
-void TfmOptions::done(int result) {
-  if (isVisible()) FormClose();
-  QDialog::done(result);
-}
-
-void TfmOptions::setVisible(bool visible) {
-  if (visible && !isVisible()) FormShow();
-  QDialog::setVisible(visible);
-}

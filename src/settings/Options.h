@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "components/RadioGroupBox.h"
+#include "platform/FormDialog.h"
 #include "settings/GameState.h"
 
 class QButtonGroup;
@@ -19,7 +20,7 @@ class QPushButton;
 // refilled from the file, so what is shown is always what is stored.
 // Created once with the main window as parent and shown modally for every
 // use; Changed tells the main window afterwards whether to reload.
-class TfmOptions : public QDialog {
+class TfmOptions : public platform::FormDialog {
  public:
   explicit TfmOptions(QWidget* parent = nullptr);
 
@@ -33,8 +34,8 @@ class TfmOptions : public QDialog {
   // layer's write error.
   void StoreControls();
 
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   void rgTournamentClick();
   void cbGameTypeClick();
   // Shared by cbSize, cbSpeed, cbShowNext, cbDiagonal and rgKeyboard.
@@ -62,8 +63,6 @@ class TfmOptions : public QDialog {
   // Escape and the window manager's close leave the dialog the way its
   // Close button does.
   void reject() override;
-  void done(int result) override;
-  void setVisible(bool visible) override;
 
  private:
   // Stores, then refills; a failed write is shown and leaves the player's

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game window under the offscreen platform: its layout for every size,
-// what ApplySettings rebuilds, the keys, the drop lock, the fall timer, the
-// pause text and the end of a game. Time and pauses are scripted.
+// what ApplySettings rebuilds, key events, moving and painting, when its
+// timers sleep, the pause text, the end-of-game dialogs and the buttons.
+// The playing itself is the session's (session_test.cpp). Time and pauses
+// are scripted.
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -16,7 +18,7 @@
 #include "components/imagebtn.h"
 #include "engine/Root.h"
 #include "main/Keys.h"
-#include "main/main.h"
+#include "main/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
 #include "platform/KeyState.h"
@@ -39,13 +41,6 @@ struct Settings {
   bool showNext = false;
   bool dropDown = false;
 };
-
-int FilledCells(const GravokRoot& e) {
-  int n = 0;
-  for (int c = 0; c < e.Cols; ++c)
-    for (int r = 0; r < e.Rows; ++r) n += e.Cells[c][r];
-  return n;
-}
 
 class WindowTest : public GameFolderTest {
  protected:
@@ -82,7 +77,7 @@ class WindowTest : public GameFolderTest {
     name_ = new TfmName(window_.get());
     window_->SetDialogs({options_, name_, nullptr});
     // Drops step without waiting: each wait moves the clock on.
-    window_->ProcessMessagesFor = [this](int ms) { now_ += static_cast<std::uint32_t>(ms); };
+    window_->Session().ProcessMessagesFor = [this](int ms) { now_ += static_cast<std::uint32_t>(ms); };
     window_->FormCreate();
     window_->activateWindow();
     window_->setFocus();
@@ -121,7 +116,7 @@ TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
     TfmMain& w = Open({.gameType = c.gameType, .tournament = false, .size = c.size});
     EXPECT_EQ(w.size(), c.window);
     EXPECT_EQ(w.GlassRect, c.glass);
-    EXPECT_EQ(QPoint(w.WellEngine->OriginX, w.WellEngine->OriginY), c.wellOrigin);
+    EXPECT_EQ(QPoint(w.Session().Well()->OriginX, w.Session().Well()->OriginY), c.wellOrigin);
     EXPECT_EQ(w.btClose->pos(), QPoint(c.window.width() == 576 ? 416 : 606, 16));
   }
 }
@@ -133,7 +128,7 @@ TEST_F(WindowTest, TheGlassPlateFramesTheWellInEverySizeAndGrid) {
     for (const int size : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "type " << gameType << " size " << size);
       TfmMain& w = Open({.gameType = gameType, .tournament = false, .size = size});
-      const GravokRoot& e = *w.WellEngine;
+      const GravokRoot& e = *w.Session().Well();
       const QRect board(e.OriginX, e.OriginY, e.BoardWidth(), e.BoardHeight());
       auto plate = [&](int x, int y) { return w.BackBuffer.pixel(x, y) != w.BkGround.Picture.pixel(x, y); };
       const int y = board.top() + board.height() / 4;
@@ -175,34 +170,57 @@ TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
   TfmMain& w = Open({.gameType = 1, .tournament = false, .showNext = true});
   EXPECT_EQ(w.PreviewRect, (platform::Rect{365, 179, 605, 335}));
   // The next piece is centred in the preview area.
-  const platform::Rect b = w.PreviewEngine->PieceBounds();
+  const platform::Rect b = w.Session().Preview()->PieceBounds();
   EXPECT_LE(std::abs((b.Left + b.Right) - (365 + 605)), 1);
   EXPECT_LE(std::abs((b.Top + b.Bottom) - (179 + 335)), 1);
-  EXPECT_EQ(w.PreviewEngine->Kind, w.WellEngine->NextKind);
+  EXPECT_EQ(w.Session().Preview()->Kind, w.Session().Well()->NextKind);
   EXPECT_EQ(w.lbState->text(), "Training");
   EXPECT_EQ(w.lbState->y() + w.lbState->height(), 179 - 5);
   EXPECT_EQ(w.lbScore->text(), "");
   EXPECT_EQ(w.lbScore->y(), 335 + 5);
 }
 
+// Every kind of every game type is brought onto the preview's board and
+// centred in the preview area.
+TEST_F(WindowTest, EveryNextPieceIsCentredInThePreview) {
+  for (const int gameType : {0, 1, 2, 3}) {
+    TfmMain& w = Open({.gameType = gameType, .tournament = false, .showNext = true});
+    GravokRoot& well = *w.Session().Well();
+    for (int kind = 0; kind < well.KindCount; ++kind) {
+      SCOPED_TRACE(testing::Message() << "type " << gameType << " kind " << kind);
+      well.NextKind = kind;
+      w.ShowNextPiece(true);
+      GravokRoot& preview = *w.Session().Preview();
+      const platform::Rect b = preview.PieceBounds();
+      const platform::Rect& area = w.PreviewRect;
+      EXPECT_EQ(preview.Kind, kind);
+      EXPECT_LE(std::abs((b.Left + b.Right) - (area.Left + area.Right)), 1);
+      EXPECT_LE(std::abs((b.Top + b.Bottom) - (area.Top + area.Bottom)), 1);
+      EXPECT_TRUE(b.Left >= preview.OriginX && b.Right <= preview.OriginX + preview.BoardWidth() &&
+                  b.Top >= preview.OriginY && b.Bottom <= preview.OriginY + preview.BoardHeight())
+          << "the piece lies on the board";
+    }
+  }
+}
+
 // ---- what ApplySettings rebuilds ----
 
 TEST_F(WindowTest, SpeedChangeKeepsTheGameSizeChangeStartsANewOne) {
   TfmMain& w = Open({.tournament = false, .size = 1, .speed = 2});
-  GravokRoot* engine = w.WellEngine.get();
+  GravokRoot* engine = w.Session().Well();
   engine->Cells[0][30] = 1;
-  w.WellEngine->Score = 5;
+  w.Session().Well()->Score = 5;
 
   Write({.tournament = false, .size = 1, .speed = 3});
   w.ApplySettings();
-  EXPECT_EQ(w.WellEngine.get(), engine) << "speed only: the game goes on";
-  EXPECT_EQ(w.WellEngine->Score, 5);
-  EXPECT_EQ(w.WellEngine->Cells[0][30], 1);
+  EXPECT_EQ(w.Session().Well(), engine) << "speed only: the game goes on";
+  EXPECT_EQ(w.Session().Well()->Score, 5);
+  EXPECT_EQ(w.Session().Well()->Cells[0][30], 1);
 
   Write({.tournament = false, .size = 0, .speed = 3});
   w.ApplySettings();
-  EXPECT_EQ(w.WellEngine->Cols, 7) << "a new, smaller well";
-  EXPECT_EQ(w.WellEngine->Score, 0);
+  EXPECT_EQ(w.Session().Well()->Cols, 7) << "a new, smaller well";
+  EXPECT_EQ(w.Session().Well()->Score, 0);
   EXPECT_EQ(w.size(), QSize(576, 499)) << "Small keeps the window";
 
   Write({.tournament = false, .size = 2, .speed = 3});
@@ -215,91 +233,20 @@ TEST_F(WindowTest, SpeedChangeKeepsTheGameSizeChangeStartsANewOne) {
 
 TEST_F(WindowTest, KeysMoveAndTurnOnlyWhileThePieceIsInPlay) {
   TfmMain& w = Open({.tournament = false, .speed = 0});
-  const int x = w.WellEngine->PieceX;
+  const int x = w.Session().Well()->PieceX;
   Key(Qt::Key_Left);
-  EXPECT_EQ(w.WellEngine->PieceX, x - 1);
+  EXPECT_EQ(w.Session().Well()->PieceX, x - 1);
   Key(Qt::Key_6, Qt::KeypadModifier);
-  EXPECT_EQ(w.WellEngine->PieceX, x);
+  EXPECT_EQ(w.Session().Well()->PieceX, x);
 
-  w.Paused = true;
+  w.Session().TogglePause();
   Key(Qt::Key_Left);
-  EXPECT_EQ(w.WellEngine->PieceX, x) << "paused";
-  w.Paused = false;
+  EXPECT_EQ(w.Session().Well()->PieceX, x) << "paused";
+  w.Session().TogglePause();
 
-  w.WellEngine->GameOver = true;
+  w.Session().Well()->GameOver = true;
   Key(Qt::Key_Right);
-  EXPECT_EQ(w.WellEngine->PieceX, x) << "game over";
-}
-
-TEST_F(WindowTest, EscapeSwapsThePieceInTrainingOnly) {
-  TfmMain& w = Open({.tournament = true});
-  w.WellEngine->MoveDown(1);
-  const int y = w.WellEngine->PieceY;
-  Key(Qt::Key_Escape);
-  EXPECT_EQ(w.WellEngine->PieceY, y) << "tournament: the piece stays";
-
-  Open({.tournament = false});
-  const int nextKind = window_->WellEngine->NextKind;
-  Key(Qt::Key_Escape);
-  EXPECT_EQ(window_->WellEngine->Kind, nextKind);
-  EXPECT_EQ(window_->WellEngine->PieceY, 0);
-}
-
-TEST_F(WindowTest, KeypadPlusAndMinusStopAtTheTimersLimits) {
-  TfmMain& w = Open({.tournament = false, .speed = 2});  // Medium: 1000 ms
-  w.Timer1.SetEnabled(true);
-  for (int i = 0; i < 20; ++i) Key(Qt::Key_Plus, Qt::KeypadModifier);
-  // Nine steps would give 1000 - 9 x 1000 x 0.1, just below 100 with the
-  // double nearest 0.1: the ninth step is refused.
-  EXPECT_EQ(w.State.GetSpeedShift(), 8);
-  for (int i = 0; i < 30; ++i) Key(Qt::Key_Minus, Qt::KeypadModifier);
-  EXPECT_EQ(w.State.GetSpeedShift(), -5);  // 1500 ms
-  EXPECT_EQ(w.Timer1.Interval(), 1500u);
-
-  Open({.tournament = true});
-  window_->Timer1.SetEnabled(true);
-  Key(Qt::Key_Plus, Qt::KeypadModifier);
-  EXPECT_EQ(window_->State.GetSpeedShift(), 0) << "no shift in tournament play";
-}
-
-TEST_F(WindowTest, CautiousDownMovesOneRowSpaceDropsAllTheWay) {
-  TfmMain& w = Open({.tournament = false, .speed = 0, .dropDown = false});
-  const int y = w.WellEngine->PieceY;
-  Key(Qt::Key_Down);
-  EXPECT_EQ(w.WellEngine->PieceY, y + 2) << "one cell: two half-rows";
-
-  EXPECT_EQ(FilledCells(*w.WellEngine), 0);
-  Key(Qt::Key_Space);
-  EXPECT_EQ(FilledCells(*w.WellEngine), 4) << "the piece landed at the bottom";
-  EXPECT_EQ(w.DropInProgress, 0);
-}
-
-TEST_F(WindowTest, AHeldDropKeyDoesNotDropTheNextPiece) {
-  TfmMain& w = Open({.tournament = false, .speed = 0, .dropDown = true});
-  held_.insert(int(platform::Key::Space));
-  Key(Qt::Key_Space);  // lands; the next piece appears with Space still held
-  EXPECT_TRUE(w.DropKeyLock);
-  const int y = w.WellEngine->PieceY;
-
-  // X11 auto-repeat: release and press pairs, both flagged.
-  Key(Qt::Key_Space, Qt::NoModifier, true, QEvent::KeyRelease);
-  Key(Qt::Key_Space, Qt::NoModifier, true, QEvent::KeyPress);
-  EXPECT_TRUE(w.DropKeyLock);
-  EXPECT_EQ(w.WellEngine->PieceY, y);
-
-  // On a busy X server a repeat's release can come without the flag, and its
-  // press right after it: the key is still down, so the lock holds.
-  Key(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyRelease);
-  Key(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyPress);
-  EXPECT_TRUE(w.DropKeyLock);
-  EXPECT_EQ(w.WellEngine->PieceY, y);
-
-  // The real release frees it; the next press drops.
-  held_.clear();
-  Key(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyRelease);
-  EXPECT_FALSE(w.DropKeyLock);
-  Key(Qt::Key_Space);
-  EXPECT_EQ(FilledCells(*w.WellEngine), 8) << "the second piece landed too";
+  EXPECT_EQ(w.Session().Well()->PieceX, x) << "game over";
 }
 
 // ---- moving the window ----
@@ -357,23 +304,23 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
     TfmMain& w = Open({.gameType = gameType, .tournament = false, .speed = 0});
     // The first tick of the fall timer waits for the window to become active,
     // which the platform reports whenever it likes; only the key moves here.
-    w.Timer1.SetEnabled(false);
+    w.Session().FallTimer().SetEnabled(false);
     w.show();
     QCoreApplication::processEvents();
-    w.WellEngine->MoveDown(1);
+    w.Session().Well()->MoveDown(1);
     for (int i = 0; i < 3; ++i) {  // every paint the fall asked for is done
       QCoreApplication::sendPostedEvents();
       QCoreApplication::processEvents();
     }
-    const platform::Rect before = w.WellEngine->PieceBounds();
+    const platform::Rect before = w.Session().Well()->PieceBounds();
     PaintCounter counter;
     w.installEventFilter(&counter);
     Key(Qt::Key_Left);
     QCoreApplication::processEvents();
     w.removeEventFilter(&counter);
-    const platform::Rect moved = platform::Union(before, w.WellEngine->PieceBounds());
+    const platform::Rect moved = platform::Union(before, w.Session().Well()->PieceBounds());
     const qint64 eyes = (69 + 22 - 35) * 31;
-    const qint64 well = qint64(w.WellEngine->BoardWidth()) * w.WellEngine->BoardHeight();
+    const qint64 well = qint64(w.Session().Well()->BoardWidth()) * w.Session().Well()->BoardHeight();
     SCOPED_TRACE(testing::Message() << "game type " << gameType << ": " << counter.area << " px painted in "
                                     << counter.paints << " paint(s), well " << well << " px");
     EXPECT_GE(counter.paints, 1);
@@ -382,24 +329,6 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
     std::printf("move painted %lld px of a %lld px well (game type %d)\n",
                 static_cast<long long>(counter.area), static_cast<long long>(well), gameType);
   }
-}
-
-// ---- the fall timer ----
-
-TEST_F(WindowTest, FullManualStopsTheTimerOtherModesKeepItInItsLimits) {
-  TfmMain& w = Open({.tournament = false, .speed = 0});
-  w.Timer1.SetEnabled(true);
-  EXPECT_EQ(w.FallInterval(), 0);
-  EXPECT_FALSE(w.Timer1.Enabled());
-
-  Open({.tournament = true});
-  window_->Timer1.SetEnabled(true);
-  window_->WellEngine->Lines = 300;
-  EXPECT_EQ(window_->FallInterval(), -1);
-  EXPECT_EQ(window_->Timer1.Interval(), 100u);
-  window_->WellEngine->Lines = 20;
-  EXPECT_EQ(window_->FallInterval(), 0);
-  EXPECT_EQ(window_->Timer1.Interval(), 907u);
 }
 
 // ---- sleeping while nothing can change ----
@@ -419,29 +348,29 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
   };
   w.show();
   activation(true);
-  w.Timer1.SetInterval(1000);
-  EXPECT_TRUE(w.Timer1.Ticking());
+  w.Session().FallTimer().SetInterval(1000);
+  EXPECT_TRUE(w.Session().FallTimer().Ticking());
   EXPECT_FALSE(w.EyesTimer.isActive()) << "in play the eyes follow the piece, not a timer";
 
   activation(false);
-  EXPECT_FALSE(w.Timer1.Ticking());
-  EXPECT_TRUE(w.Timer1.Enabled());
-  const int y = w.WellEngine->PieceY;
+  EXPECT_FALSE(w.Session().FallTimer().Ticking());
+  EXPECT_TRUE(w.Session().FallTimer().Enabled());
+  const int y = w.Session().Well()->PieceY;
   w.Timer1Timer();  // a tick already on its way changes nothing
-  EXPECT_EQ(w.WellEngine->PieceY, y);
-  EXPECT_FALSE(w.Timer1.Ticking());
+  EXPECT_EQ(w.Session().Well()->PieceY, y);
+  EXPECT_FALSE(w.Session().FallTimer().Ticking());
   activation(true);
-  EXPECT_TRUE(w.Timer1.Ticking());
-  EXPECT_EQ(w.Timer1.Interval(), 1000u) << "back with the interval it had";
+  EXPECT_TRUE(w.Session().FallTimer().Ticking());
+  EXPECT_EQ(w.Session().FallTimer().Interval(), 1000u) << "back with the interval it had";
 
   for (const bool over : {false, true}) {
     SCOPED_TRACE(over ? "game over" : "paused");
     if (over)
-      w.WellEngine->GameOver = true;
+      w.Session().Well()->GameOver = true;
     else
       w.MenuButtonClick(*w.btPause);
     w.SyncTimers();
-    EXPECT_FALSE(w.Timer1.Ticking());
+    EXPECT_FALSE(w.Session().FallTimer().Ticking());
     EXPECT_TRUE(w.EyesTimer.isActive()) << "the eyes follow the pointer";
     for (int i = 0; i < 10; ++i) w.EyesTimerTimer();  // the pointer does not move
     EXPECT_FALSE(w.EyesTimer.isActive());
@@ -451,7 +380,7 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
     EXPECT_TRUE(w.EyesTimer.isActive()) << "a moving pointer wakes them";
     if (!over) {
       w.MenuButtonClick(*w.btPause);
-      EXPECT_TRUE(w.Timer1.Ticking());
+      EXPECT_TRUE(w.Session().FallTimer().Ticking());
       EXPECT_FALSE(w.EyesTimer.isActive());
     }
   }
@@ -461,15 +390,13 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
 
 TEST_F(WindowTest, PauseShowsPausedOverTheGlassAndHidesATournamentPiece) {
   TfmMain& w = Open({.tournament = true});
-  w.Paused = true;
-  w.RefreshPauseText();
+  w.Session().TogglePause();  // paused: it refreshes the pause text
   const platform::Rect t = w.PauseTextRect;
   ASSERT_FALSE(t.IsEmpty());
   EXPECT_LE(std::abs((t.Left + t.Right) - (w.GlassRect.Left + w.GlassRect.Right)), 1);
   EXPECT_LE(std::abs((t.Top + t.Bottom) - (w.GlassRect.Top + w.GlassRect.Bottom)), 1);
 
-  w.Paused = false;
-  w.RefreshPauseText();
+  w.Session().TogglePause();
   EXPECT_TRUE(w.PauseTextRect.IsEmpty() || !w.hasFocus());
 }
 
@@ -477,15 +404,15 @@ TEST_F(WindowTest, PauseShowsPausedOverTheGlassAndHidesATournamentPiece) {
 
 TEST_F(WindowTest, GameOverWithoutScoreOnlySaysSo) {
   TfmMain& w = Open({});
-  w.WellEngine->Score = 0;
+  w.Session().Well()->Score = 0;
   w.GameOverFlow();
   EXPECT_EQ(messages, QStringList{"Game is over!"});
-  EXPECT_FALSE(w.DialogOpen);
+  EXPECT_FALSE(w.Session().DialogOpen());
 }
 
 TEST_F(WindowTest, GameOverSavesATrainingGameWithItsSettings) {
   TfmMain& w = Open({.gameType = 2, .tournament = false, .size = 1, .speed = 3});
-  w.WellEngine->Score = 42;
+  w.Session().Well()->Score = 42;
   QTimer::singleShot(0, [this] {
     EXPECT_TRUE(name_->lbInfo->text().startsWith("Game over! Your score is 42\n"));
     name_->cbName->setCurrentText("Maja");
@@ -504,7 +431,7 @@ TEST_F(WindowTest, GameOverSavesATrainingGameWithItsSettings) {
 
 TEST_F(WindowTest, GameOverNoSavesNothing) {
   TfmMain& w = Open({});
-  w.WellEngine->Score = 7;
+  w.Session().Well()->Score = 7;
   QTimer::singleShot(0, [this] { name_->done(TfmName::No); });
   w.GameOverFlow();
   scores::ScoreLists lists;
@@ -516,14 +443,14 @@ TEST_F(WindowTest, GameOverNoSavesNothing) {
 
 TEST_F(WindowTest, NewGameAsksDuringAGameAndNoKeepsIt) {
   TfmMain& w = Open({});
-  w.WellEngine->Score = 9;
+  w.Session().Well()->Score = 9;
   answer = platform::Answer::No;
   w.MenuButtonClick(*w.btNew);
   EXPECT_EQ(messages, QStringList{"Start new game?"});
-  EXPECT_EQ(w.WellEngine->Score, 9);
+  EXPECT_EQ(w.Session().Well()->Score, 9);
   answer = platform::Answer::Yes;
   w.MenuButtonClick(*w.btNew);
-  EXPECT_EQ(w.WellEngine->Score, 0);
+  EXPECT_EQ(w.Session().Well()->Score, 0);
 }
 
 TEST_F(WindowTest, RefusedGameTypeChangeKeepsTheOldButtonPressed) {
@@ -533,12 +460,12 @@ TEST_F(WindowTest, RefusedGameTypeChangeKeepsTheOldButtonPressed) {
   EXPECT_EQ(messages, QStringList{"Cancel current game?"});
   EXPECT_TRUE(w.TypeButtons[0]->Down);
   EXPECT_FALSE(w.TypeButtons[1]->Down);
-  EXPECT_EQ(w.State.GetGameType(), 0);
+  EXPECT_EQ(w.Session().State().GetGameType(), 0);
 
   answer = platform::Answer::Yes;
   w.MenuButtonClick(*w.TypeButtons[1]);  // Classic gravok
-  EXPECT_EQ(w.State.GetGameType(), 2);
-  EXPECT_EQ(w.WellEngine->Cols, 10);
+  EXPECT_EQ(w.Session().State().GetGameType(), 2);
+  EXPECT_EQ(w.Session().Well()->Cols, 10);
   EXPECT_TRUE(w.TypeButtons[1]->Down);
   EXPECT_EQ(platform::IniFile(platform::SettingsPath()).ReadInteger("Common", "GameType", -1), 2);
 }
@@ -559,7 +486,7 @@ TEST_F(WindowTest, CloseDuringAGameAsks) {
   TfmMain& w = Open({});
   answer = platform::Answer::No;
   EXPECT_FALSE(w.FormCloseQuery());
-  w.WellEngine->GameOver = true;
+  w.Session().Well()->GameOver = true;
   EXPECT_TRUE(w.FormCloseQuery());
   EXPECT_EQ(messages.size(), 1);
 }

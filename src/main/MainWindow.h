@@ -19,12 +19,11 @@
 
 #include "components/PlacedPicture.h"
 #include "engine/Root.h"
+#include "main/GameSession.h"
 #include "main/Layout.h"
 #include "main/WindowDrag.h"
 #include "platform/Canvas.h"
 #include "platform/Rect.h"
-#include "platform/Timer.h"
-#include "settings/GameState.h"
 
 class TEyes;
 class TImageButton;
@@ -40,13 +39,16 @@ class SoundPlayer;
 // the bee), the score, the menu buttons and the game-type buttons. All of
 // it is drawn into BackBuffer; painting only copies from there.
 //
-// The class is large because the window is; its behaviour is split by role:
+// The game itself is played by a GameSession; the window shows what it
+// reports and hands it the keys. The window's behaviour is split by role:
+//   MainWindow.cpp   - construction, focus and activation
 //   MainLayout.cpp   - ApplySettings, the hexagon, drawing, painting, moving
-//   GameControl.cpp  - keys, fall timer, engine events, pause text, game over
+//   GameControl.cpp  - the keys and the session's reports, the pause text,
+//                      the dialogs at the end of a game
 //   MenuCommands.cpp - picture buttons, their commands, window buttons, eyes
 //   IdleTimers.cpp   - when the fall and eyes timers run
 //   Preview.cpp      - the next-piece preview and the side labels
-class TfmMain : public QWidget {
+class TfmMain : public QWidget, private GameSession::View, private GameSession::Dialogs {
  public:
   // The dialogs live as long as the window; they are created by the program
   // and handed over before FormCreate. Any may be missing in tests.
@@ -66,23 +68,20 @@ class TfmMain : public QWidget {
 
   // ---- layout and drawing ----
   void ApplySettings();
-  void DrawBorderRings();
 
-  // ---- game control ----
-  bool FormKeyDown(int virtualKey);
-  void Timer1Timer();
-  int FallInterval();
-  void EngineEvent(GravokRoot& sender, EventCode code, std::int32_t argument);
-  void GameOverFlow();
+  // ---- game control: the session plays, these forward to it ----
+  GameSession& Session() { return session_; }
+  const GameSession& Session() const { return session_; }
+  bool FormKeyDown(int virtualKey) { return session_.KeyDown(virtualKey); }
+  void Timer1Timer() { session_.FallTick(); }
+  void EngineEvent(GravokRoot& sender, EventCode code, std::int32_t argument) {
+    session_.EngineEvent(sender, code, argument);
+  }
+  void GameOverFlow() { session_.GameOverFlow(); }
   void RefreshPauseText();
-  void KeyboardDrop(int virtualKey);
-  void ReplacePiece();
 
   // ---- menu commands and window buttons ----
-  void CreateMenuButtons(int ax, int ay);
-  void CreateTypeButtons();
   void SyncMenuButtons();
-  void SyncTypeButtons();
   void MenuButtonClick(TImageButton& sender);
   void ShowOptions();
   void btHelpClick();
@@ -99,39 +98,18 @@ class TfmMain : public QWidget {
 
   // ---- preview and labels ----
   void ShowNextPiece(bool force);
-  void UpdateLabels();
-  int RoomAtHeight(int x, int y) const;
 
-  // ---- state shared by the roles (read by tests too) ----
-  platform::Rect HexRect, GlassRect, PreviewRect;
+  // ---- what the tests look at ----
+  platform::Rect GlassRect, PreviewRect;
   QImage BackBuffer;
-  platform::Canvas BackCanvas{BackBuffer};
-  std::unique_ptr<TEyes> Eyes;
-  GameState State;
-  GameState AppliedState;
-  std::unique_ptr<GravokRoot> WellEngine;
-  std::unique_ptr<GravokRoot> PreviewEngine;
-  WindowLayout Layout;  // WindowCorners, buttons, glass and bee places
-  QString SettingsPath;
-  QString SoundFolder;
-
-  bool Paused = false;
-  bool DialogOpen = false;
-  bool DropKeyLock = false;
-  int DropInProgress = 0;
   platform::Rect PauseTextRect;
-
-  platform::Timer Timer1;
   QTimer EyesTimer;
+  PlacedPicture BkGround;
 
-  PlacedPicture BkGround, Bee, imEyeLeft, imEyeRight;
-  QImage HexFill, HexEmpty, HexDel, HexEmptyPreview;
-  QImage ClassicFill, ClassicEmpty, ClassicDel, ClassicEmptyPreview;
+  // The pictures and buttons that the button tables of MenuCommands.cpp name.
   PlacedPicture imgNew, imgDrop, imgOption, imgPause, imgSound, imgScore;
   PlacedPicture imgHex4, imgClass4, imgHex5, imgClass5;
 
-  TImageButton* btHelp = nullptr;
-  TImageButton* btHide = nullptr;
   TImageButton* btClose = nullptr;
   TImageButton* btNew = nullptr;
   TImageButton* btOption = nullptr;
@@ -142,10 +120,6 @@ class TfmMain : public QWidget {
   std::vector<TImageButton*> TypeButtons;
   QLabel* lbScore = nullptr;
   QLabel* lbState = nullptr;
-
-  // Waits the given milliseconds while handling window messages (the
-  // keyboard drop's steps). Tests replace it.
-  std::function<void(int ms)> ProcessMessagesFor;
 
   // Hands the window to the desktop's own move; false where it has none.
   // Tests replace it.
@@ -169,9 +143,13 @@ class TfmMain : public QWidget {
 
  private:
   // MainLayout.cpp
+  void DrawBorderRings();
   void LoadPictures();
-  void CreateEngines();
   void Reshape();
+  void ClearOldPlaces(const GameSession::Rebuild& rebuild);
+  void PaintBackground();
+  void PlaceBoards();
+  void ShowOnScreen();
   void ComposeBee();
   QRegion HexagonRegion() const;
   void DrawGlassPlate(const QRect& board);
@@ -181,21 +159,46 @@ class TfmMain : public QWidget {
   void Invalidate(const platform::Rect& r);
   bool VisibleOnScreen() const;
   void PaintInvalidNow();
-  // GameControl.cpp
-  void PlaySound(const QString& file, bool interrupt);
-  bool AnyDropKeyDown() const;
+  // GameControl.cpp: what the session reports and asks
+  void Report(GameSession::Change change) override;
+  void RunCommand(GameSession::Command command) override;
+  void PlaySound(const QString& file, bool interrupt) override;
+  bool IsWindowActive() const override { return IsActive && IsActive(); }
+  bool HasKeyboardFocus() const override { return hasFocus(); }
+  void TellGameOver() override;
+  void OfferToSaveScore(int score) override;
+  void ShowWellChanges(bool onlyIfVisible);
   // MenuCommands.cpp
+  void CreateMenuButtons(int ax, int ay);
+  void CreateTypeButtons();
+  void SyncTypeButtons();
   TImageButton* NewWindowButton(const QString& picture, void (TfmMain::*handler)());
   void ShowScoreTable();
+  // Asks a Yes/No question if a game is running (true without asking
+  // otherwise); the game is held while the question is open.
+  bool AskUnlessIdle(const QString& question);
   // Turns the eyes to a point (or straight ahead with null) and brings the
   // eyes to the screen, now or with the next paint, if they moved.
   void EyesLook(const QPoint* at, bool now);
   // Preview.cpp
+  void UpdateLabels();
+  int RoomAtHeight(int x, int y) const;
   platform::Rect PreviewArea() const;
+  void ErasePreviewPiece();
   // IdleTimers.cpp
-  bool FallCanStep() const;
   bool EyesFollowPointer() const;
   void WakeEyes();
+
+  platform::Rect HexRect;
+  platform::Canvas BackCanvas{BackBuffer};
+  std::unique_ptr<TEyes> Eyes;
+  WindowLayout Layout;  // WindowCorners, buttons, glass and bee places
+  QString SoundFolder;
+  PlacedPicture Bee, imEyeLeft, imEyeRight;
+  QImage HexFill, HexEmpty, HexDel, HexEmptyPreview;
+  QImage ClassicFill, ClassicEmpty, ClassicDel, ClassicEmptyPreview;
+  TImageButton* btHelp = nullptr;
+  TImageButton* btHide = nullptr;
 
   Dialogs dialogs_;
   std::unique_ptr<platform::SoundPlayer> sound_;
@@ -207,4 +210,7 @@ class TfmMain : public QWidget {
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box
   QFont pauseFont_;
   QImage beeArt_;  // the bee with its transparent outline, before ComposeBee
+  // Last: its engines draw into BackBuffer with the pictures above, and go
+  // before them.
+  GameSession session_;
 };
