@@ -285,18 +285,19 @@ void TfmMain::GameOverFlow() {
     DialogOpen = false;
     return;
   }
-  TfmName* name = dialogs_.Name;
+  TfmName* name = dialogs_.Name();
   if (name) {
     name->lbInfo->setText(GameOverText(score));
     if (name->exec() == TfmName::Yes) {
       const QString player = name->cbName->currentText();
       QString info;
-      if (!State.Tournament && dialogs_.Options) {
-        info = QStringLiteral("Size=") + dialogs_.Options->cbSize->itemText(State.GetSize()) +
-               QStringLiteral(", Speed=") + dialogs_.Options->cbSpeed->itemText(State.GetSpeed());
+      TfmOptions* options = State.Tournament ? nullptr : dialogs_.Options();
+      if (options) {
+        info = QStringLiteral("Size=") + options->cbSize->itemText(State.GetSize()) +
+               QStringLiteral(", Speed=") + options->cbSpeed->itemText(State.GetSpeed());
       }
-      if (dialogs_.Score)
-        dialogs_.Score->AddScore(State.GetGameType(), score, info, player, State.Tournament);
+      if (TfmScore* table = dialogs_.Score())
+        table->AddScore(State.GetGameType(), score, info, player, State.Tournament);
       else
         scores::AddScore(State.GetGameType(), score, info, player, State.Tournament);
     }

@@ -214,19 +214,20 @@ void TfmMain::MenuButtonClick(TImageButton& sender) {
 
 void TfmMain::ShowScoreTable() {
   DialogOpen = true;
-  if (dialogs_.Score)
-    dialogs_.Score->exec();
+  if (TfmScore* table = dialogs_.Score())
+    table->exec();
   else
     platform::ShowMessage(this, QStringLiteral("The score table is not available."));
   DialogOpen = false;
 }
 
 void TfmMain::ShowOptions() {
-  if (!dialogs_.Options) return;
+  TfmOptions* options = dialogs_.Options();
+  if (!options) return;
   DialogOpen = true;
-  dialogs_.Options->exec();
+  options->exec();
   DialogOpen = false;
-  if (dialogs_.Options->Changed) ApplySettings();
+  if (options->Changed) ApplySettings();
 }
 
 void TfmMain::btHelpClick() {

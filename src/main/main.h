@@ -19,6 +19,7 @@
 
 #include "components/Picture.h"
 #include "engine/Root.h"
+#include "main/Dialogs.h"
 #include "main/Layout.h"
 #include "main/WindowDrag.h"
 #include "platform/Canvas.h"
@@ -48,18 +49,12 @@ class SoundPlayer;
 //   Preview.cpp      - the next-piece preview and the side labels
 class TfmMain : public QWidget {
  public:
-  // The dialogs live as long as the window; they are created by the program
-  // and handed over before FormCreate. Any may be missing in tests.
-  struct Dialogs {
-    TfmOptions* Options = nullptr;
-    TfmName* Name = nullptr;
-    TfmScore* Score = nullptr;
-  };
-
   explicit TfmMain(QWidget* parent = nullptr);
   ~TfmMain() override;
 
-  void SetDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+  // Where the window gets its dialogs; handed over before FormCreate. Any
+  // may be missing in tests.
+  void SetDialogs(GameDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
   // Computes the paths, then lays the window out and shows it.
   void FormCreate();
@@ -197,7 +192,7 @@ class TfmMain : public QWidget {
   bool EyesFollowPointer() const;
   void WakeEyes();
 
-  Dialogs dialogs_;
+  GameDialogs dialogs_;
   std::unique_ptr<platform::SoundPlayer> sound_;
   QPointer<QTextBrowser> help_;
   WindowDrag drag_;
