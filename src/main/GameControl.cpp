@@ -308,15 +308,14 @@ void TfmMain::GameOverFlow() {
 void TfmMain::RefreshPauseText() {
   if (!WellEngine) return;
   const bool away = !hasFocus();
-  // A text wider than the board reaches past it onto the background, which
-  // DrawWell does not cover: restore that first.
+  // A text wider than the board reaches past it onto the plate and the
+  // background, which DrawWell does not cover: put back what it covered.
   if (!PauseTextRect.IsEmpty()) {
-    const qreal dpr = BkGround.Picture.devicePixelRatio();
-    const QRect r = PauseTextRect.ToQRect();
     QPainter p(&BackBuffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(r, BkGround.Picture, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    p.drawImage(PauseTextRect.ToQRect().topLeft(), pauseUnder_);
   }
+  pauseUnder_ = QImage();
   WellEngine->DrawWell();
   // A paused or unfocused tournament game hides its piece.
   if (!(State.Tournament && (Paused || away))) WellEngine->DrawPiece();
@@ -343,6 +342,9 @@ void TfmMain::RefreshPauseText() {
     const platform::Rect& g = GlassRect;
     PauseTextRect = {g.Left + (g.Width() - tw) / 2, g.Top + (g.Height() - th) / 2,
                      g.Left + (g.Width() + tw) / 2, g.Top + (g.Height() + th) / 2};
+    const qreal dpr = BackBuffer.devicePixelRatio();
+    const QRect r = PauseTextRect.ToQRect();
+    pauseUnder_ = BackBuffer.copy(QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect());
     p.fillRect(PauseTextRect.ToQRect(), ringColour_);
     p.setPen(QColor(0x80, 0, 0));
     p.drawText(PauseTextRect.ToQRect(), Qt::AlignCenter, text);

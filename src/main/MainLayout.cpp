@@ -151,8 +151,6 @@ void TfmMain::Reshape() {
   BackBuffer = QImage(QSize(Layout.Width, Layout.Height) * dpr, format);
   BackBuffer.setDevicePixelRatio(dpr);
   BackBuffer.fill(Qt::black);
-  BkGround.Picture =
-      platform::RenderPicture(QStringLiteral("BkGround"), QSize(Layout.Width, Layout.Height), dpr);
 
   GlassRect = Layout.GlassRect;
   Bee.Left = Layout.Bee.x();
@@ -188,17 +186,25 @@ void TfmMain::ApplySettings() {
 
   WellEngine->Diagonal = State.GetDiagonal();
 
+  // The background is rendered straight into the back buffer and not kept:
+  // the bee takes its part of it from there, and nothing else needs it
+  // until the next time the whole window is drawn afresh.
   {
     QPainter p(&BackBuffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), BkGround.Picture);
-    if (testAttribute(Qt::WA_TranslucentBackground)) {
-      // The corners outside the hexagon: the desktop shows through them.
-      p.setClipRegion(QRegion(0, 0, Layout.Width, Layout.Height).subtracted(HexagonRegion()));
-      p.fillRect(QRect(0, 0, Layout.Width, Layout.Height), Qt::transparent);
-    }
+    p.drawImage(QPoint(0, 0),
+                platform::RenderPicture(QStringLiteral("BkGround"), QSize(Layout.Width, Layout.Height),
+                                        BackBuffer.devicePixelRatio()));
   }
+  PauseTextRect = {};
   ComposeBee();
+  if (testAttribute(Qt::WA_TranslucentBackground)) {
+    // The corners outside the hexagon: the desktop shows through them.
+    QPainter p(&BackBuffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setClipRegion(QRegion(0, 0, Layout.Width, Layout.Height).subtracted(HexagonRegion()));
+    p.fillRect(QRect(0, 0, Layout.Width, Layout.Height), Qt::transparent);
+  }
 
   const QPoint wellOrigin =
       CentredOrigin(GlassRect, QSize(WellEngine->BoardWidth(), WellEngine->BoardHeight()));
@@ -288,7 +294,8 @@ void TfmMain::DrawGlassPlate(const QRect& board) {
 }
 
 // The eyes draw the bee over itself again and again: it must be opaque, so
-// it is laid over the background it stands on once.
+// it is laid over the background it stands on once. BackBuffer holds the
+// bare background when this runs.
 void TfmMain::ComposeBee() {
   const qreal dpr = beeArt_.devicePixelRatio();
   QImage face(beeArt_.size(), QImage::Format_RGB32);
@@ -296,7 +303,7 @@ void TfmMain::ComposeBee() {
   QPainter p(&face);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   const QRectF under(QPointF(Bee.Left, Bee.Top) * dpr, QSizeF(beeArt_.size()));
-  p.drawImage(QRectF(QPointF(0, 0), beeArt_.deviceIndependentSize()), BkGround.Picture, under);
+  p.drawImage(QRectF(QPointF(0, 0), beeArt_.deviceIndependentSize()), BackBuffer, under);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.drawImage(QPoint(0, 0), beeArt_);
   p.end();

@@ -115,11 +115,12 @@ class TfmMain : public QWidget {
   bool DropKeyLock = false;
   int DropInProgress = 0;
   platform::Rect PauseTextRect;
+  QImage pauseUnder_;  // what the pause text covers, put back when it goes
 
   platform::Timer Timer1;
   QTimer EyesTimer;
 
-  TPicture BkGround, Bee, imEyeLeft, imEyeRight;
+  TPicture Bee, imEyeLeft, imEyeRight;
   QImage HexFill, HexEmpty, HexDel, HexEmptyPreview;
   QImage ClassicFill, ClassicEmpty, ClassicDel, ClassicEmptyPreview;
   TPicture imgNew, imgDrop, imgOption, imgPause, imgSound, imgScore;
