@@ -32,7 +32,8 @@ class AlsaDevice final : public PcmDevice {
       pcm_ = nullptr;
       return false;
     }
-    const snd_pcm_format_t sampleFormat = format.bitsPerSample == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
+    const snd_pcm_format_t sampleFormat =
+        format.bitsPerSample == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
     if (snd_pcm_set_params(pcm_, sampleFormat, SND_PCM_ACCESS_RW_INTERLEAVED,
                            static_cast<unsigned>(format.channels), static_cast<unsigned>(format.rate),
                            1 /* resample where the card cannot take the rate */, kLatencyMicroseconds) < 0) {
@@ -86,6 +87,8 @@ class AlsaDevice final : public PcmDevice {
 
 }  // namespace
 
-std::unique_ptr<PcmDevice> OpenAlsaDevice(std::string name) { return std::make_unique<AlsaDevice>(std::move(name)); }
+std::unique_ptr<PcmDevice> OpenAlsaDevice(std::string name) {
+  return std::make_unique<AlsaDevice>(std::move(name));
+}
 
 }  // namespace platform

@@ -33,7 +33,8 @@ std::optional<Wave> ParseWave(const QByteArray& bytes) {
     const qsizetype body = at + 8;
     if (id == "fmt ") {
       if (length < 16 || body + 16 > size || U16(data + body) != kPcm) return std::nullopt;
-      format = WaveFormat{U16(data + body + 2), static_cast<int>(U32(data + body + 4)), U16(data + body + 14)};
+      format =
+          WaveFormat{U16(data + body + 2), static_cast<int>(U32(data + body + 4)), U16(data + body + 14)};
       if (!Playable(*format)) return std::nullopt;
     } else if (id == "data") {
       if (!format) return std::nullopt;  // the format comes first

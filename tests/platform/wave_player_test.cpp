@@ -22,8 +22,12 @@ using platform::WaveFormat;
 
 namespace {
 
-void Put32(QByteArray& b, quint32 v) { b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4); }
-void Put16(QByteArray& b, quint16 v) { b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2); }
+void Put32(QByteArray& b, quint32 v) {
+  b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4);
+}
+void Put16(QByteArray& b, quint16 v) {
+  b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2);
+}
 
 QByteArray Chunk(const char* id, const QByteArray& body, quint32 declared = 0xffffffff) {
   QByteArray b(id, 4);
@@ -166,7 +170,8 @@ class WavePlayer : public ::testing::Test {
     ASSERT_TRUE(folder_.isValid());
     for (int i = 1; i <= 3; ++i) Write(QStringLiteral("%1.wav").arg(i), Tone(2000, static_cast<qint16>(i)));
     Write(QStringLiteral("bad.wav"), "RIFF");
-    player_ = std::make_unique<platform::WavePlayer>(folder_.path() + '/', std::make_unique<FakeDevice>(log_));
+    player_ =
+        std::make_unique<platform::WavePlayer>(folder_.path() + '/', std::make_unique<FakeDevice>(log_));
   }
   void Write(const QString& name, const QByteArray& bytes) {
     QFile file(folder_.filePath(name));
