@@ -3,8 +3,10 @@
 // The program entry: one copy only, the title window, then the game window
 // (its dialogs made on first use), the message loop.
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <cstdio>
@@ -36,8 +38,14 @@ void AnswerBoxesOnStandardError() {
 }
 
 // The title window; false when the player did not press "Start". It is
-// gone before the game window is created.
+// gone before the game window is created. Switched off, it is not even
+// built (its fonts and pictures would stay with the game for nothing), but
+// a palette display is still refused.
 bool PassTitle() {
+  if (TfmTitle::SwitchedOff(platform::SettingsPath())) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return !TfmTitle::RefusePaletteDisplay(screen ? screen->depth() : 32);
+  }
   TfmTitle title;
   return title.ShowTitle() == TfmTitle::mrOk;
 }
