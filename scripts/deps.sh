@@ -8,7 +8,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6
+  qt6-base-dev qt6-svg-dev libqt6svg6
+  libasound2-dev
   libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2

@@ -109,19 +109,19 @@ void TfmMain::PlaySound(const QString& file, bool interrupt) {
 void TfmMain::TellGameOver() { platform::ShowMessage(this, QStringLiteral("Game is over!")); }
 
 void TfmMain::OfferToSaveScore(int score) {
-  TfmName* name = dialogs_.Name;
+  TfmName* name = dialogs_.Name();
   if (!name) return;
   name->lbInfo->setText(GameOverText(score));
   if (name->exec() != TfmName::Yes) return;
   const GameState& state = session_.State();
   const QString player = name->cbName->currentText();
   QString info;
-  if (!state.Tournament && dialogs_.Options) {
-    info = QStringLiteral("Size=") + dialogs_.Options->cbSize->itemText(state.GetSize()) +
-           QStringLiteral(", Speed=") + dialogs_.Options->cbSpeed->itemText(state.GetSpeed());
+  if (TfmOptions* options = state.Tournament ? nullptr : dialogs_.Options()) {
+    info = QStringLiteral("Size=") + options->cbSize->itemText(state.GetSize()) +
+           QStringLiteral(", Speed=") + options->cbSpeed->itemText(state.GetSpeed());
   }
-  if (dialogs_.Score)
-    dialogs_.Score->AddScore(state.GetGameType(), score, info, player, state.Tournament);
+  if (TfmScore* table = dialogs_.Score())
+    table->AddScore(state.GetGameType(), score, info, player, state.Tournament);
   else
     scores::AddScore(state.GetGameType(), score, info, player, state.Tournament);
 }
@@ -130,15 +130,14 @@ void TfmMain::RefreshPauseText() {
   GravokRoot* well = session_.Well();
   if (!well) return;
   const bool focused = hasFocus();
-  // A text wider than the board reaches past it onto the background, which
-  // DrawWell does not cover: restore that first.
+  // A text wider than the board reaches past it onto the plate and the
+  // background, which DrawWell does not cover: put back what it covered.
   if (!PauseTextRect.IsEmpty()) {
-    const qreal dpr = BkGround.Picture.devicePixelRatio();
-    const QRect r = PauseTextRect.ToQRect();
     QPainter p(&BackBuffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(r, BkGround.Picture, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    p.drawImage(PauseTextRect.ToQRect().topLeft(), pauseUnder_);
   }
+  pauseUnder_ = QImage();
   well->DrawWell();
   if (!session_.HidesPiece(focused)) well->DrawPiece();
   if (VisibleOnScreen())
@@ -163,6 +162,9 @@ void TfmMain::RefreshPauseText() {
     const platform::Rect& g = GlassRect;
     PauseTextRect = {g.Left + (g.Width() - tw) / 2, g.Top + (g.Height() - th) / 2,
                      g.Left + (g.Width() + tw) / 2, g.Top + (g.Height() + th) / 2};
+    const qreal dpr = BackBuffer.devicePixelRatio();
+    const QRect r = PauseTextRect.ToQRect();
+    pauseUnder_ = BackBuffer.copy(QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect());
     p.fillRect(PauseTextRect.ToQRect(), ringColour_);
     p.setPen(QColor(0x80, 0, 0));
     p.drawText(PauseTextRect.ToQRect(), Qt::AlignCenter, text);

@@ -133,8 +133,6 @@ void TfmMain::Reshape() {
   BackBuffer = QImage(QSize(Layout.Width, Layout.Height) * dpr, format);
   BackBuffer.setDevicePixelRatio(dpr);
   BackBuffer.fill(Qt::black);
-  BkGround.Picture =
-      platform::RenderPicture(QStringLiteral("BkGround"), QSize(Layout.Width, Layout.Height), dpr);
 
   GlassRect = Layout.GlassRect;
   Bee.Left = Layout.Bee.x();
@@ -189,19 +187,26 @@ void TfmMain::ClearOldPlaces(const GameSession::Rebuild& rebuild) {
 }
 
 // The honeycomb background over the whole of BackBuffer, and the bee laid
-// over it.
+// over it. The background is rendered straight into the back buffer and not
+// kept: the bee takes its part of it from there, and nothing else needs it
+// until the next time the whole window is drawn afresh.
 void TfmMain::PaintBackground() {
   {
     QPainter p(&BackBuffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), BkGround.Picture);
-    if (testAttribute(Qt::WA_TranslucentBackground)) {
-      // The corners outside the hexagon: the desktop shows through them.
-      p.setClipRegion(QRegion(0, 0, Layout.Width, Layout.Height).subtracted(HexagonRegion()));
-      p.fillRect(QRect(0, 0, Layout.Width, Layout.Height), Qt::transparent);
-    }
+    p.drawImage(QPoint(0, 0),
+                platform::RenderPicture(QStringLiteral("BkGround"), QSize(Layout.Width, Layout.Height),
+                                        BackBuffer.devicePixelRatio()));
   }
+  PauseTextRect = {};
   ComposeBee();
+  if (testAttribute(Qt::WA_TranslucentBackground)) {
+    // The corners outside the hexagon: the desktop shows through them.
+    QPainter p(&BackBuffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setClipRegion(QRegion(0, 0, Layout.Width, Layout.Height).subtracted(HexagonRegion()));
+    p.fillRect(QRect(0, 0, Layout.Width, Layout.Height), Qt::transparent);
+  }
 }
 
 // The well centred in the glass on its plate, the preview's board beside
@@ -267,7 +272,8 @@ void TfmMain::DrawGlassPlate(const QRect& board) {
 }
 
 // The eyes draw the bee over itself again and again: it must be opaque, so
-// it is laid over the background it stands on once.
+// it is laid over the background it stands on once. BackBuffer holds the
+// bare background when this runs.
 void TfmMain::ComposeBee() {
   const qreal dpr = beeArt_.devicePixelRatio();
   QImage face(beeArt_.size(), QImage::Format_RGB32);
@@ -275,7 +281,7 @@ void TfmMain::ComposeBee() {
   QPainter p(&face);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   const QRectF under(QPointF(Bee.Left, Bee.Top) * dpr, QSizeF(beeArt_.size()));
-  p.drawImage(QRectF(QPointF(0, 0), beeArt_.deviceIndependentSize()), BkGround.Picture, under);
+  p.drawImage(QRectF(QPointF(0, 0), beeArt_.deviceIndependentSize()), BackBuffer, under);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.drawImage(QPoint(0, 0), beeArt_);
   p.end();

@@ -19,6 +19,7 @@
 
 #include "components/PlacedPicture.h"
 #include "engine/Root.h"
+#include "main/Dialogs.h"
 #include "main/GameSession.h"
 #include "main/Layout.h"
 #include "main/WindowDrag.h"
@@ -50,18 +51,14 @@ class SoundPlayer;
 //   Preview.cpp      - the next-piece preview and the side labels
 class TfmMain : public QWidget, private GameSession::View, private GameSession::Dialogs {
  public:
-  // The dialogs live as long as the window; they are created by the program
-  // and handed over before FormCreate. Any may be missing in tests.
-  struct Dialogs {
-    TfmOptions* Options = nullptr;
-    TfmName* Name = nullptr;
-    TfmScore* Score = nullptr;
-  };
+
 
   explicit TfmMain(QWidget* parent = nullptr);
   ~TfmMain() override;
 
-  void SetDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+  // Where the window gets its dialogs; handed over before FormCreate. Any
+  // may be missing in tests.
+  void SetDialogs(GameDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
   // Computes the paths, then lays the window out and shows it.
   void FormCreate();
@@ -103,8 +100,8 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   platform::Rect GlassRect, PreviewRect;
   QImage BackBuffer;
   platform::Rect PauseTextRect;
+  QImage pauseUnder_;  // what the pause text covers, put back when it goes
   QTimer EyesTimer;
-  PlacedPicture BkGround;
 
   // The pictures and buttons that the button tables of MenuCommands.cpp name.
   PlacedPicture imgNew, imgDrop, imgOption, imgPause, imgSound, imgScore;
@@ -200,7 +197,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   TImageButton* btHelp = nullptr;
   TImageButton* btHide = nullptr;
 
-  Dialogs dialogs_;
+  GameDialogs dialogs_;
   std::unique_ptr<platform::SoundPlayer> sound_;
   QPointer<QTextBrowser> help_;
   WindowDrag drag_;

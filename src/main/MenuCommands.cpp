@@ -203,19 +203,20 @@ bool TfmMain::AskUnlessIdle(const QString& question) {
 
 void TfmMain::ShowScoreTable() {
   const GameSession::DialogScope dialog(session_);
-  if (dialogs_.Score)
-    dialogs_.Score->exec();
+  if (TfmScore* table = dialogs_.Score())
+    table->exec();
   else
     platform::ShowMessage(this, QStringLiteral("The score table is not available."));
 }
 
 void TfmMain::ShowOptions() {
-  if (!dialogs_.Options) return;
+  TfmOptions* options = dialogs_.Options();
+  if (!options) return;
   {
     const GameSession::DialogScope dialog(session_);
-    dialogs_.Options->exec();
+    options->exec();
   }
-  if (dialogs_.Options->Changed) ApplySettings();
+  if (options->Changed) ApplySettings();
 }
 
 void TfmMain::btHelpClick() {

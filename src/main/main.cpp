@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: one copy only, the title window, then the game window
-// and its dialogs, the message loop.
+// (its dialogs made on first use), the message loop.
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -13,16 +16,12 @@
 #include "main/Application.h"
 #include "main/MainWindow.h"
 #include "main/title.h"
-#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 #include "platform/Keyboard.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/SingleInstance.h"
-#include "scores/Name.h"
-#include "scores/ScoreTable.h"
-#include "settings/Options.h"
 
 namespace {
 
@@ -39,26 +38,36 @@ void AnswerBoxesOnStandardError() {
 }
 
 // The title window; false when the player did not press "Start". It is
-// gone before the game window is created.
+// gone before the game window is created. Switched off, it is not even
+// built (its fonts and pictures would stay with the game for nothing), but
+// a palette display is still refused.
 bool PassTitle() {
+  if (TfmTitle::SwitchedOff(platform::SettingsPath())) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return !TfmTitle::RefusePaletteDisplay(screen ? screen->depth() : 32);
+  }
   TfmTitle title;
   return title.ShowTitle() == TfmTitle::mrOk;
 }
 
-// The game window, shown by FormCreate, then its dialogs: the game is on
-// the screen before they exist. The dialogs are the window's Qt children
-// and go with it.
-std::unique_ptr<TfmMain> CreateWindows() {
+// The game window, shown by FormCreate. Its dialogs are made when the
+// player first opens each.
+std::unique_ptr<TfmMain> CreateWindow() {
   auto fmMain = std::make_unique<TfmMain>();
+  fmMain->SetDialogs(GameDialogs(*fmMain));
   fmMain->FormCreate();
-  auto* fmScore = new TfmScore(fmMain.get());
-  auto* fmOptions = new TfmOptions(fmMain.get());
-  auto* fmName = new TfmName(fmMain.get());
-  for (QWidget* dialog :
-       {static_cast<QWidget*>(fmScore), static_cast<QWidget*>(fmOptions), static_cast<QWidget*>(fmName)})
-    platform::KeepCentredOnParent(*dialog);
-  fmMain->SetDialogs({fmOptions, fmName, fmScore});
   return fmMain;
+}
+
+// The icon of every window on an X11 task bar, at the sizes panels and
+// window switchers show (the desktop entry names the installed icons for the
+// menu, and Wayland desktops take those).
+void SetWindowIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64})
+    icon.addPixmap(
+        QPixmap::fromImage(platform::RenderPicture(QStringLiteral("AppIcon"), QSize(size, size), 1.0)));
+  QApplication::setWindowIcon(icon);
 }
 
 }  // namespace
@@ -77,16 +86,16 @@ int main(int argc, char** argv) {
   platform::MoveOldUserFiles();
   platform::InstallFontSubstitutions();
   platform::KeyboardMonitor keyboard;
-  // The icon of every window on the task bar (the desktop entry names the
-  // same picture for the menu).
-  app.setWindowIcon(QIcon(QPixmap::fromImage(platform::RenderPicture(QStringLiteral("AppIcon")))));
+  // The icon is set once the first window is on the screen; the desktop
+  // picks it up then.
+  QTimer::singleShot(0, &app, SetWindowIcon);
 
   std::unique_ptr<TfmMain> fmMain;
   try {
     if (!PassTitle()) return 0;
     // The help page is found by the game window itself (it looks beside
     // the executable, then where the game was installed).
-    fmMain = CreateWindows();
+    fmMain = CreateWindow();
   } catch (const std::exception& e) {
     platform::ShowMessage(nullptr, QString::fromLocal8Bit(e.what()));
     return 0;

@@ -206,12 +206,7 @@ void TfmTitle::CentreOnScreen() {
 int TfmTitle::ShowTitle() {
   // Palette displays cannot show the game's pictures; they are refused
   // before anything else, even when the window is switched off.
-  if (ScreenDepth() <= 8) {
-    platform::ShowMessage(nullptr,
-                          QStringLiteral("Currently 256-color video mode is not supported. Please reset "
-                                         "your video adapter to at least High Color mode."));
-    return mrCancel;
-  }
+  if (RefusePaletteDisplay(ScreenDepth())) return mrCancel;
   setResult(mrNone);
   PrepareTitle();
   if (result() != mrNone) return result();
@@ -219,8 +214,20 @@ int TfmTitle::ShowTitle() {
   return exec();
 }
 
+bool TfmTitle::RefusePaletteDisplay(int depth) {
+  if (depth > 8) return false;
+  platform::ShowMessage(nullptr,
+                        QStringLiteral("Currently 256-color video mode is not supported. Please reset "
+                                       "your video adapter to at least High Color mode."));
+  return true;
+}
+
+bool TfmTitle::SwitchedOff(const QString& settingsPath) {
+  return platform::IniFile(settingsPath).ReadBool(kStartUp, kDoNotShow, false);
+}
+
 void TfmTitle::PrepareTitle() {
-  if (platform::IniFile(SettingsPath).ReadBool(kStartUp, kDoNotShow, false)) {
+  if (SwitchedOff(SettingsPath)) {
     setResult(mrOk);
     return;
   }

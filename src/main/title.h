@@ -25,6 +25,12 @@ class TfmTitle : public QDialog {
 
   explicit TfmTitle(QWidget* parent = nullptr);
 
+  // Whether the player switched the window off (the settings' "DoNotShow").
+  static bool SwitchedOff(const QString& settingsPath);
+  // On a palette display (8 bits per pixel or fewer) the game's pictures
+  // cannot be shown: says so to the player and gives true.
+  static bool RefusePaletteDisplay(int depth);
+
   // Refuses palette displays, then shows the window modally unless the
   // player switched it off. mrOk starts the game; anything else ends it.
   int ShowTitle();

@@ -25,7 +25,7 @@ SoundPlayer::SoundPlayer(QString folder, QObject* parent) : QObject(parent), fol
 
 SoundPlayer::~SoundPlayer() = default;
 
-// The module, and with it Qt Multimedia and the sound server's libraries, is
+// The module, and with it ALSA and the sound server's client libraries, is
 // loaded with the first sound: a player who keeps the sound off never maps
 // them. A module that cannot be loaded leaves the game silent.
 void SoundPlayer::Open() {

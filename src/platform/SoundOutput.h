@@ -7,7 +7,7 @@
 namespace platform {
 
 // What plays the sounds, behind SoundPlayer. It lives in a module of its own
-// (gravok-sound), loaded with the first sound, so that the multimedia
+// (gravok-sound), loaded with the first sound, so that the sound
 // libraries are mapped only into a game that plays sound.
 class SoundOutput {
  public:

@@ -1,18 +1,25 @@
 # SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The sounds are played by a module of their own, gravok-sound.so, which the
-# game loads with the first sound it plays: Qt Multimedia and the sound
-# server's libraries (some twenty shared objects) are mapped only into a game
-# that plays sound. It is built beside the game and installed in the game's
-# private library folder.
+# game loads with the first sound it plays: ALSA, and through it the sound
+# server's client libraries, are mapped only into a game that plays sound.
+# It is built beside the game and installed in the game's private library
+# folder. The player itself is a static library, so its tests can take it
+# without the module.
 include(GNUInstallDirs)
+find_package(ALSA REQUIRED)
+
+add_library(gravok_sound_player STATIC WaveFile.cpp WavePlayer.cpp AlsaDevice.cpp)
+set_target_properties(gravok_sound_player PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_include_directories(gravok_sound_player PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gravok_sound_player PUBLIC Qt6::Core PRIVATE ALSA::ALSA)
+gravok_warnings(gravok_sound_player)
 
 add_library(gravok-sound MODULE SoundEffects.cpp)
 set_target_properties(gravok-sound PROPERTIES
   PREFIX ""
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-target_include_directories(gravok-sound PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gravok-sound PRIVATE Qt6::Core Qt6::Multimedia)
+target_link_libraries(gravok-sound PRIVATE gravok_sound_player)
 gravok_warnings(gravok-sound)
 
 set(GRAVOK_SOUND_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/vantorel-gravok-cup)

@@ -24,6 +24,7 @@
 #include "platform/KeyState.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Pictures.h"
 #include "scores/Name.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreLists.h"
@@ -130,7 +131,8 @@ TEST_F(WindowTest, TheGlassPlateFramesTheWellInEverySizeAndGrid) {
       TfmMain& w = Open({.gameType = gameType, .tournament = false, .size = size});
       const GravokRoot& e = *w.Session().Well();
       const QRect board(e.OriginX, e.OriginY, e.BoardWidth(), e.BoardHeight());
-      auto plate = [&](int x, int y) { return w.BackBuffer.pixel(x, y) != w.BkGround.Picture.pixel(x, y); };
+      const QImage background = platform::RenderPicture("BkGround", w.BackBuffer.size(), 1.0);
+      auto plate = [&](int x, int y) { return w.BackBuffer.pixel(x, y) != background.pixel(x, y); };
       const int y = board.top() + board.height() / 4;
       const int x = board.left() + board.width() / 4;
       EXPECT_TRUE(plate(board.left() - 1, y) && plate(board.left() + board.width(), y));

@@ -5,3 +5,8 @@ gravok_add_test(platform_sound_test
   LIBS gravok_platform_desktop
 )
 add_dependencies(platform_sound_test gravok-sound)
+
+gravok_add_test(platform_wave_player_test
+  SOURCES wave_player_test.cpp
+  LIBS gravok_sound_player
+)

@@ -17,16 +17,16 @@ bool Mapped(const char* name) {
   return maps.readAll().contains(name);
 }
 
-TEST(Sound, QtMultimediaIsMappedOnlyWithTheFirstSound) {
-  ASSERT_FALSE(Mapped("libQt6Multimedia")) << "the game's libraries do not link it";
+TEST(Sound, TheSoundLibrariesAreMappedOnlyWithTheFirstSound) {
+  ASSERT_FALSE(Mapped("libasound")) << "the game's libraries do not link it";
   platform::SoundPlayer player(QStringLiteral("/nonexistent/"));
   player.Stop();
   EXPECT_FALSE(Mapped("gravok-sound.so"));
-  EXPECT_FALSE(Mapped("libQt6Multimedia"));
+  EXPECT_FALSE(Mapped("libasound"));
 
   player.Play(QStringLiteral("move.wav"), platform::SoundPlayer::Mode::Interrupt);  // no such file
   EXPECT_TRUE(Mapped("gravok-sound.so"));
-  EXPECT_TRUE(Mapped("libQt6Multimedia"));
+  EXPECT_TRUE(Mapped("libasound"));
   player.Play(QStringLiteral("move.wav"), platform::SoundPlayer::Mode::DoNotInterrupt);
 }
 
