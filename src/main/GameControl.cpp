@@ -117,8 +117,8 @@ void TfmMain::OfferToSaveScore(int score) {
   const QString player = name->cbName->currentText();
   QString info;
   if (TfmOptions* options = state.Tournament ? nullptr : dialogs_.Options()) {
-    info = QStringLiteral("Size=") + options->cbSize->itemText(state.GetSize()) +
-           QStringLiteral(", Speed=") + options->cbSpeed->itemText(state.GetSpeed());
+    info = QStringLiteral("Size=") + options->cbSize->itemText(state.GetSize()) + QStringLiteral(", Speed=") +
+           options->cbSpeed->itemText(state.GetSpeed());
   }
   if (TfmScore* table = dialogs_.Score())
     table->AddScore(state.GetGameType(), score, info, player, state.Tournament);

@@ -51,8 +51,6 @@ class SoundPlayer;
 //   Preview.cpp      - the next-piece preview and the side labels
 class TfmMain : public QWidget, private GameSession::View, private GameSession::Dialogs {
  public:
-
-
   explicit TfmMain(QWidget* parent = nullptr);
   ~TfmMain() override;
 
