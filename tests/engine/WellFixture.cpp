@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include "engine/Factory.h"
+
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 
@@ -44,20 +46,26 @@ void WellTest::TearDown() {
   GravokHex::ResetZigzagPhase();
 }
 
-std::unique_ptr<GravokClassic> WellTest::Classic(int cols, int rows, int cellCount, int kindCount) {
-  auto engine = std::make_unique<GravokClassic>(canvas, kOriginX, kOriginY, cols, rows, cellCount,
-                                                &square.filled, &square.empty, &square.deleted);
-  engine->CellCount = cellCount;
-  engine->KindCount = kindCount;
-  return engine;
+std::unique_ptr<GravokRoot> WellTest::Classic(int cols, int rows, int cellCount, int kindCount) {
+  return engine::MakeEngine(canvas, {engine::CellShape::Square,
+                                     cols,
+                                     rows,
+                                     cellCount,
+                                     kindCount,
+                                     {&square.filled, &square.empty, &square.deleted},
+                                     kOriginX,
+                                     kOriginY});
 }
 
-std::unique_ptr<GravokHex> WellTest::Hex(int cols, int rows, int cellCount, int kindCount) {
-  auto engine = std::make_unique<GravokHex>(canvas, kOriginX, kOriginY, cols, rows, cellCount, &hex.filled,
-                                            &hex.empty, &hex.deleted);
-  engine->CellCount = cellCount;
-  engine->KindCount = kindCount;
-  return engine;
+std::unique_ptr<GravokRoot> WellTest::Hex(int cols, int rows, int cellCount, int kindCount) {
+  return engine::MakeEngine(canvas, {engine::CellShape::Hexagonal,
+                                     cols,
+                                     rows,
+                                     cellCount,
+                                     kindCount,
+                                     {&hex.filled, &hex.empty, &hex.deleted},
+                                     kOriginX,
+                                     kOriginY});
 }
 
 namespace {

@@ -49,8 +49,8 @@ class WellTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::unique_ptr<GravokClassic> Classic(int cols, int rows, int cellCount = 4, int kindCount = 7);
-  std::unique_ptr<GravokHex> Hex(int cols, int rows, int cellCount = 4, int kindCount = 10);
+  std::unique_ptr<GravokRoot> Classic(int cols, int rows, int cellCount = 4, int kindCount = 7);
+  std::unique_ptr<GravokRoot> Hex(int cols, int rows, int cellCount = 4, int kindCount = 10);
   // Records the engine's events the way the window handles them: the
   // DirtyRect of EvRepaint is taken and emptied.
   void Listen(GravokRoot& engine);

@@ -6,6 +6,8 @@
 
 namespace sim {
 
+using engine::CellShape;
+
 namespace {
 
 QImage Flat(QSize size, QRgb fill, QRgb frame) {
@@ -19,16 +21,18 @@ QImage Flat(QSize size, QRgb fill, QRgb frame) {
 
 }  // namespace
 
-QSize CellPictures::CellSize(Grid grid) { return grid == Grid::Hex ? QSize(30, 26) : QSize(20, 20); }
+QSize CellPictures::CellSize(CellShape grid) {
+  return grid == CellShape::Hexagonal ? QSize(30, 26) : QSize(20, 20);
+}
 
-QSize BoardSize(Grid grid, int cols, int rows) {
+QSize BoardSize(CellShape grid, int cols, int rows) {
   QSize cell = CellPictures::CellSize(grid);
-  if (grid == Grid::Classic) return QSize(cell.width() * cols, cell.height() * rows);
+  if (grid == CellShape::Square) return QSize(cell.width() * cols, cell.height() * rows);
   // Columns three quarters of a cell apart; rows counted in half cells.
   return QSize(((3 * cell.width()) / 2 * (cols - 1)) / 2 + cell.width(), cell.height() * ((rows + 1) / 2));
 }
 
-CellPictures CellPictures::For(Grid grid) {
+CellPictures CellPictures::For(CellShape grid) {
   QSize size = CellSize(grid);
   return CellPictures{Flat(size, 0xffd9a520, 0xfff5d76e), Flat(size, 0xff303c4c, 0xff46566a),
                       Flat(size, 0xffe8e8f0, 0xffffffff)};

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QSize>
 
-namespace sim {
+#include "engine/GameTypes.h"
 
-enum class Grid { Hex, Classic };
+namespace sim {
 
 // Plain stand-ins for the game's cell art, in the sizes the engines are
 // laid out for: 30 x 26 for hexagonal cells, 20 x 20 for square ones. Each
@@ -18,14 +18,14 @@ struct CellPictures {
   QImage Empty;
   QImage Deleted;
 
-  static CellPictures For(Grid grid);
-  static QSize CellSize(Grid grid);
+  static CellPictures For(engine::CellShape grid);
+  static QSize CellSize(engine::CellShape grid);
 };
 
 // The pixel size of a well of that grid drawn with these pictures, as the
 // engines lay it out; the canvas an engine draws on must be at least this
 // large.
-QSize BoardSize(Grid grid, int cols, int rows);
+QSize BoardSize(engine::CellShape grid, int cols, int rows);
 
 // Colour of the canvas under the well, which the engine captures as its
 // background.

@@ -77,7 +77,7 @@ class Interpreter {
   std::ostream& out_;
   std::ostream& err_;
   std::uint32_t clock_ = 0;
-  Grid grid_ = Grid::Classic;
+  engine::CellShape grid_ = engine::CellShape::Square;
   // The pictures and the canvas outlive the engine that draws with them:
   // the engine is declared last, so it goes first.
   CellPictures pictures_;
