@@ -15,12 +15,16 @@
 #include "engine/GameTypes.h"
 #include "engine/Root.h"
 #include "platform/Canvas.h"
+#include "platform/Clock.h"
 
 namespace {
 
 using engine::CellShape;
 
 enum class WellSize { Small, Large };
+
+// The system clock, and no wait before full lines go.
+const engine::Environment kNoPause{.Clock = platform::TickCount, .Pause = {}};
 
 // The four-cell game of the grid on a well of that size.
 engine::WellSpec SpecOf(CellShape grid, WellSize size, const sim::CellPictures& pictures) {
@@ -39,7 +43,7 @@ struct Well {
         Image(sim::BoardSize(grid, Spec.Cols, Spec.Rows), QImage::Format_ARGB32_Premultiplied),
         Canvas(Image) {
     Image.fill(sim::kCanvasColour);
-    Engine = engine::MakeEngine(Canvas, Spec);
+    Engine = engine::MakeEngine(kNoPause, Canvas, Spec);
     Engine->Diagonal = false;  // side steps go back and forth on one line
     Engine->NewGame();
     // A vertical line in the hexagonal grid, a T in the square one, high in
@@ -71,10 +75,6 @@ struct Well {
   std::unique_ptr<GravokRoot> Engine;
 };
 
-void NoPause() {
-  GravokRoot::SetPauseFunction([] {});
-}
-
 // Moves before timing starts, so the first benchmark of a run is not
 // charged with the process warming up (caches, lazy set-up in Qt's painter).
 constexpr int kWarmUpMoves = 1000;
@@ -85,7 +85,6 @@ void ReportRefusals(benchmark::State& state, std::int64_t refused) {
 
 // One sideways step per iteration, alternately right and left.
 void BM_MoveSideways(benchmark::State& state, CellShape grid, WellSize size) {
-  NoPause();
   Well well(grid, size);
   int dx = 1;
   std::int64_t refused = 0;
@@ -100,7 +99,6 @@ void BM_MoveSideways(benchmark::State& state, CellShape grid, WellSize size) {
 
 // One row down and back up, one move per iteration.
 void BM_MoveDown(benchmark::State& state, CellShape grid, WellSize size) {
-  NoPause();
   Well well(grid, size);
   int n = 1;
   std::int64_t refused = 0;
@@ -114,7 +112,6 @@ void BM_MoveDown(benchmark::State& state, CellShape grid, WellSize size) {
 }
 
 void BM_DrawWell(benchmark::State& state, CellShape grid, WellSize size) {
-  NoPause();
   Well well(grid, size);
   for (auto _ : state) {
     well.Engine->DrawWell();
@@ -126,7 +123,6 @@ void BM_DrawWell(benchmark::State& state, CellShape grid, WellSize size) {
 // set (so every step redraws) but no pause. Filling the lines is a few
 // dozen stores, small against the removal.
 void BM_RemoveFourLines(benchmark::State& state, CellShape grid, WellSize size) {
-  NoPause();
   Well well(grid, size);
   well.Engine->OnEvent = [](GravokRoot& sender, EventCode, std::int32_t) {
     sender.DirtyRect = platform::Rect{};

@@ -4,9 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "platform/Clock.h"
 
@@ -15,12 +13,6 @@ namespace {
 TImageButton::WaitFunction& InstalledWait() {
   static TImageButton::WaitFunction wait;
   return wait;
-}
-
-void SleepOnTickCount(int ms) {
-  const std::uint32_t start = platform::TickCount();
-  while (platform::TickCount() - start < std::uint32_t(ms))
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace
@@ -236,7 +228,7 @@ void TImageButton::ShowFrameFor(int index, int ms) {
   if (InstalledWait())
     InstalledWait()(rest);
   else
-    SleepOnTickCount(rest);
+    platform::HoldFor(static_cast<std::uint32_t>(rest));
 }
 
 // The release animation of a group member: back to FirstFrame.

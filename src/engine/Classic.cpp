@@ -6,7 +6,6 @@
 
 #include "engine/Clamp.h"
 #include "engine/ClassicShapes.h"
-#include "platform/Clock.h"
 #include "platform/RandomSequence.h"
 
 namespace {
@@ -34,10 +33,11 @@ constexpr int kStraightLine = 2;  // the preferred next kind
 
 }  // namespace
 
-GravokClassic::GravokClassic(platform::Canvas& canvas, int originX, int originY, int cols, int rows,
-                             int /*cellCount: the owner sets CellCount*/, const QImage* filledPicture,
-                             const QImage* emptyPicture, const QImage* deletedPicture)
-    : GravokRoot(canvas, filledPicture, emptyPicture, deletedPicture) {
+GravokClassic::GravokClassic(const engine::Environment& environment, platform::Canvas& canvas, int originX,
+                             int originY, int cols, int rows, int /*cellCount: the owner sets CellCount*/,
+                             const QImage* filledPicture, const QImage* emptyPicture,
+                             const QImage* deletedPicture)
+    : GravokRoot(environment, canvas, filledPicture, emptyPicture, deletedPicture) {
   Grid = &kClassicRules;
   KindCount = kFourCellKinds;
   CellCount = 4;
@@ -46,7 +46,7 @@ GravokClassic::GravokClassic(platform::Canvas& canvas, int originX, int originY,
   OriginY = originY;
   Cols = cols;
   Rows = rows;
-  platform::Srand(platform::TickCount() % 32000u);
+  SeedFromClock();
   const int kind = platform::Rand() % kFourCellKinds;
   NextKind = kind;
   SpawnPiece(kind);

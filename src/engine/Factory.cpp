@@ -7,15 +7,16 @@
 
 namespace engine {
 
-std::unique_ptr<GravokRoot> MakeEngine(platform::Canvas& canvas, const WellSpec& spec) {
+std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, platform::Canvas& canvas,
+                                       const WellSpec& spec) {
   const CellPictureRefs& p = spec.Pictures;
   std::unique_ptr<GravokRoot> engine;
   if (spec.Grid == CellShape::Hexagonal)
-    engine = std::make_unique<GravokHex>(canvas, spec.OriginX, spec.OriginY, spec.Cols, spec.Rows,
-                                         spec.CellCount, p.Filled, p.Empty, p.Deleted);
+    engine = std::make_unique<GravokHex>(environment, canvas, spec.OriginX, spec.OriginY, spec.Cols,
+                                         spec.Rows, spec.CellCount, p.Filled, p.Empty, p.Deleted);
   else
-    engine = std::make_unique<GravokClassic>(canvas, spec.OriginX, spec.OriginY, spec.Cols, spec.Rows,
-                                             spec.CellCount, p.Filled, p.Empty, p.Deleted);
+    engine = std::make_unique<GravokClassic>(environment, canvas, spec.OriginX, spec.OriginY, spec.Cols,
+                                             spec.Rows, spec.CellCount, p.Filled, p.Empty, p.Deleted);
   engine->CellCount = spec.CellCount;
   engine->KindCount = spec.KindCount;
   return engine;

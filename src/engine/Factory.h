@@ -5,6 +5,7 @@
 #include <QImage>
 #include <memory>
 
+#include "engine/Environment.h"
 #include "engine/GameTypes.h"
 #include "engine/Root.h"
 #include "platform/Canvas.h"
@@ -31,9 +32,10 @@ struct WellSpec {
   int OriginY = 0;
 };
 
-// The engine of that grid, with an empty well drawn on canvas at the origin,
-// a first piece spawned and CellCount and KindCount set from spec. The canvas
-// must outlive the engine.
-std::unique_ptr<GravokRoot> MakeEngine(platform::Canvas& canvas, const WellSpec& spec);
+// The engine of that grid in that environment, with an empty well on canvas
+// at the origin, a first piece spawned and CellCount and KindCount set from
+// spec. The canvas must outlive the engine; the environment is copied.
+std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, platform::Canvas& canvas,
+                                       const WellSpec& spec);
 
 }  // namespace engine

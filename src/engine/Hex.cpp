@@ -7,7 +7,6 @@
 
 #include "engine/Clamp.h"
 #include "engine/HexShapes.h"
-#include "platform/Clock.h"
 #include "platform/RandomSequence.h"
 
 using engine::ClampInt;
@@ -43,10 +42,10 @@ int zigzagPhase = +1;
 int GravokHex::ZigzagPhase() { return zigzagPhase; }
 void GravokHex::ResetZigzagPhase() { zigzagPhase = +1; }
 
-GravokHex::GravokHex(platform::Canvas& canvas, int originX, int originY, int cols, int rows,
-                     int /*cellCount: the owner sets CellCount*/, const QImage* filledPicture,
-                     const QImage* emptyPicture, const QImage* deletedPicture)
-    : GravokRoot(canvas, filledPicture, emptyPicture, deletedPicture) {
+GravokHex::GravokHex(const engine::Environment& environment, platform::Canvas& canvas, int originX,
+                     int originY, int cols, int rows, int /*cellCount: the owner sets CellCount*/,
+                     const QImage* filledPicture, const QImage* emptyPicture, const QImage* deletedPicture)
+    : GravokRoot(environment, canvas, filledPicture, emptyPicture, deletedPicture) {
   Grid = &kHexRules;
   Canvas = &canvas;
   KindCount = kFourCellKinds;
@@ -55,7 +54,7 @@ GravokHex::GravokHex(platform::Canvas& canvas, int originX, int originY, int col
   OriginY = originY;
   Cols = cols;
   Rows = rows;
-  platform::Srand(platform::TickCount() % 32000u);
+  SeedFromClock();
   const int kind = platform::Rand() % 4;
   NextKind = kind;
   SpawnPiece(kind);

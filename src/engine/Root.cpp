@@ -11,9 +11,13 @@
 using engine::ClampInt;
 using engine::FitsInt;
 
-GravokRoot::GravokRoot(platform::Canvas& canvas, const QImage* filled, const QImage* empty,
-                       const QImage* deleted)
-    : Canvas(&canvas), FilledPicture(filled), EmptyPicture(empty), DeletedPicture(deleted) {
+GravokRoot::GravokRoot(const engine::Environment& environment, platform::Canvas& canvas, const QImage* filled,
+                       const QImage* empty, const QImage* deleted)
+    : Canvas(&canvas),
+      FilledPicture(filled),
+      EmptyPicture(empty),
+      DeletedPicture(deleted),
+      environment_(environment) {
   std::fill(&Labels[0][0], &Labels[0][0] + MaxCols * MaxRows, -1);
 }
 
@@ -45,6 +49,10 @@ int GravokRoot::MoveDown(int) { return 0; }
 int GravokRoot::Rotate(int) { return 0; }
 int GravokRoot::RemoveLines() { return 0; }
 int GravokRoot::LabelGroup(int, int, int) { return 0; }
+
+void GravokRoot::Pause() {
+  if (environment_.Pause) environment_.Pause();
+}
 
 // ---- the well's cells ----
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/Environment.h"
 #include "platform/Canvas.h"
 #include "platform/Rect.h"
 
@@ -45,8 +46,6 @@ class GravokRoot {
   static constexpr int MaxCols = 25;
   static constexpr int MaxRows = 100;
   static constexpr int MaxPieceCells = 10;
-
-  using PauseFunction = std::function<void()>;
 
   virtual ~GravokRoot();
   GravokRoot(const GravokRoot&) = delete;
@@ -106,13 +105,9 @@ class GravokRoot {
   void CaptureBackground();
   platform::Rect PieceBounds();
 
-  // The wait between the marking and the removal of full lines. The default
-  // waits 200 ms on the tick count, or while F12 is held; tests and the
-  // headless driver install their own. An empty function restores it.
-  static void SetPauseFunction(PauseFunction pause);
-
  protected:
-  GravokRoot(platform::Canvas& canvas, const QImage* filled, const QImage* empty, const QImage* deleted);
+  GravokRoot(const engine::Environment& environment, platform::Canvas& canvas, const QImage* filled,
+             const QImage* empty, const QImage* deleted);
 
   // ---- shared frames the variants build their operations from ----
   // Coordinates are computed in 64 bits: offsets, arguments and public fields
@@ -138,10 +133,12 @@ class GravokRoot {
   int PieceCellCount() const;           // CellCount limited to the offset arrays
   int ShapeCount() const;               // KindCount limited to the piece table
 
-  // Random choice of a kind; reseeds the generator from the tick count.
+  // Random choice of a kind; reseeds the generator from the clock.
   int PickKind(int n, int preferred, int avoided);
   // Kind := kind limited to the kinds in play; loads its offsets.
   void LoadShape(int kind);
+  // Reseeds the process's generator from the environment's clock.
+  void SeedFromClock();
   // Sends an event if a handler is set.
   void Send(EventCode code, std::int32_t argument);
 
@@ -163,7 +160,9 @@ class GravokRoot {
   bool LineFull(const engine::LineFamily& family, Coord key) const;
   void RemoveLine(const engine::LineFamily& family, Coord key);
   void MarkLine(const engine::LineFamily& family, Coord key);
-  static void Pause();
+  void Pause();
+
+  engine::Environment environment_;
 
   // Pixel geometry of cells and the well, in 64 bits.
   struct Box {

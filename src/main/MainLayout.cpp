@@ -86,7 +86,8 @@ std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows,
       preview ? (hex ? &HexEmptyPreview : &ClassicEmptyPreview) : (hex ? &HexEmpty : &ClassicEmpty);
   const QImage* removed = preview ? nullptr : (hex ? &HexDel : &ClassicDel);
   return engine::MakeEngine(
-      BackCanvas, {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {filled, empty, removed}});
+      EngineEnvironment, BackCanvas,
+      {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {filled, empty, removed}});
 }
 
 void TfmMain::CreateEngines() {
@@ -113,7 +114,7 @@ void TfmMain::Reshape() {
   const auto scratchEngine = [&](int gameType, engine::CellPictureRefs pictures) {
     const engine::GameTypeSetup& setup = engine::kGameTypes[gameType];
     const engine::WellSize well = engine::WellSizeOf(setup.Grid, k);
-    return engine::MakeEngine(scratchCanvas,
+    return engine::MakeEngine(EngineEnvironment, scratchCanvas,
                               {setup.Grid, well.Cols, well.Rows, setup.CellCount, setup.KindCount, pictures});
   };
   const auto hex = scratchEngine(0, {&HexFill, &HexEmpty, &HexDel});

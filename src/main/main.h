@@ -19,6 +19,7 @@
 
 #include "components/Picture.h"
 #include "engine/Root.h"
+#include "main/EngineEnvironment.h"
 #include "main/Layout.h"
 #include "main/WindowDrag.h"
 #include "platform/Canvas.h"
@@ -146,6 +147,10 @@ class TfmMain : public QWidget {
   // Waits the given milliseconds while handling window messages (the
   // keyboard drop's steps). Tests replace it.
   std::function<void(int ms)> ProcessMessagesFor;
+
+  // The clock and the removal pause of the engines built from now on.
+  // Tests replace it.
+  engine::Environment EngineEnvironment = GameEngineEnvironment();
 
   // Hands the window to the desktop's own move; false where it has none.
   // Tests replace it.

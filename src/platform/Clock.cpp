@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Clock.h"
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -29,5 +31,10 @@ std::uint32_t TickCount() {
 }
 
 void SetTickSource(std::function<std::uint32_t()> source) { Source() = std::move(source); }
+
+void HoldFor(std::uint32_t ms) {
+  const std::uint32_t start = TickCount();
+  while (TickCount() - start < ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 }  // namespace platform

@@ -16,4 +16,10 @@ std::uint32_t TickCount();
 // An empty function restores the system clock.
 void SetTickSource(std::function<std::uint32_t()> source);
 
+// Holds the thread until TickCount() has moved on by ms, sleeping in 1 ms
+// slices rather than spinning. Nothing else runs meanwhile: the game's
+// short waits (an animation frame, the pause before full lines go) keep
+// input out until they end.
+void HoldFor(std::uint32_t ms);
+
 }  // namespace platform

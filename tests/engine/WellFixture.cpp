@@ -6,9 +6,6 @@
 
 #include "engine/Factory.h"
 
-#include "platform/Clock.h"
-#include "platform/KeyState.h"
-
 namespace welltest {
 
 CellPictures CellPictures::Make(int width, int height, qreal ratio) {
@@ -31,41 +28,39 @@ QImage PatternCanvas(int width, int height, qreal ratio) {
 
 void WellTest::SetUp() {
   image = PatternCanvas(330, 620);
-  platform::SetTickSource([this] { return tick; });
-  GravokRoot::SetPauseFunction([this] {
-    events.push_back({"pause", {}});
-    if (onPause) onPause();
-  });
+  environment = {.Clock = [this] { return tick; },
+                 .Pause =
+                     [this] {
+                       events.push_back({"pause", {}});
+                       if (onPause) onPause();
+                     }};
   GravokHex::ResetZigzagPhase();
 }
 
-void WellTest::TearDown() {
-  platform::SetTickSource({});
-  platform::SetKeyStateSource({});
-  GravokRoot::SetPauseFunction({});
-  GravokHex::ResetZigzagPhase();
-}
+void WellTest::TearDown() { GravokHex::ResetZigzagPhase(); }
 
 std::unique_ptr<GravokRoot> WellTest::Classic(int cols, int rows, int cellCount, int kindCount) {
-  return engine::MakeEngine(canvas, {engine::CellShape::Square,
-                                     cols,
-                                     rows,
-                                     cellCount,
-                                     kindCount,
-                                     {&square.filled, &square.empty, &square.deleted},
-                                     kOriginX,
-                                     kOriginY});
+  return engine::MakeEngine(environment, canvas,
+                            {engine::CellShape::Square,
+                             cols,
+                             rows,
+                             cellCount,
+                             kindCount,
+                             {&square.filled, &square.empty, &square.deleted},
+                             kOriginX,
+                             kOriginY});
 }
 
 std::unique_ptr<GravokRoot> WellTest::Hex(int cols, int rows, int cellCount, int kindCount) {
-  return engine::MakeEngine(canvas, {engine::CellShape::Hexagonal,
-                                     cols,
-                                     rows,
-                                     cellCount,
-                                     kindCount,
-                                     {&hex.filled, &hex.empty, &hex.deleted},
-                                     kOriginX,
-                                     kOriginY});
+  return engine::MakeEngine(environment, canvas,
+                            {engine::CellShape::Hexagonal,
+                             cols,
+                             rows,
+                             cellCount,
+                             kindCount,
+                             {&hex.filled, &hex.empty, &hex.deleted},
+                             kOriginX,
+                             kOriginY});
 }
 
 namespace {

@@ -41,7 +41,8 @@ struct Event {
 inline constexpr int kOriginX = 7;
 inline constexpr int kOriginY = 5;
 
-// A fixture that owns the canvas, the clock, the pause and the event log.
+// A fixture that owns the canvas, the engines' environment (clock and pause)
+// and the event log.
 // Engines are built on a canvas painted with a pattern whose neighbouring
 // pixels all differ, so a misplaced copy of the background shows.
 class WellTest : public ::testing::Test {
@@ -57,7 +58,8 @@ class WellTest : public ::testing::Test {
   std::vector<std::string> Logged() const;
   std::vector<std::string> TakeLog();
 
-  std::uint32_t tick = 0;  // the tick count the engines read
+  std::uint32_t tick = 0;           // the tick count the engines read
+  engine::Environment environment;  // reads tick, records each pause
   std::vector<Event> events;
   std::function<void()> onPause;           // runs inside each pause
   std::function<void(EventCode)> onEvent;  // runs after recording an event

@@ -13,7 +13,6 @@
 #include "engine/GameTypes.h"
 #include "engine/Root.h"
 #include "platform/Canvas.h"
-#include "platform/Clock.h"
 #include "platform/RandomSequence.h"
 
 namespace sim {
@@ -78,17 +77,13 @@ const Interpreter::Command* Interpreter::Find(const std::string& name) {
   return nullptr;
 }
 
-Interpreter::Interpreter(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
-  platform::SetTickSource([this] { return clock_; });
-  // Only engines with a handler pause, so a quiet engine never gets here.
-  GravokRoot::SetPauseFunction([this] { out_ << "pause\n"; });
-}
+Interpreter::Interpreter(std::ostream& out, std::ostream& err)
+    : out_(out),
+      err_(err),
+      // Only engines with a handler pause, so a quiet engine never prints it.
+      environment_{.Clock = [this] { return clock_; }, .Pause = [this] { out_ << "pause\n"; }} {}
 
-Interpreter::~Interpreter() {
-  engine_.reset();
-  GravokRoot::SetPauseFunction({});
-  platform::SetTickSource({});
-}
+Interpreter::~Interpreter() = default;
 
 int Interpreter::Run(std::istream& in) {
   std::string line;
@@ -145,7 +140,7 @@ void Interpreter::DoEngine(const Arguments& args) {
   canvasImage_.fill(kCanvasColour);
   canvas_ = std::make_unique<platform::Canvas>(canvasImage_);
   engine_ = engine::MakeEngine(
-      *canvas_,
+      environment_, *canvas_,
       {grid, cols, rows, cellCount, kinds, {&pictures_.Filled, &pictures_.Empty, &pictures_.Deleted}});
   if (quiet) return;
   engine_->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {

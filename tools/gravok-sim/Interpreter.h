@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CellPictures.h"
+#include "engine/Environment.h"
 
 class GravokRoot;
 namespace platform {
@@ -21,9 +22,8 @@ namespace sim {
 class Arguments;
 
 // Runs gravok-sim scripts: one command per line on one engine, results to
-// `out`, the first error to `err`. While it lives it owns the process-wide
-// tick source (the script's `clock`) and the line-removal pause (which
-// prints "pause" and returns at once).
+// `out`, the first error to `err`. Its engines read the script's `clock`,
+// and their line-removal pause prints "pause" and returns at once.
 class Interpreter {
  public:
   Interpreter(std::ostream& out, std::ostream& err);
@@ -77,6 +77,7 @@ class Interpreter {
   std::ostream& out_;
   std::ostream& err_;
   std::uint32_t clock_ = 0;
+  engine::Environment environment_;
   engine::CellShape grid_ = engine::CellShape::Square;
   // The pictures and the canvas outlive the engine that draws with them:
   // the engine is declared last, so it goes first.
