@@ -8,15 +8,6 @@
 
 #include "platform/Clock.h"
 
-namespace {
-
-TImageButton::WaitFunction& InstalledWait() {
-  static TImageButton::WaitFunction wait;
-  return wait;
-}
-
-}  // namespace
-
 TImageButton::TImageButton(QWidget* parent) : QWidget(parent) {
   // Where a frame is transparent the parent shows through; Qt repaints the
   // parent beneath from its back buffer, so frame changes do not flicker.
@@ -28,8 +19,6 @@ TImageButton::TImageButton(QWidget* parent) : QWidget(parent) {
 }
 
 TImageButton::~TImageButton() = default;
-
-void TImageButton::SetWaitFunction(WaitFunction wait) { InstalledWait() = std::move(wait); }
 
 int TImageButton::PictureWidth() const {
   return picture_.isNull() ? 0 : int(std::lround(picture_.deviceIndependentSize().width()));
@@ -224,11 +213,7 @@ void TImageButton::ShowFrameFor(int index, int ms) {
   SetFrameIndex(index);
   const std::uint32_t spent = platform::TickCount() - start;
   if (spent >= std::uint32_t(ms)) return;
-  const int rest = ms - int(spent);
-  if (InstalledWait())
-    InstalledWait()(rest);
-  else
-    platform::HoldFor(static_cast<std::uint32_t>(rest));
+  platform::HoldFor(std::uint32_t(ms) - spent);
 }
 
 // The release animation of a group member: back to FirstFrame.

@@ -12,9 +12,9 @@ namespace engine {
 // and the headless driver a scripted clock and a pause that only records.
 struct Environment {
   // Milliseconds since an arbitrary start, wrapping modulo 2^32.
-  std::function<std::uint32_t()> Clock;
+  std::function<std::uint32_t()> Clock{};
   // The wait between marking full lines and removing them; empty: none.
-  std::function<void()> Pause;
+  std::function<void()> Pause{};
 
   // The seed of every draw of a piece kind: the clock's milliseconds modulo
   // 32000, so that draws within one tick repeat. Needs Clock.

@@ -5,15 +5,11 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
-#include <utility>
+
+#include "platform/Seams.h"
 
 namespace platform {
 namespace {
-
-std::function<std::uint32_t()>& Source() {
-  static std::function<std::uint32_t()> source;
-  return source;
-}
 
 std::uint32_t SystemTicks() {
   timespec now{};
@@ -26,13 +22,15 @@ std::uint32_t SystemTicks() {
 }  // namespace
 
 std::uint32_t TickCount() {
-  const auto& source = Source();
-  return source ? source() : SystemTicks();
+  const auto ticks = ActiveSeam(&Seams::Ticks);
+  return ticks ? ticks() : SystemTicks();
 }
 
-void SetTickSource(std::function<std::uint32_t()> source) { Source() = std::move(source); }
-
 void HoldFor(std::uint32_t ms) {
+  if (const auto hold = ActiveSeam(&Seams::Hold)) {
+    hold(ms);
+    return;
+  }
   const std::uint32_t start = TickCount();
   while (TickCount() - start < ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

@@ -44,9 +44,6 @@ constexpr QSize kSortGameSize{41, 21};
 constexpr QSize kGlyphButtonSize{112, 28};
 constexpr QSize kCloseSize{80, 28};
 
-// The window whose message box shows "Cannot save file!".
-TfmScore* SinkOwner = nullptr;
-
 const char* const kGameNames[] = {"Hex Gravok", "Hex Quinzo", "Classic Gravok", "Classic Quinzo"};
 
 struct SortButtonText {
@@ -148,16 +145,11 @@ TfmScore::TfmScore(QWidget* parent)
   setTabOrder(btDel, btInternet);
   setTabOrder(btInternet, btClose);
 
-  scores::SetMessageSink([this](const QString& text) { platform::ShowMessage(this, text); });
-  SinkOwner = this;
+  playerMessages_->PlayerMessages = [this](const QString& text) { platform::ShowMessage(this, text); };
   FormCreate();
 }
 
-TfmScore::~TfmScore() {
-  if (SinkOwner != this) return;
-  scores::SetMessageSink({});
-  SinkOwner = nullptr;
-}
+TfmScore::~TfmScore() = default;
 
 void TfmScore::LoadIcons() {
   const QImage strip = platform::RenderPicture(QStringLiteral("ScoreIcons"), devicePixelRatioF());

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/Seams.h"
 #include "scores/PlayerIdentity.h"
 #include "scores/ResultBlock.h"
 #include "scores/ScoreChange.h"
@@ -137,4 +138,6 @@ class TfmScore : public QDialog {
   // Set while RefreshTable fills the grid: moving the current row then is
   // not the player's doing.
   bool Filling = false;
+  // "Cannot save file!" shows in a box over this window while it lives.
+  platform::ScopedSeams playerMessages_;
 };

@@ -51,13 +51,11 @@ class WindowTest : public GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
-    platform::SetTickSource([this] { return now_; });
-    platform::SetKeyStateSource([this](platform::Key k) { return held_.contains(int(k)); });
+    seams->Ticks = [this] { return now_; };
+    seams->KeyState = [this](platform::Key k) { return held_.contains(int(k)); };
   }
   void TearDown() override {
     window_.reset();
-    platform::SetKeyStateSource({});
-    platform::SetTickSource({});
     GameFolderTest::TearDown();
   }
 
