@@ -6,7 +6,6 @@
 
 #include "engine/Clamp.h"
 #include "engine/ClassicShapes.h"
-#include "platform/RandomSequence.h"
 
 namespace {
 
@@ -38,25 +37,9 @@ GravokClassic::GravokClassic(const engine::Environment& environment, platform::C
                              const QImage* filledPicture, const QImage* emptyPicture,
                              const QImage* deletedPicture)
     : GravokRoot(environment, canvas, filledPicture, emptyPicture, deletedPicture) {
-  Grid = &kClassicRules;
-  KindCount = kFourCellKinds;
-  CellCount = 4;
-  Canvas = &canvas;
-  OriginX = originX;
-  OriginY = originY;
-  Cols = cols;
-  Rows = rows;
-  SeedFromClock();
-  const int kind = platform::Rand() % kFourCellKinds;
-  NextKind = kind;
-  SpawnPiece(kind);
-  for (auto& column : Cells)
-    for (auto& cell : column) cell = 0;
-  CaptureBackground();
-  Score = 0;
-  GameOver = false;
-  DirtyRect = platform::Rect{};
-  Diagonal = false;
+  BuildWell(
+      {.Rules = &kClassicRules, .KindCount = kFourCellKinds, .FirstKinds = kFourCellKinds, .Diagonal = false},
+      originX, originY, cols, rows);
 }
 
 int GravokClassic::BoardWidth() const { return engine::ClampInt(Coord(CellWidth()) * Cols); }

@@ -7,7 +7,6 @@
 
 #include "engine/Clamp.h"
 #include "engine/HexShapes.h"
-#include "platform/RandomSequence.h"
 
 using engine::ClampInt;
 
@@ -46,26 +45,8 @@ GravokHex::GravokHex(const engine::Environment& environment, platform::Canvas& c
                      int originY, int cols, int rows, int /*cellCount: the owner sets CellCount*/,
                      const QImage* filledPicture, const QImage* emptyPicture, const QImage* deletedPicture)
     : GravokRoot(environment, canvas, filledPicture, emptyPicture, deletedPicture) {
-  Grid = &kHexRules;
-  Canvas = &canvas;
-  KindCount = kFourCellKinds;
-  CellCount = 4;
-  OriginX = originX;
-  OriginY = originY;
-  Cols = cols;
-  Rows = rows;
-  SeedFromClock();
-  const int kind = platform::Rand() % 4;
-  NextKind = kind;
-  SpawnPiece(kind);
-  for (auto& column : Cells)
-    for (auto& cell : column) cell = 0;
-  CaptureBackground();
-  Lines = 0;
-  Score = 0;
-  GameOver = false;
-  DirtyRect = platform::Rect{};
-  Diagonal = true;
+  BuildWell({.Rules = &kHexRules, .KindCount = kFourCellKinds, .FirstKinds = 4, .Diagonal = true}, originX,
+            originY, cols, rows);
 }
 
 int GravokHex::BoardWidth() const {

@@ -114,9 +114,21 @@ class GravokRoot {
   // may hold any 32-bit value, and their sums must not overflow.
   using Coord = std::int64_t;
 
-  // The grid's rules; the variant's constructor sets them before anything
-  // that reads the well.
+  // The grid's rules; the variant's constructor sets them (BuildWell) before
+  // anything that reads the well.
   const engine::GridRules* Grid = nullptr;
+
+  // What the variants' constructors differ in.
+  struct VariantStart {
+    const engine::GridRules* Rules;
+    int KindCount;   // until the owner sets it
+    int FirstKinds;  // the first piece is one of kinds 0..FirstKinds-1
+    bool Diagonal;
+  };
+  // The body of both variants' constructors: an empty well of cols x rows
+  // with its top-left corner at (originX, originY), CellCount 4, a first
+  // piece drawn from a seed of the clock, the background captured.
+  void BuildWell(const VariantStart& variant, int originX, int originY, int cols, int rows);
 
   // Group labels of the settling step, [column][row]; -1 means unlabelled.
   std::int32_t Labels[MaxCols][MaxRows];
@@ -176,4 +188,9 @@ class GravokRoot {
   static platform::Rect ToRect(const Box& box);
   template <typename PaintCell>
   void PaintPieceCells(PaintCell paint);
+  // Calls BeginCell and then paint(column, origin, box) for every cell of the
+  // row that lies wholly inside well, left to right; EndPaint is the
+  // caller's.
+  template <typename PaintCell>
+  void PaintRowCells(int row, const Box& well, PaintCell paint);
 };
