@@ -25,6 +25,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace scores {
+// The score grid's line width: the header cells keep it as a border around
+// the sort buttons, and every column keeps it beside its text.
+inline constexpr int kGridLine = 1;
+}  // namespace scores
+
 // The local score table: the records of one game type at a time, sorted by
 // the header buttons, with check marks for deleting, a short description of
 // the clicked record, and publishing of tournament results.
