@@ -8,16 +8,6 @@
 
 namespace welltest {
 
-CellPictures CellPictures::Make(int width, int height, qreal ratio) {
-  const auto solid = [&](QRgb colour) {
-    QImage picture(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(colour);
-    picture.setDevicePixelRatio(ratio);
-    return picture;
-  };
-  return {solid(kFilled), solid(kEmpty), solid(kDeleted)};
-}
-
 QImage PatternCanvas(int width, int height, qreal ratio) {
   QImage pattern(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < pattern.height(); ++y)
@@ -46,7 +36,7 @@ std::unique_ptr<GravokRoot> WellTest::Classic(int cols, int rows, int cellCount,
                              rows,
                              cellCount,
                              kindCount,
-                             {&square.filled, &square.empty, &square.deleted},
+                             {&square.Filled, &square.Empty, &square.Deleted},
                              kOriginX,
                              kOriginY});
 }
@@ -58,7 +48,7 @@ std::unique_ptr<GravokRoot> WellTest::Hex(int cols, int rows, int cellCount, int
                              rows,
                              cellCount,
                              kindCount,
-                             {&hex.filled, &hex.empty, &hex.deleted},
+                             {&hex.Filled, &hex.Empty, &hex.Deleted},
                              kOriginX,
                              kOriginY});
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CellPictures.h"
 #include "engine/Classic.h"
 #include "engine/Hex.h"
 #include "platform/Canvas.h"
@@ -20,15 +21,12 @@ namespace welltest {
 using Rows = std::vector<std::string>;   // a well, top row first
 using Texts = std::vector<std::string>;  // recorded events
 
-// Solid cell colours, so every pixel tells which picture put it there.
-inline constexpr QRgb kFilled = 0xFFC81E1E;
-inline constexpr QRgb kEmpty = 0xFF28283C;
-inline constexpr QRgb kDeleted = 0xFFFADC00;
-
-struct CellPictures {
-  QImage filled, empty, deleted;
-  static CellPictures Make(int width, int height, qreal ratio = 1);
-};
+// gravok-sim's plain pictures: solid cell colours, so every pixel tells
+// which picture put it there.
+using sim::CellPictures;
+inline constexpr QRgb kFilled = sim::kFilledColour;
+inline constexpr QRgb kEmpty = sim::kEmptyColour;
+inline constexpr QRgb kDeleted = sim::kDeletedColour;
 
 // One recorded event; EvRepaint keeps the DirtyRect it reported.
 struct Event {

@@ -2,24 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CellPictures.h"
 
-#include <QPainter>
-
 namespace sim {
 
 using engine::CellShape;
-
-namespace {
-
-QImage Flat(QSize size, QRgb fill, QRgb frame) {
-  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-  picture.fill(fill);
-  QPainter painter(&picture);
-  painter.setPen(QColor::fromRgba(frame));
-  painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-  return picture;
-}
-
-}  // namespace
 
 QSize CellPictures::CellSize(CellShape grid) {
   return grid == CellShape::Hexagonal ? QSize(30, 26) : QSize(20, 20);
@@ -33,9 +18,18 @@ QSize BoardSize(CellShape grid, int cols, int rows) {
 }
 
 CellPictures CellPictures::For(CellShape grid) {
-  QSize size = CellSize(grid);
-  return CellPictures{Flat(size, 0xffd9a520, 0xfff5d76e), Flat(size, 0xff303c4c, 0xff46566a),
-                      Flat(size, 0xffe8e8f0, 0xffffffff)};
+  const QSize size = CellSize(grid);
+  return Make(size.width(), size.height());
+}
+
+CellPictures CellPictures::Make(int width, int height, qreal ratio) {
+  const auto solid = [&](QRgb colour) {
+    QImage picture(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(colour);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+  };
+  return {solid(kFilledColour), solid(kEmptyColour), solid(kDeletedColour)};
 }
 
 }  // namespace sim
