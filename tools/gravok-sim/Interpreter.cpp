@@ -131,6 +131,14 @@ void Interpreter::DoEngine(const Arguments& args) {
   if (quiet && args.Word(5) != "quiet")
     throw ScriptError("extra argument '" + args.Word(5) + "' to 'engine' (only 'quiet' may follow)");
 
+  BuildEngine(grid, cols, rows, cellCount, kinds);
+  if (quiet) return;
+  engine_->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
+    PrintEvent(sender, code, argument);
+  };
+}
+
+void Interpreter::BuildEngine(CellShape grid, int cols, int rows, int cellCount, int kinds) {
   engine_.reset();
   canvas_.reset();
   grid_ = grid;
@@ -142,24 +150,24 @@ void Interpreter::DoEngine(const Arguments& args) {
   engine_ = engine::MakeEngine(
       environment_, *canvas_,
       {grid, cols, rows, cellCount, kinds, {&pictures_.Filled, &pictures_.Empty, &pictures_.Deleted}});
-  if (quiet) return;
-  engine_->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
-    for (const EventName& e : kEventNames) {
-      if (e.Code != code) continue;
-      out_ << "event " << e.Name;
-      if (code == EventCode::EvRepaint) {
-        const platform::Rect& r = sender.DirtyRect;
-        out_ << ' ' << r.Left << ' ' << r.Top << ' ' << r.Right << ' ' << r.Bottom;
-        // As the window does once it has copied the area to the screen.
-        sender.DirtyRect = platform::Rect{};
-      } else if (e.PrintsArgument) {
-        out_ << ' ' << argument;
-      }
-      out_ << '\n';
-      return;
+}
+
+void Interpreter::PrintEvent(GravokRoot& sender, EventCode code, std::int32_t argument) {
+  for (const EventName& e : kEventNames) {
+    if (e.Code != code) continue;
+    out_ << "event " << e.Name;
+    if (code == EventCode::EvRepaint) {
+      const platform::Rect& r = sender.DirtyRect;
+      out_ << ' ' << r.Left << ' ' << r.Top << ' ' << r.Right << ' ' << r.Bottom;
+      // As the window does once it has copied the area to the screen.
+      sender.DirtyRect = platform::Rect{};
+    } else if (e.PrintsArgument) {
+      out_ << ' ' << argument;
     }
-    out_ << "event " << static_cast<std::int32_t>(code) << ' ' << argument << '\n';
-  };
+    out_ << '\n';
+    return;
+  }
+  out_ << "event " << static_cast<std::int32_t>(code) << ' ' << argument << '\n';
 }
 
 void Interpreter::DoClock(const Arguments& args) {

@@ -13,6 +13,7 @@
 #include "engine/Environment.h"
 
 class GravokRoot;
+enum class EventCode : std::int32_t;
 namespace platform {
 class Canvas;
 }
@@ -68,6 +69,11 @@ class Interpreter {
   void DoSize(const Arguments& args);
   void DoAutoplay(const Arguments& args);
 
+  // A new engine of that grid on a canvas of exactly its board, replacing
+  // the previous one.
+  void BuildEngine(engine::CellShape grid, int cols, int rows, int cellCount, int kinds);
+  // Prints an event of an engine made without `quiet`.
+  void PrintEvent(GravokRoot& sender, EventCode code, std::int32_t argument);
   void PrintShow();
   void PrintResult(int result);
   // Column C and row R name a cell of the hexagonal grid only when they
