@@ -11,53 +11,47 @@
 
 #include "CellPictures.h"
 #include "Interpreter.h"
-#include "engine/Classic.h"
-#include "engine/Hex.h"
+#include "engine/Factory.h"
+#include "engine/GameTypes.h"
 #include "engine/Root.h"
 #include "platform/Canvas.h"
+#include "platform/Clock.h"
 
 namespace {
 
-using sim::Grid;
+using engine::CellShape;
 
 enum class WellSize { Small, Large };
 
-struct WellShape {
-  int Cols;
-  int Rows;
-  int Kinds;
-};
+// The system clock, and no wait before full lines go.
+const engine::Environment kNoPause{.Clock = platform::TickCount, .Pause = {}};
 
-WellShape ShapeOf(Grid grid, WellSize size) {
-  if (grid == Grid::Hex) return size == WellSize::Small ? WellShape{7, 31, 10} : WellShape{13, 45, 10};
-  return size == WellSize::Small ? WellShape{8, 20, 7} : WellShape{14, 30, 7};
+// The four-cell game of the grid on a well of that size.
+engine::WellSpec SpecOf(CellShape grid, WellSize size, const sim::CellPictures& pictures) {
+  const engine::GameTypeSetup& type = engine::kGameTypes[grid == CellShape::Hexagonal ? 0 : 2];
+  const engine::WellSize well = engine::WellSizeOf(grid, size == WellSize::Small ? 0 : 2);
+  return {grid,           well.Cols,      well.Rows,
+          type.CellCount, type.KindCount, {&pictures.Filled, &pictures.Empty, &pictures.Deleted}};
 }
 
 // An engine of the four-cell game with a running game, drawn once, with no
 // event handler unless a test adds one.
 struct Well {
-  Well(Grid grid, WellSize size)
-      : Grid_(grid),
-        Shape(ShapeOf(grid, size)),
-        Pictures(sim::CellPictures::For(grid)),
-        Image(sim::BoardSize(grid, Shape.Cols, Shape.Rows), QImage::Format_ARGB32_Premultiplied),
+  Well(CellShape grid, WellSize size)
+      : Pictures(sim::CellPictures::For(grid)),
+        Spec(SpecOf(grid, size, Pictures)),
+        Image(sim::BoardSize(grid, Spec.Cols, Spec.Rows), QImage::Format_ARGB32_Premultiplied),
         Canvas(Image) {
     Image.fill(sim::kCanvasColour);
-    if (grid == Grid::Hex)
-      Engine = std::make_unique<GravokHex>(Canvas, 0, 0, Shape.Cols, Shape.Rows, 4, &Pictures.Filled,
-                                           &Pictures.Empty, &Pictures.Deleted);
-    else
-      Engine = std::make_unique<GravokClassic>(Canvas, 0, 0, Shape.Cols, Shape.Rows, 4, &Pictures.Filled,
-                                               &Pictures.Empty, &Pictures.Deleted);
-    Engine->CellCount = 4;
-    Engine->KindCount = Shape.Kinds;
+    Engine = engine::MakeEngine(kNoPause, Canvas, Spec);
     Engine->Diagonal = false;  // side steps go back and forth on one line
     Engine->NewGame();
     // A vertical line in the hexagonal grid, a T in the square one, high in
     // the well but wholly inside it, so every cell is drawn.
-    Engine->SpawnPiece(grid == Grid::Hex ? 0 : 1);
-    Engine->PieceX = grid == Grid::Hex ? 4 : 3;
-    Engine->PieceY = grid == Grid::Hex ? 8 : 4;
+    const bool hex = grid == CellShape::Hexagonal;
+    Engine->SpawnPiece(hex ? 0 : 1);
+    Engine->PieceX = hex ? 4 : 3;
+    Engine->PieceY = hex ? 8 : 4;
     Engine->DrawWell();
     Engine->DrawPiece();
     Engine->DirtyRect = platform::Rect{};
@@ -66,24 +60,20 @@ struct Well {
   // Fills the four lowest lines: the bottom row of the square grid, or the
   // bottom cell of every hexagonal column, and the three above them.
   void FillBottomLines() {
-    for (int c = 0; c < Shape.Cols; ++c) {
-      const int bottom = Grid_ == Grid::Classic ? Shape.Rows - 1 : Shape.Rows - 1 - c % 2;
-      const int step = Grid_ == Grid::Classic ? 1 : 2;
+    const bool square = Spec.Grid == CellShape::Square;
+    for (int c = 0; c < Spec.Cols; ++c) {
+      const int bottom = square ? Spec.Rows - 1 : Spec.Rows - 1 - c % 2;
+      const int step = square ? 1 : 2;
       for (int i = 0; i < 4; ++i) Engine->Cells[c][bottom - i * step] = 1;
     }
   }
 
-  Grid Grid_;
-  WellShape Shape;
   sim::CellPictures Pictures;
+  engine::WellSpec Spec;
   QImage Image;
   platform::Canvas Canvas;
   std::unique_ptr<GravokRoot> Engine;
 };
-
-void NoPause() {
-  GravokRoot::SetPauseFunction([] {});
-}
 
 // Moves before timing starts, so the first benchmark of a run is not
 // charged with the process warming up (caches, lazy set-up in Qt's painter).
@@ -94,8 +84,7 @@ void ReportRefusals(benchmark::State& state, std::int64_t refused) {
 }
 
 // One sideways step per iteration, alternately right and left.
-void BM_MoveSideways(benchmark::State& state, Grid grid, WellSize size) {
-  NoPause();
+void BM_MoveSideways(benchmark::State& state, CellShape grid, WellSize size) {
   Well well(grid, size);
   int dx = 1;
   std::int64_t refused = 0;
@@ -109,8 +98,7 @@ void BM_MoveSideways(benchmark::State& state, Grid grid, WellSize size) {
 }
 
 // One row down and back up, one move per iteration.
-void BM_MoveDown(benchmark::State& state, Grid grid, WellSize size) {
-  NoPause();
+void BM_MoveDown(benchmark::State& state, CellShape grid, WellSize size) {
   Well well(grid, size);
   int n = 1;
   std::int64_t refused = 0;
@@ -123,8 +111,7 @@ void BM_MoveDown(benchmark::State& state, Grid grid, WellSize size) {
   ReportRefusals(state, refused);
 }
 
-void BM_DrawWell(benchmark::State& state, Grid grid, WellSize size) {
-  NoPause();
+void BM_DrawWell(benchmark::State& state, CellShape grid, WellSize size) {
   Well well(grid, size);
   for (auto _ : state) {
     well.Engine->DrawWell();
@@ -135,8 +122,7 @@ void BM_DrawWell(benchmark::State& state, Grid grid, WellSize size) {
 // Four full lines at the bottom, removed as a landing does, with a handler
 // set (so every step redraws) but no pause. Filling the lines is a few
 // dozen stores, small against the removal.
-void BM_RemoveFourLines(benchmark::State& state, Grid grid, WellSize size) {
-  NoPause();
+void BM_RemoveFourLines(benchmark::State& state, CellShape grid, WellSize size) {
   Well well(grid, size);
   well.Engine->OnEvent = [](GravokRoot& sender, EventCode, std::int32_t) {
     sender.DirtyRect = platform::Rect{};
@@ -151,15 +137,17 @@ void BM_RemoveFourLines(benchmark::State& state, Grid grid, WellSize size) {
 
 // Whole pieces played by gravok-sim's autoplay policy on a quiet engine
 // (drawing on, no events, no pauses); a game that ends starts anew.
-void BM_Autoplay(benchmark::State& state, Grid grid, WellSize size) {
+void BM_Autoplay(benchmark::State& state, CellShape grid, WellSize size) {
   constexpr int kPiecesPerIteration = 20;
-  const WellShape shape = ShapeOf(grid, size);
+  const sim::CellPictures pictures = sim::CellPictures::For(grid);
+  const engine::WellSpec spec = SpecOf(grid, size, pictures);
   std::ostringstream out;
   std::ostringstream err;
   sim::Interpreter interpreter(out, err);
-  std::istringstream setup((grid == Grid::Hex ? "engine hex " : "engine classic ") +
-                           std::to_string(shape.Cols) + ' ' + std::to_string(shape.Rows) + " 4 " +
-                           std::to_string(shape.Kinds) + " quiet\nnewgame\n");
+  std::istringstream setup((grid == CellShape::Hexagonal ? "engine hex " : "engine classic ") +
+                           std::to_string(spec.Cols) + ' ' + std::to_string(spec.Rows) + ' ' +
+                           std::to_string(spec.CellCount) + ' ' + std::to_string(spec.KindCount) +
+                           " quiet\nnewgame\n");
   if (interpreter.Run(setup) != 0) {
     state.SkipWithError(err.str().c_str());
     return;
@@ -174,11 +162,11 @@ void BM_Autoplay(benchmark::State& state, Grid grid, WellSize size) {
       static_cast<double>(state.iterations()) * kPiecesPerIteration, benchmark::Counter::kIsRate);
 }
 
-#define GRAVOK_BENCH_WELLS(fn, unit)                                               \
-  BENCHMARK_CAPTURE(fn, HexSmall, Grid::Hex, WellSize::Small)->Unit(unit);         \
-  BENCHMARK_CAPTURE(fn, HexLarge, Grid::Hex, WellSize::Large)->Unit(unit);         \
-  BENCHMARK_CAPTURE(fn, ClassicSmall, Grid::Classic, WellSize::Small)->Unit(unit); \
-  BENCHMARK_CAPTURE(fn, ClassicLarge, Grid::Classic, WellSize::Large)->Unit(unit)
+#define GRAVOK_BENCH_WELLS(fn, unit)                                                   \
+  BENCHMARK_CAPTURE(fn, HexSmall, CellShape::Hexagonal, WellSize::Small)->Unit(unit);  \
+  BENCHMARK_CAPTURE(fn, HexLarge, CellShape::Hexagonal, WellSize::Large)->Unit(unit);  \
+  BENCHMARK_CAPTURE(fn, ClassicSmall, CellShape::Square, WellSize::Small)->Unit(unit); \
+  BENCHMARK_CAPTURE(fn, ClassicLarge, CellShape::Square, WellSize::Large)->Unit(unit)
 
 GRAVOK_BENCH_WELLS(BM_MoveSideways, benchmark::kMicrosecond);
 GRAVOK_BENCH_WELLS(BM_MoveDown, benchmark::kMicrosecond);

@@ -4,26 +4,9 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "platform/Clock.h"
-
-namespace {
-
-TImageButton::WaitFunction& InstalledWait() {
-  static TImageButton::WaitFunction wait;
-  return wait;
-}
-
-void SleepOnTickCount(int ms) {
-  const std::uint32_t start = platform::TickCount();
-  while (platform::TickCount() - start < std::uint32_t(ms))
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-}  // namespace
 
 TImageButton::TImageButton(QWidget* parent) : QWidget(parent) {
   // Where a frame is transparent the parent shows through; Qt repaints the
@@ -36,8 +19,6 @@ TImageButton::TImageButton(QWidget* parent) : QWidget(parent) {
 }
 
 TImageButton::~TImageButton() = default;
-
-void TImageButton::SetWaitFunction(WaitFunction wait) { InstalledWait() = std::move(wait); }
 
 int TImageButton::PictureWidth() const {
   return picture_.isNull() ? 0 : int(std::lround(picture_.deviceIndependentSize().width()));
@@ -232,11 +213,7 @@ void TImageButton::ShowFrameFor(int index, int ms) {
   SetFrameIndex(index);
   const std::uint32_t spent = platform::TickCount() - start;
   if (spent >= std::uint32_t(ms)) return;
-  const int rest = ms - int(spent);
-  if (InstalledWait())
-    InstalledWait()(rest);
-  else
-    SleepOnTickCount(rest);
+  platform::HoldFor(std::uint32_t(ms) - spent);
 }
 
 // The release animation of a group member: back to FirstFrame.

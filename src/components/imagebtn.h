@@ -20,8 +20,9 @@ class QMouseEvent;
 // only inside HitRegion; outside it goes on to the sibling beneath.
 //
 // Animations block: each frame stays on screen for FrameInterval
-// milliseconds of platform::TickCount() and no other input is processed
-// meanwhile, so a click handler always runs after the press animation.
+// milliseconds of platform::TickCount() (platform::HoldFor) and no other
+// input is processed meanwhile, so a click handler always runs after the
+// press animation.
 //
 // Sizes are in logical pixels; a picture with a device pixel ratio above 1
 // is painted from its physical pixels. Where the picture has no alpha
@@ -32,8 +33,6 @@ class TImageButton : public QWidget {
  public:
   using ClickHandler = std::function<void(TImageButton& sender)>;
   using MouseHandler = std::function<void(TImageButton& sender, QMouseEvent& event)>;
-  // Waits ms milliseconds without processing any events.
-  using WaitFunction = std::function<void(int ms)>;
 
   explicit TImageButton(QWidget* parent);
   ~TImageButton() override;
@@ -72,11 +71,6 @@ class TImageButton : public QWidget {
   // A left press and release at the centre, through the normal mouse
   // handling (hit region, animations, click). Ignored while animating.
   void SimulateClick();
-
-  // Replaces the wait between animation frames for the whole process; an
-  // empty function restores the default, which sleeps in 1 ms steps until
-  // platform::TickCount() has moved on by ms.
-  static void SetWaitFunction(WaitFunction wait);
 
   int FrameInterval = 50;  // ms per animation frame; negative: no animations
   bool ToggleMode = false;

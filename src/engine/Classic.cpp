@@ -6,8 +6,6 @@
 
 #include "engine/Clamp.h"
 #include "engine/ClassicShapes.h"
-#include "platform/Clock.h"
-#include "platform/RandomSequence.h"
 
 namespace {
 
@@ -34,29 +32,14 @@ constexpr int kStraightLine = 2;  // the preferred next kind
 
 }  // namespace
 
-GravokClassic::GravokClassic(platform::Canvas& canvas, int originX, int originY, int cols, int rows,
-                             int /*cellCount: the owner sets CellCount*/, const QImage* filledPicture,
-                             const QImage* emptyPicture, const QImage* deletedPicture)
-    : GravokRoot(canvas, filledPicture, emptyPicture, deletedPicture) {
-  Grid = &kClassicRules;
-  KindCount = kFourCellKinds;
-  CellCount = 4;
-  Canvas = &canvas;
-  OriginX = originX;
-  OriginY = originY;
-  Cols = cols;
-  Rows = rows;
-  platform::Srand(platform::TickCount() % 32000u);
-  const int kind = platform::Rand() % kFourCellKinds;
-  NextKind = kind;
-  SpawnPiece(kind);
-  for (auto& column : Cells)
-    for (auto& cell : column) cell = 0;
-  CaptureBackground();
-  Score = 0;
-  GameOver = false;
-  DirtyRect = platform::Rect{};
-  Diagonal = false;
+GravokClassic::GravokClassic(const engine::Environment& environment, platform::Canvas& canvas, int originX,
+                             int originY, int cols, int rows, int /*cellCount: the owner sets CellCount*/,
+                             const QImage* filledPicture, const QImage* emptyPicture,
+                             const QImage* deletedPicture)
+    : GravokRoot(environment, canvas, filledPicture, emptyPicture, deletedPicture) {
+  BuildWell(
+      {.Rules = &kClassicRules, .KindCount = kFourCellKinds, .FirstKinds = kFourCellKinds, .Diagonal = false},
+      originX, originY, cols, rows);
 }
 
 int GravokClassic::BoardWidth() const { return engine::ClampInt(Coord(CellWidth()) * Cols); }

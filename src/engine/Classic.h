@@ -9,11 +9,12 @@
 class GravokClassic : public GravokRoot {
  public:
   // Builds an empty well of cols x rows cells with its top-left corner at
-  // (originX, originY) on canvas, spawns a first piece and captures the
-  // background. CellCount starts at 4 and KindCount at 7 whatever cellCount
-  // says: the owner sets both afterwards.
-  GravokClassic(platform::Canvas& canvas, int originX, int originY, int cols, int rows, int cellCount,
-                const QImage* filledPicture, const QImage* emptyPicture, const QImage* deletedPicture);
+  // (originX, originY) on canvas, spawns a first piece drawn from a seed of
+  // the environment's clock and captures the background. CellCount starts at 4 and KindCount at 7 whatever
+  // cellCount says: the owner sets both afterwards.
+  GravokClassic(const engine::Environment& environment, platform::Canvas& canvas, int originX, int originY,
+                int cols, int rows, int cellCount, const QImage* filledPicture, const QImage* emptyPicture,
+                const QImage* deletedPicture);
 
   int BoardWidth() const override;
   int BoardHeight() const override;

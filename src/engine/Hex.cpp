@@ -7,8 +7,6 @@
 
 #include "engine/Clamp.h"
 #include "engine/HexShapes.h"
-#include "platform/Clock.h"
-#include "platform/RandomSequence.h"
 
 using engine::ClampInt;
 
@@ -43,30 +41,12 @@ int zigzagPhase = +1;
 int GravokHex::ZigzagPhase() { return zigzagPhase; }
 void GravokHex::ResetZigzagPhase() { zigzagPhase = +1; }
 
-GravokHex::GravokHex(platform::Canvas& canvas, int originX, int originY, int cols, int rows,
-                     int /*cellCount: the owner sets CellCount*/, const QImage* filledPicture,
-                     const QImage* emptyPicture, const QImage* deletedPicture)
-    : GravokRoot(canvas, filledPicture, emptyPicture, deletedPicture) {
-  Grid = &kHexRules;
-  Canvas = &canvas;
-  KindCount = kFourCellKinds;
-  CellCount = 4;
-  OriginX = originX;
-  OriginY = originY;
-  Cols = cols;
-  Rows = rows;
-  platform::Srand(platform::TickCount() % 32000u);
-  const int kind = platform::Rand() % 4;
-  NextKind = kind;
-  SpawnPiece(kind);
-  for (auto& column : Cells)
-    for (auto& cell : column) cell = 0;
-  CaptureBackground();
-  Lines = 0;
-  Score = 0;
-  GameOver = false;
-  DirtyRect = platform::Rect{};
-  Diagonal = true;
+GravokHex::GravokHex(const engine::Environment& environment, platform::Canvas& canvas, int originX,
+                     int originY, int cols, int rows, int /*cellCount: the owner sets CellCount*/,
+                     const QImage* filledPicture, const QImage* emptyPicture, const QImage* deletedPicture)
+    : GravokRoot(environment, canvas, filledPicture, emptyPicture, deletedPicture) {
+  BuildWell({.Rules = &kHexRules, .KindCount = kFourCellKinds, .FirstKinds = 4, .Diagonal = true}, originX,
+            originY, cols, rows);
 }
 
 int GravokHex::BoardWidth() const {

@@ -7,17 +7,44 @@
 
 #include "engine/Clamp.h"
 #include "engine/GridRules.h"
+#include "platform/RandomSequence.h"
 
 using engine::ClampInt;
 using engine::FitsInt;
 
-GravokRoot::GravokRoot(platform::Canvas& canvas, const QImage* filled, const QImage* empty,
-                       const QImage* deleted)
-    : Canvas(&canvas), FilledPicture(filled), EmptyPicture(empty), DeletedPicture(deleted) {
+GravokRoot::GravokRoot(const engine::Environment& environment, platform::Canvas& canvas, const QImage* filled,
+                       const QImage* empty, const QImage* deleted)
+    : Canvas(&canvas),
+      FilledPicture(filled),
+      EmptyPicture(empty),
+      DeletedPicture(deleted),
+      environment_(environment) {
   std::fill(&Labels[0][0], &Labels[0][0] + MaxCols * MaxRows, -1);
 }
 
 GravokRoot::~GravokRoot() = default;
+
+void GravokRoot::BuildWell(const VariantStart& variant, int originX, int originY, int cols, int rows) {
+  Grid = variant.Rules;
+  KindCount = variant.KindCount;
+  CellCount = 4;
+  OriginX = originX;
+  OriginY = originY;
+  Cols = cols;
+  Rows = rows;
+  SeedFromClock();
+  const int kind = platform::Rand() % variant.FirstKinds;
+  NextKind = kind;
+  SpawnPiece(kind);  // the variant's: called from its constructor
+  for (auto& column : Cells)
+    for (auto& cell : column) cell = 0;
+  CaptureBackground();
+  Lines = 0;
+  Score = 0;
+  GameOver = false;
+  DirtyRect = platform::Rect{};
+  Diagonal = variant.Diagonal;
+}
 
 // ---- base behaviour of the virtual operations ----
 
@@ -45,6 +72,10 @@ int GravokRoot::MoveDown(int) { return 0; }
 int GravokRoot::Rotate(int) { return 0; }
 int GravokRoot::RemoveLines() { return 0; }
 int GravokRoot::LabelGroup(int, int, int) { return 0; }
+
+void GravokRoot::Pause() {
+  if (environment_.Pause) environment_.Pause();
+}
 
 // ---- the well's cells ----
 
@@ -106,27 +137,34 @@ platform::Rect GravokRoot::ToRect(const Box& box) {
 
 // ---- drawing ----
 
+template <typename PaintCell>
+void GravokRoot::PaintRowCells(int row, const Box& well, PaintCell paint) {
+  const int cols = std::clamp<int>(Cols, 0, MaxCols);
+  for (int c = 0; c < cols; ++c) {
+    int column = c;
+    QPoint origin;
+    Box cell;
+    CellBox(c, row, column, origin, cell);
+    if (column >= cols) break;
+    c = std::max(c, column);
+    if (!cell.Within(well)) continue;
+    BeginCell(c, row);
+    paint(c, origin, cell);
+  }
+}
+
 void GravokRoot::DrawWell() {
   if (!DrawEnabled) return;
   const platform::Canvas::Batch batch(*Canvas);
   const Box well = WellBox();
   const platform::Rect wellRect = ToRect(well);
   Canvas->CopyRect(wellRect, Background, platform::Rect{0, 0, BoardWidth(), BoardHeight()});
-  const int cols = std::clamp<int>(Cols, 0, MaxCols);
   const int rows = std::clamp<int>(Rows, 0, MaxRows);
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      int column = c;
-      QPoint origin;
-      Box cell;
-      CellBox(c, r, column, origin, cell);
-      if (column >= cols) break;
-      c = std::max(c, column);
-      if (!cell.Within(well)) continue;
-      BeginCell(c, r);
-      const QImage* picture = CellAt(c, r) ? FilledPicture : EmptyPicture;
+    PaintRowCells(r, well, [this, r](int column, QPoint origin, const Box&) {
+      const QImage* picture = CellAt(column, r) ? FilledPicture : EmptyPicture;
       if (picture) Canvas->Draw(origin.x(), origin.y(), *picture);
-    }
+    });
   }
   DirtyRect = wellRect;
   EndPaint();
@@ -171,23 +209,13 @@ void GravokRoot::ErasePiece() {
 void GravokRoot::MarkLineDeleted(int row) {
   if (!DrawEnabled || DeletedPicture == nullptr) return;
   const platform::Canvas::Batch batch(*Canvas);
-  const Box well = WellBox();
-  const int cols = std::clamp<int>(Cols, 0, MaxCols);
-  for (int c = 0; c < cols; ++c) {
-    int column = c;
-    QPoint origin;
-    Box cell;
-    CellBox(c, row, column, origin, cell);
-    if (column >= cols) break;
-    c = std::max(c, column);
-    if (!cell.Within(well)) continue;
+  PaintRowCells(row, WellBox(), [this](int, QPoint origin, const Box& cell) {
     DirtyRect = platform::Union(DirtyRect, ToRect(cell));
-    BeginCell(c, row);
     Canvas->CopyRect(ToRect(cell), Background,
                      platform::Rect{ClampInt(cell.Left - OriginX), ClampInt(cell.Top - OriginY),
                                     ClampInt(cell.Right - OriginX), ClampInt(cell.Bottom - OriginY)});
     Canvas->Draw(origin.x(), origin.y(), *DeletedPicture);
-  }
+  });
   EndPaint();
 }
 

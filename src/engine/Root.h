@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/Environment.h"
 #include "platform/Canvas.h"
 #include "platform/Rect.h"
 
@@ -45,8 +46,6 @@ class GravokRoot {
   static constexpr int MaxCols = 25;
   static constexpr int MaxRows = 100;
   static constexpr int MaxPieceCells = 10;
-
-  using PauseFunction = std::function<void()>;
 
   virtual ~GravokRoot();
   GravokRoot(const GravokRoot&) = delete;
@@ -106,22 +105,30 @@ class GravokRoot {
   void CaptureBackground();
   platform::Rect PieceBounds();
 
-  // The wait between the marking and the removal of full lines. The default
-  // waits 200 ms on the tick count, or while F12 is held; tests and the
-  // headless driver install their own. An empty function restores it.
-  static void SetPauseFunction(PauseFunction pause);
-
  protected:
-  GravokRoot(platform::Canvas& canvas, const QImage* filled, const QImage* empty, const QImage* deleted);
+  GravokRoot(const engine::Environment& environment, platform::Canvas& canvas, const QImage* filled,
+             const QImage* empty, const QImage* deleted);
 
   // ---- shared frames the variants build their operations from ----
   // Coordinates are computed in 64 bits: offsets, arguments and public fields
   // may hold any 32-bit value, and their sums must not overflow.
   using Coord = std::int64_t;
 
-  // The grid's rules; the variant's constructor sets them before anything
-  // that reads the well.
+  // The grid's rules; the variant's constructor sets them (BuildWell) before
+  // anything that reads the well.
   const engine::GridRules* Grid = nullptr;
+
+  // What the variants' constructors differ in.
+  struct VariantStart {
+    const engine::GridRules* Rules;
+    int KindCount;   // until the owner sets it
+    int FirstKinds;  // the first piece is one of kinds 0..FirstKinds-1
+    bool Diagonal;
+  };
+  // The body of both variants' constructors: an empty well of cols x rows
+  // with its top-left corner at (originX, originY), CellCount 4, a first
+  // piece drawn from a seed of the clock, the background captured.
+  void BuildWell(const VariantStart& variant, int originX, int originY, int cols, int rows);
 
   // Group labels of the settling step, [column][row]; -1 means unlabelled.
   std::int32_t Labels[MaxCols][MaxRows];
@@ -138,10 +145,12 @@ class GravokRoot {
   int PieceCellCount() const;           // CellCount limited to the offset arrays
   int ShapeCount() const;               // KindCount limited to the piece table
 
-  // Random choice of a kind; reseeds the generator from the tick count.
+  // Random choice of a kind; reseeds the generator from the clock.
   int PickKind(int n, int preferred, int avoided);
   // Kind := kind limited to the kinds in play; loads its offsets.
   void LoadShape(int kind);
+  // Reseeds the process's generator from the environment's clock.
+  void SeedFromClock();
   // Sends an event if a handler is set.
   void Send(EventCode code, std::int32_t argument);
 
@@ -163,7 +172,9 @@ class GravokRoot {
   bool LineFull(const engine::LineFamily& family, Coord key) const;
   void RemoveLine(const engine::LineFamily& family, Coord key);
   void MarkLine(const engine::LineFamily& family, Coord key);
-  static void Pause();
+  void Pause();
+
+  engine::Environment environment_;
 
   // Pixel geometry of cells and the well, in 64 bits.
   struct Box {
@@ -177,4 +188,9 @@ class GravokRoot {
   static platform::Rect ToRect(const Box& box);
   template <typename PaintCell>
   void PaintPieceCells(PaintCell paint);
+  // Calls BeginCell and then paint(column, origin, box) for every cell of the
+  // row that lies wholly inside well, left to right; EndPaint is the
+  // caller's.
+  template <typename PaintCell>
+  void PaintRowCells(int row, const Box& well, PaintCell paint);
 };

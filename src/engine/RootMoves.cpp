@@ -7,19 +7,14 @@
 #include "engine/Clamp.h"
 #include "engine/GridRules.h"
 #include "engine/Root.h"
-#include "platform/Clock.h"
 #include "platform/RandomSequence.h"
 
 using engine::ClampInt;
 using engine::FitsInt;
 
-namespace {
-
 // Both the first piece of a game and every next kind are drawn right after
 // reseeding, so draws within one clock tick repeat.
-void SeedFromClock() { platform::Srand(platform::TickCount() % 32000u); }
-
-}  // namespace
+void GravokRoot::SeedFromClock() { platform::Srand(environment_.Seed()); }
 
 int GravokRoot::PickKind(int n, int preferred, int avoided) {
   SeedFromClock();

@@ -5,8 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "engine/GameTypes.h"
 #include "main/FallInterval.h"
-#include "main/GameTypes.h"
 #include "main/Keys.h"
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
@@ -111,9 +111,9 @@ void GameSession::CreateEngines() {
   well_.reset();
   preview_.reset();
   const int type = state_.GetGameType();
-  const WellSize well = WellSizeOf(kGameTypes[type].Grid, state_.GetSize());
+  const engine::WellSize well = engine::WellSizeOf(engine::kGameTypes[type].Grid, state_.GetSize());
   well_ = makeEngine_(type, well.Cols, well.Rows, false);
-  const int board = kGameTypes[type].PreviewBoard;
+  const int board = engine::kGameTypes[type].PreviewBoard;
   preview_ = makeEngine_(type, board, board, true);
   well_->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
     EngineEvent(sender, code, argument);

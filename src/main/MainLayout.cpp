@@ -17,9 +17,8 @@
 
 #include "components/Eyes.h"
 #include "components/imagebtn.h"
-#include "engine/Classic.h"
-#include "engine/Hex.h"
-#include "main/GameTypes.h"
+#include "engine/Factory.h"
+#include "engine/GameTypes.h"
 #include "main/MainWindow.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
@@ -80,22 +79,15 @@ void TfmMain::FormCreate() {
 }
 
 std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows, bool preview) {
-  const GameTypeSetup& setup = kGameTypes[gameType];
-  const bool hex = setup.Grid == Grid::Hex;
+  const engine::GameTypeSetup& setup = engine::kGameTypes[gameType];
+  const bool hex = setup.Grid == engine::CellShape::Hexagonal;
   const QImage* filled = hex ? &HexFill : &ClassicFill;
   const QImage* empty =
       preview ? (hex ? &HexEmptyPreview : &ClassicEmptyPreview) : (hex ? &HexEmpty : &ClassicEmpty);
   const QImage* removed = preview ? nullptr : (hex ? &HexDel : &ClassicDel);
-  std::unique_ptr<GravokRoot> engine;
-  if (hex)
-    engine =
-        std::make_unique<GravokHex>(BackCanvas, 0, 0, cols, rows, setup.CellCount, filled, empty, removed);
-  else
-    engine = std::make_unique<GravokClassic>(BackCanvas, 0, 0, cols, rows, setup.CellCount, filled, empty,
-                                             removed);
-  engine->CellCount = setup.CellCount;
-  engine->KindCount = setup.KindCount;
-  return engine;
+  return engine::MakeEngine(
+      EngineEnvironment, BackCanvas,
+      {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {filled, empty, removed}});
 }
 
 void TfmMain::Reshape() {
@@ -105,11 +97,17 @@ void TfmMain::Reshape() {
   // The window is as large as the larger of the two grids' wells.
   QImage scratch(1, 1, QImage::Format_RGB32);
   platform::Canvas scratchCanvas(scratch);
-  GravokHex hex(scratchCanvas, 0, 0, kHexWells[k].Cols, kHexWells[k].Rows, 4, &HexFill, &HexEmpty, &HexDel);
-  GravokClassic square(scratchCanvas, 0, 0, kSquareWells[k].Cols, kSquareWells[k].Rows, 4, &ClassicFill,
-                       &ClassicEmpty, &ClassicDel);
-  const QSize boards(std::max(hex.BoardWidth(), square.BoardWidth()),
-                     std::max(hex.BoardHeight(), square.BoardHeight()));
+  // Only their board sizes count: the four-cell game of each grid will do.
+  const auto scratchEngine = [&](int gameType, engine::CellPictureRefs pictures) {
+    const engine::GameTypeSetup& setup = engine::kGameTypes[gameType];
+    const engine::WellSize well = engine::WellSizeOf(setup.Grid, k);
+    return engine::MakeEngine(EngineEnvironment, scratchCanvas,
+                              {setup.Grid, well.Cols, well.Rows, setup.CellCount, setup.KindCount, pictures});
+  };
+  const auto hex = scratchEngine(0, {&HexFill, &HexEmpty, &HexDel});
+  const auto square = scratchEngine(2, {&ClassicFill, &ClassicEmpty, &ClassicDel});
+  const QSize boards(std::max(hex->BoardWidth(), square->BoardWidth()),
+                     std::max(hex->BoardHeight(), square->BoardHeight()));
 
   Layout = ComputeWindowLayout(boards, btClose->size(), beeArt_.deviceIndependentSize().toSize());
   setFixedSize(Layout.Width, Layout.Height);

@@ -20,6 +20,7 @@
 #include "components/PlacedPicture.h"
 #include "engine/Root.h"
 #include "main/Dialogs.h"
+#include "main/EngineEnvironment.h"
 #include "main/GameSession.h"
 #include "main/Layout.h"
 #include "main/WindowDrag.h"
@@ -115,6 +116,10 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   std::vector<TImageButton*> TypeButtons;
   QLabel* lbScore = nullptr;
   QLabel* lbState = nullptr;
+
+  // The clock and the removal pause of the engines built from now on.
+  // Tests replace it.
+  engine::Environment EngineEnvironment = GameEngineEnvironment();
 
   // Hands the window to the desktop's own move; false where it has none.
   // Tests replace it.

@@ -16,7 +16,7 @@
 
 #include "components/Eyes.h"
 #include "components/imagebtn.h"
-#include "main/GameTypes.h"
+#include "engine/GameTypes.h"
 #include "main/Layout.h"
 #include "main/MainWindow.h"
 #include "platform/Messages.h"
@@ -118,7 +118,7 @@ void TfmMain::CreateTypeButtons() {
       button->SetFirstFrame(0);
       button->OnClick = [this](TImageButton& sender) { MenuButtonClick(sender); };
       button->Group = 1;
-      button->setToolTip(QString::fromLatin1(kGameTypes[source.GameType].Name));
+      button->setToolTip(QString::fromLatin1(engine::kGameTypes[source.GameType].Name));
       button->show();
       TypeButtons.push_back(button);
     }

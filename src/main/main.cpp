@@ -21,6 +21,7 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
+#include "platform/Seams.h"
 #include "platform/SingleInstance.h"
 
 namespace {
@@ -28,13 +29,13 @@ namespace {
 // For scripted runs without anyone at the screen (the start-up tests): every
 // message box is written to standard error instead of waiting for a click,
 // and every question is answered No.
-void AnswerBoxesOnStandardError() {
+void AnswerBoxesOnStandardError(platform::Seams& seams) {
   if (qEnvironmentVariableIsEmpty("GRAVOK_BOXES_TO_STDERR")) return;
-  platform::SetBoxHook([](platform::BoxKind kind, const QString& text) {
+  seams.Boxes = [](platform::BoxKind kind, const QString& text) {
     std::fprintf(stderr, "%s: %s\n", kind == platform::BoxKind::Message ? "message" : "question",
                  text.toLocal8Bit().constData());
     return kind == platform::BoxKind::Message ? platform::Answer::Ok : platform::Answer::No;
-  });
+  };
 }
 
 // The title window; false when the player did not press "Start". It is
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
   const platform::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
 
   GravokApplication app(argc, argv);
-  AnswerBoxesOnStandardError();
+  platform::ScopedSeams boxes;
+  AnswerBoxesOnStandardError(*boxes);
   if (instance.Result() == platform::SingleInstanceLock::Outcome::AlreadyRunning) {
     platform::ShowMessage(nullptr, QStringLiteral("Already running."));
     return 1;

@@ -14,14 +14,10 @@
 #include <QVBoxLayout>
 
 #include "platform/Messages.h"
+#include "platform/Seams.h"
 
 namespace platform {
 namespace {
-
-std::function<bool(const QString&)>& Hook() {
-  static std::function<bool(const QString&)> hook;
-  return hook;
-}
 
 // No browser took the address: let the player copy it.
 void ShowAddress(QWidget* parent, const QString& address) {
@@ -53,12 +49,10 @@ bool IsWebAddress(const QString& address) {
          (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-void SetBrowserHook(std::function<bool(const QString&)> hook) { Hook() = std::move(hook); }
-
 bool OpenWebAddress(QWidget* parent, const QString& address) {
   if (!IsWebAddress(address)) return false;
   const QUrl url(address, QUrl::StrictMode);
-  if (Hook()) return Hook()(url.toString(QUrl::FullyEncoded));
+  if (const auto browser = ActiveSeam(&Seams::Browser)) return browser(url.toString(QUrl::FullyEncoded));
   if (QDesktopServices::openUrl(url)) return true;
   ShowAddress(parent, url.toString(QUrl::FullyEncoded));
   return false;

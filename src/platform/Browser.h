@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -16,11 +15,7 @@ bool IsWebAddress(const QString& address);
 // Opens a web address in the player's browser. Only http and https
 // addresses are ever opened. When no browser can be started, the address is
 // shown in a dialog from which it can be copied. Returns whether the
-// address was handed to a browser.
+// address was handed to a browser. Seams::Browser replaces the browser.
 bool OpenWebAddress(QWidget* parent, const QString& address);
-
-// Tests and headless runs replace the browser: the hook receives every
-// address that would be opened and answers whether a browser took it.
-void SetBrowserHook(std::function<bool(const QString& address)> hook);
 
 }  // namespace platform

@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Clock.h"
 
+#include <chrono>
 #include <ctime>
-#include <utility>
+#include <thread>
+
+#include "platform/Seams.h"
 
 namespace platform {
 namespace {
-
-std::function<std::uint32_t()>& Source() {
-  static std::function<std::uint32_t()> source;
-  return source;
-}
 
 std::uint32_t SystemTicks() {
   timespec now{};
@@ -24,10 +22,17 @@ std::uint32_t SystemTicks() {
 }  // namespace
 
 std::uint32_t TickCount() {
-  const auto& source = Source();
-  return source ? source() : SystemTicks();
+  const auto ticks = ActiveSeam(&Seams::Ticks);
+  return ticks ? ticks() : SystemTicks();
 }
 
-void SetTickSource(std::function<std::uint32_t()> source) { Source() = std::move(source); }
+void HoldFor(std::uint32_t ms) {
+  if (const auto hold = ActiveSeam(&Seams::Hold)) {
+    hold(ms);
+    return;
+  }
+  const std::uint32_t start = TickCount();
+  while (TickCount() - start < ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 }  // namespace platform

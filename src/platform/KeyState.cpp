@@ -3,33 +3,18 @@
 #include "platform/KeyState.h"
 
 #include <thread>
-#include <utility>
+
+#include "platform/Seams.h"
 
 namespace platform {
-namespace {
-
-std::function<bool(Key)>& Source() {
-  static std::function<bool(Key)> source;
-  return source;
-}
-
-std::function<void(std::chrono::milliseconds)>& Wait() {
-  static std::function<void(std::chrono::milliseconds)> wait;
-  return wait;
-}
-
-}  // namespace
 
 bool IsKeyDown(Key key) {
-  const auto& source = Source();
+  const auto source = ActiveSeam(&Seams::KeyState);
   return source ? source(key) : false;
 }
 
-void SetKeyStateSource(std::function<bool(Key)> source) { Source() = std::move(source); }
-
 void WaitForKeys(std::chrono::milliseconds time) {
-  const auto& wait = Wait();
-  if (wait)
+  if (const auto wait = ActiveSeam(&Seams::KeyWait))
     wait(time);
   else
     std::this_thread::sleep_for(time);
@@ -38,7 +23,5 @@ void WaitForKeys(std::chrono::milliseconds time) {
 void WaitUntilUp(Key key) {
   while (IsKeyDown(key)) WaitForKeys(std::chrono::milliseconds(1));
 }
-
-void SetKeyWait(std::function<void(std::chrono::milliseconds)> wait) { Wait() = std::move(wait); }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 
 namespace platform {
 
@@ -12,26 +11,20 @@ namespace platform {
 // new piece starts with its drop key locked.
 enum class Key { F12, Down, Numpad2, Space, Enter, Execute };
 
-// Whether the key is held down now. Without a source installed every key
-// reads as up.
+// Whether the key is held down now: the answer of Seams::KeyState, which the
+// desktop's keyboard monitor and tests set. Without one every key reads as
+// up.
 bool IsKeyDown(Key key);
 
-// Installs the answer for the whole process: the desktop installs the real
-// keyboard, tests a script. An empty function restores "always up".
-void SetKeyStateSource(std::function<bool(Key)> source);
-
 // Holds the thread for about `time` between two questions to IsKeyDown, so
-// that a loop waiting for a key to go up does not spin. Without a wait
-// installed the thread sleeps; a keyboard that learns of keys only from
-// their events installs a wait that lets those events in meanwhile, since
+// that a loop waiting for a key to go up does not spin. Without
+// Seams::KeyWait the thread sleeps; a keyboard that learns of keys only from
+// their events sets a wait that lets those events in meanwhile, since
 // otherwise the release it waits for could never arrive.
 void WaitForKeys(std::chrono::milliseconds time);
 
 // Returns once the key reads as up, asking every millisecond and waiting
 // with WaitForKeys in between.
 void WaitUntilUp(Key key);
-
-// Installs the wait; an empty function restores plain sleeping.
-void SetKeyWait(std::function<void(std::chrono::milliseconds)> wait);
 
 }  // namespace platform

@@ -64,14 +64,11 @@ KeyboardMonitor::KeyboardMonitor(QObject* parent) : KeyboardMonitor(PhysicalKeyS
 KeyboardMonitor::KeyboardMonitor(PhysicalReader physical, QObject* parent)
     : QObject(parent), physical_(std::move(physical)) {
   qApp->installEventFilter(this);
-  SetKeyStateSource([this](Key key) { return IsDown(key); });
-  SetKeyWait([this](std::chrono::milliseconds time) { Wait(time); });
+  seams_->KeyState = [this](Key key) { return IsDown(key); };
+  seams_->KeyWait = [this](std::chrono::milliseconds time) { Wait(time); };
 }
 
-KeyboardMonitor::~KeyboardMonitor() {
-  SetKeyWait({});
-  SetKeyStateSource({});
-}
+KeyboardMonitor::~KeyboardMonitor() = default;
 
 bool KeyboardMonitor::IsDown(Key key) const {
   if (physical_) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/KeyState.h"
+#include "platform/Seams.h"
 
 namespace platform {
 
@@ -28,8 +29,8 @@ namespace platform {
 // code in the middle of the wait (input, timers, focus and close requests)
 // is held back or dropped meanwhile.
 //
-// Construct one after the application object; it installs itself as the
-// process's key-state source and wait, and removes itself when destroyed.
+// Construct one after the application object; while it lives it answers
+// IsKeyDown and WaitForKeys (Seams::KeyState, Seams::KeyWait).
 class KeyboardMonitor : public QObject {
  public:
   // Reads the physical state of a key; nullopt where it cannot be read.
@@ -50,6 +51,7 @@ class KeyboardMonitor : public QObject {
   PhysicalReader physical_;
   QSet<int> down_;        // Key values seen pressed and not yet released
   bool waiting_ = false;  // inside Wait, taking in events
+  ScopedSeams seams_;     // last: it ends first, before what it answers from
 };
 
 }  // namespace platform

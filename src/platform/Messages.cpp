@@ -5,23 +5,18 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/Seams.h"
+
 namespace platform {
 namespace {
-
-BoxHook& Hook() {
-  static BoxHook hook;
-  return hook;
-}
 
 QString Title() { return QStringLiteral("Vantorel Gravok Cup"); }
 
 }  // namespace
 
-void SetBoxHook(BoxHook hook) { Hook() = std::move(hook); }
-
 void ShowMessage(QWidget* parent, const QString& text) {
-  if (Hook()) {
-    Hook()(BoxKind::Message, text);
+  if (const BoxHook hook = ActiveSeam(&Seams::Boxes)) {
+    hook(BoxKind::Message, text);
     return;
   }
   // A plain box: the text and OK, no icon.
@@ -30,7 +25,7 @@ void ShowMessage(QWidget* parent, const QString& text) {
 }
 
 bool AskYesNo(QWidget* parent, const QString& question) {
-  if (Hook()) return Hook()(BoxKind::Question, question) == Answer::Yes;
+  if (const BoxHook hook = ActiveSeam(&Seams::Boxes)) return hook(BoxKind::Question, question) == Answer::Yes;
   return QMessageBox::question(parent, Title(), question, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
 }

@@ -10,8 +10,8 @@ class QWidget;
 namespace platform {
 
 // The game's two kinds of modal boxes: a plain message with an OK button
-// and a question with Yes and No. They go through one replaceable hook so
-// that tests can answer them without a window.
+// and a question with Yes and No. Seams::Boxes answers them instead of
+// showing them, so that tests and scripted runs need no one at the screen.
 enum class Answer { Ok, Yes, No };
 enum class BoxKind { Message, Question };
 
@@ -19,9 +19,5 @@ using BoxHook = std::function<Answer(BoxKind kind, const QString& text)>;
 
 void ShowMessage(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& question);  // true on Yes
-
-// Installs a hook that answers every box instead of showing it; an empty
-// function restores the real boxes.
-void SetBoxHook(BoxHook hook);
 
 }  // namespace platform

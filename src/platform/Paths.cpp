@@ -4,11 +4,11 @@
 
 #include "platform/ErrorLog.h"
 #include "platform/MoveFile.h"
+#include "platform/Seams.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 #include <QStandardPaths>
 
 namespace platform {
@@ -31,26 +31,15 @@ const QString kSettingsName = QStringLiteral("gravok.ini");
 const QString kScoreName = QStringLiteral("score.dat");
 const QString kErrorLogName = QStringLiteral("errors.log");
 
-struct Overrides {
-  QMutex mutex;
-  QString exeDir;
-  QString userRoot;
-};
-
-Overrides& TestDirs() {
-  static Overrides o;
-  return o;
-}
-
 QString WithSlash(QString dir) {
   if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
   return dir;
 }
 
-QString TestUserRoot() {
-  QMutexLocker lock(&TestDirs().mutex);
-  return TestDirs().userRoot;
-}
+// The folders Seams::Folders puts in place; empty strings where it puts none.
+GameFolders FolderSeam() { return ActiveSeam(&Seams::Folders).value_or(GameFolders{}); }
+
+QString TestUserRoot() { return FolderSeam().UserRoot; }
 
 // One of the user's base folders: the variable's value when it names an
 // absolute path, otherwise the default under the home folder.
@@ -102,10 +91,7 @@ QString FileDir(UserDir which) {
 }  // namespace
 
 QString ExecutableDir() {
-  {
-    QMutexLocker lock(&TestDirs().mutex);
-    if (!TestDirs().exeDir.isEmpty()) return WithSlash(TestDirs().exeDir);
-  }
+  if (const QString exeDir = FolderSeam().ExeDir; !exeDir.isEmpty()) return WithSlash(exeDir);
   if (QCoreApplication::instance()) return WithSlash(QCoreApplication::applicationDirPath());
   return WithSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
 }
@@ -151,12 +137,6 @@ void MoveOldUserFiles() {
       LogError(QStringLiteral("platform::MoveOldUserFiles"),
                QStringLiteral("cannot move %1 to %2").arg(oldDir + move.name, newDir));
   }
-}
-
-void SetDirsForTesting(const QString& exeDir, const QString& userRoot) {
-  QMutexLocker lock(&TestDirs().mutex);
-  TestDirs().exeDir = exeDir;
-  TestDirs().userRoot = userRoot;
 }
 
 }  // namespace platform

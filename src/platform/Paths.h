@@ -19,6 +19,8 @@ namespace platform {
 //   failure log $XDG_STATE_HOME/vantorel-gravok-cup/errors.log   (~/.local/state)
 // Read-only files (sounds, help) are looked up beside the executable, then in
 // the installed data folder, then in the system's data folders.
+// Seams::Folders moves the executable's folder and the user's folders
+// elsewhere (tests).
 
 QString ExecutableDir();  // ends with '/'
 
@@ -40,10 +42,5 @@ QString FindDataFile(const QString& relative);
 // failure log says so. Called once at start, while the single-copy lock is
 // held. Does nothing for a portable copy.
 void MoveOldUserFiles();
-
-// Tests point the executable's folder and the user's folders elsewhere:
-// `userRoot` stands for the three base folders, as userRoot/config,
-// userRoot/data and userRoot/state. Empty strings return to the real ones.
-void SetDirsForTesting(const QString& exeDir, const QString& userRoot);
 
 }  // namespace platform

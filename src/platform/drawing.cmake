@@ -5,4 +5,5 @@ target_sources(gravok_platform PRIVATE
   Clock.cpp
   KeyState.cpp
   RandomSequence.cpp
+  Seams.cpp
 )

@@ -5,6 +5,7 @@
 #include "platform/AtomicWrite.h"
 #include "platform/ErrorLog.h"
 #include "platform/Paths.h"
+#include "platform/Seams.h"
 #include "scores/Crc32.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScrambleStream.h"
@@ -24,16 +25,6 @@ constexpr char kCR = '\r';
 // terminator is damage, and is not kept in memory while it is skipped.
 constexpr qsizetype kMaxStoredRecord = 1 << 20;
 constexpr qint64 kReadChunk = 64 * 1024;
-
-ScoreFileOpener& Opener() {
-  static ScoreFileOpener opener;
-  return opener;
-}
-
-MessageSink& Sink() {
-  static MessageSink sink;
-  return sink;
-}
 
 // Checks a complete stored record (bytes before the terminator) and files
 // it in its list.
@@ -80,12 +71,8 @@ ScoreLists& Lists() {
   return lists;
 }
 
-void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
-
-void SetScoreFileOpener(ScoreFileOpener opener) { Opener() = std::move(opener); }
-
 void TellPlayer(const QString& text) {
-  if (Sink()) Sink()(text);
+  if (const auto sink = platform::ActiveSeam(&platform::Seams::PlayerMessages)) sink(text);
 }
 
 bool ReadScores(QIODevice& in, ScoreLists& lists) {
@@ -147,7 +134,8 @@ LoadStatus LoadFromFile(const QString& path, ScoreLists& lists) {
   };
   try {
     for (ScoreList& list : lists) list.clear();
-    const std::unique_ptr<QIODevice> file = Opener() ? Opener()(path) : std::make_unique<QFile>(path);
+    const auto opener = platform::ActiveSeam(&platform::Seams::ScoreFileOpener);
+    const std::unique_ptr<QIODevice> file = opener ? opener(path) : std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
       // Only a file that is not there is an empty table; one that cannot be
       // opened (no read permission, a folder in its place) holds records.

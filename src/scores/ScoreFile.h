@@ -39,18 +39,15 @@ enum class SaveStatus {
   Unchanged,   // the change found nothing to do: nothing saved
 };
 
-// Where "Cannot save file!" goes. The score window installs a message box;
-// without a sink the failure is only reported by the SaveStatus.
-using MessageSink = std::function<void(const QString&)>;
-void SetMessageSink(MessageSink sink);
-// Hands a message for the player to the sink, if one is installed.
+// Hands a message for the player ("Cannot save file!") to
+// platform::Seams::PlayerMessages: the score window shows it in a message
+// box, gravok-scores prints it. Where none is set the failure is only
+// reported by the SaveStatus.
 void TellPlayer(const QString& text);
 
-// What LoadFromFile reads the file at path through, not yet open: a QFile
-// unless replaced. Tests put a device in its place that fails part-way, as
-// a failing disk does; an empty function restores the QFile.
-using ScoreFileOpener = std::function<std::unique_ptr<QIODevice>(const QString& path)>;
-void SetScoreFileOpener(ScoreFileOpener opener);
+// LoadFromFile reads the file through a QFile, or through the device
+// platform::Seams::ScoreFileOpener gives (tests put one in its place that
+// fails part-way, as a failing disk does).
 
 // The reading and writing themselves, on any device.
 // Empties the lists first; false when the device reports a read error (the

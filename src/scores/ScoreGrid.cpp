@@ -29,7 +29,6 @@ using scores::TSortMode;
 constexpr int kColumns = 5;
 constexpr int kDesignColumnWidths[kColumns] = {14, 30, 62, 82, 198};
 constexpr int kRowHeight = 20;
-constexpr int kG = 1;  // the grid's line width, as in ScoreTable.cpp
 constexpr int kIconSize = 16;
 const QString kChecked = QStringLiteral("1");
 
@@ -233,14 +232,14 @@ void TfmScore::RefreshTable() {
       item->setText(texts[column]);
       // Text columns widen to their longest text; no column ever shrinks.
       if (column >= 2) {
-        const int needed = metrics.horizontalAdvance(texts[column]) + textMargins + kG + 4;
+        const int needed = metrics.horizontalAdvance(texts[column]) + textMargins + scores::kGridLine + 4;
         if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
       }
     }
   }
 
   FitHeaderToButtons();
-  int columns = kG;
+  int columns = scores::kGridLine;
   for (int column = 0; column < kColumns; ++column) columns += header->sectionSize(column);
   const int width = columns + 2 * LB->frameWidth() +
                     LB->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LB->verticalScrollBar());

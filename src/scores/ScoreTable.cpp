@@ -28,9 +28,6 @@
 
 namespace {
 
-// The grid's line width: the header cells keep it as a border around the
-// sort buttons, and every column keeps it beside its text.
-constexpr int kG = 1;
 // Distance of the grid, memo and check box from the window's sides.
 constexpr int kMargin = 4;
 
@@ -43,9 +40,6 @@ constexpr int kMemoHeight = 46;
 constexpr QSize kSortGameSize{41, 21};
 constexpr QSize kGlyphButtonSize{112, 28};
 constexpr QSize kCloseSize{80, 28};
-
-// The window whose message box shows "Cannot save file!".
-TfmScore* SinkOwner = nullptr;
 
 const char* const kGameNames[] = {"Hex Gravok", "Hex Quinzo", "Classic Gravok", "Classic Quinzo"};
 
@@ -148,16 +142,11 @@ TfmScore::TfmScore(QWidget* parent)
   setTabOrder(btDel, btInternet);
   setTabOrder(btInternet, btClose);
 
-  scores::SetMessageSink([this](const QString& text) { platform::ShowMessage(this, text); });
-  SinkOwner = this;
+  playerMessages_->PlayerMessages = [this](const QString& text) { platform::ShowMessage(this, text); };
   FormCreate();
 }
 
-TfmScore::~TfmScore() {
-  if (SinkOwner != this) return;
-  scores::SetMessageSink({});
-  SinkOwner = nullptr;
-}
+TfmScore::~TfmScore() = default;
 
 void TfmScore::LoadIcons() {
   const QImage strip = platform::RenderPicture(QStringLiteral("ScoreIcons"), devicePixelRatioF());
@@ -263,8 +252,8 @@ void TfmScore::LBTopLeftChanged() { ArrangeControls(); }
 
 void TfmScore::FitHeaderToButtons() {
   QHeaderView* header = LB->horizontalHeader();
-  header->setFixedHeight(kSortGameSize.height() + 2 * kG);
-  const int half = kSortGameSize.width() / 2 + 2 * kG;
+  header->setFixedHeight(kSortGameSize.height() + 2 * scores::kGridLine);
+  const int half = kSortGameSize.width() / 2 + 2 * scores::kGridLine;
   if (header->sectionSize(0) != half) header->resizeSection(0, half);
   if (header->sectionSize(1) != half + 1) header->resizeSection(1, half + 1);
 }
@@ -281,10 +270,10 @@ void TfmScore::ArrangeControls() {
   const auto cell = [&](int column) {
     return QRect(headerAt.x() + header->sectionViewportPosition(column), headerAt.y(),
                  header->sectionSize(column), header->height())
-        .adjusted(kG, kG, -kG, -kG);
+        .adjusted(scores::kGridLine, scores::kGridLine, -scores::kGridLine, -scores::kGridLine);
   };
   const int visibleLeft = LB->viewport()->mapTo(this, QPoint(0, 0)).x();
-  const int visibleRight = visibleLeft + LB->viewport()->width() - 1 - kG;
+  const int visibleRight = visibleLeft + LB->viewport()->width() - 1 - scores::kGridLine;
   // A button over a column scrolled (partly) out of sight is cut to what
   // shows of its cell, and hidden when nothing does.
   const auto place = [&](QPushButton* button, QRect area) {

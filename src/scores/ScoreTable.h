@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/FormDialog.h"
+#include "platform/Seams.h"
 #include "scores/PlayerIdentity.h"
 #include "scores/ResultBlock.h"
 #include "scores/ScoreChange.h"
@@ -24,6 +25,12 @@ class QStyleOptionViewItem;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+
+namespace scores {
+// The score grid's line width: the header cells keep it as a border around
+// the sort buttons, and every column keeps it beside its text.
+inline constexpr int kGridLine = 1;
+}  // namespace scores
 
 // The local score table: the records of one game type at a time, sorted by
 // the header buttons, with check marks for deleting, a short description of
@@ -135,4 +142,6 @@ class TfmScore : public platform::FormDialog {
   // Set while RefreshTable fills the grid: moving the current row then is
   // not the player's doing.
   bool Filling = false;
+  // "Cannot save file!" shows in a box over this window while it lives.
+  platform::ScopedSeams playerMessages_;
 };

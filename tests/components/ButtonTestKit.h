@@ -16,7 +16,7 @@
 
 #include "QtPrinters.h"
 #include "components/imagebtn.h"
-#include "platform/Clock.h"
+#include "platform/Seams.h"
 
 // Injected time for the button animations: the tick count stands still
 // until a frame is held, and each hold is logged with what was on show.
@@ -30,18 +30,17 @@ class FakeTime {
   std::function<void()> DuringHold;  // runs inside each hold
 
   FakeTime() {
-    platform::SetTickSource([this] { return Now; });
-    TImageButton::SetWaitFunction([this](int ms) {
-      Holds.push_back(ms);
+    seams_->Ticks = [this] { return Now; };
+    seams_->Hold = [this](std::uint32_t ms) {
+      Holds.push_back(int(ms));
       if (Snapshot) Shown << Snapshot();
       if (DuringHold) DuringHold();
-      Now += std::uint32_t(ms);
-    });
+      Now += ms;
+    };
   }
-  ~FakeTime() {
-    TImageButton::SetWaitFunction({});
-    platform::SetTickSource({});
-  }
+
+ private:
+  platform::ScopedSeams seams_;
 };
 
 // A strip of equally sized frames, frame i filled with FrameColour(i); its

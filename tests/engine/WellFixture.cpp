@@ -4,20 +4,9 @@
 
 #include <QPainter>
 
-#include "platform/Clock.h"
-#include "platform/KeyState.h"
+#include "engine/Factory.h"
 
 namespace welltest {
-
-CellPictures CellPictures::Make(int width, int height, qreal ratio) {
-  const auto solid = [&](QRgb colour) {
-    QImage picture(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(colour);
-    picture.setDevicePixelRatio(ratio);
-    return picture;
-  };
-  return {solid(kFilled), solid(kEmpty), solid(kDeleted)};
-}
 
 QImage PatternCanvas(int width, int height, qreal ratio) {
   QImage pattern(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
@@ -29,35 +18,39 @@ QImage PatternCanvas(int width, int height, qreal ratio) {
 
 void WellTest::SetUp() {
   image = PatternCanvas(330, 620);
-  platform::SetTickSource([this] { return tick; });
-  GravokRoot::SetPauseFunction([this] {
-    events.push_back({"pause", {}});
-    if (onPause) onPause();
-  });
+  environment = {.Clock = [this] { return tick; },
+                 .Pause =
+                     [this] {
+                       events.push_back({"pause", {}});
+                       if (onPause) onPause();
+                     }};
   GravokHex::ResetZigzagPhase();
 }
 
-void WellTest::TearDown() {
-  platform::SetTickSource({});
-  platform::SetKeyStateSource({});
-  GravokRoot::SetPauseFunction({});
-  GravokHex::ResetZigzagPhase();
+void WellTest::TearDown() { GravokHex::ResetZigzagPhase(); }
+
+std::unique_ptr<GravokRoot> WellTest::Classic(int cols, int rows, int cellCount, int kindCount) {
+  return engine::MakeEngine(environment, canvas,
+                            {engine::CellShape::Square,
+                             cols,
+                             rows,
+                             cellCount,
+                             kindCount,
+                             {&square.Filled, &square.Empty, &square.Deleted},
+                             kOriginX,
+                             kOriginY});
 }
 
-std::unique_ptr<GravokClassic> WellTest::Classic(int cols, int rows, int cellCount, int kindCount) {
-  auto engine = std::make_unique<GravokClassic>(canvas, kOriginX, kOriginY, cols, rows, cellCount,
-                                                &square.filled, &square.empty, &square.deleted);
-  engine->CellCount = cellCount;
-  engine->KindCount = kindCount;
-  return engine;
-}
-
-std::unique_ptr<GravokHex> WellTest::Hex(int cols, int rows, int cellCount, int kindCount) {
-  auto engine = std::make_unique<GravokHex>(canvas, kOriginX, kOriginY, cols, rows, cellCount, &hex.filled,
-                                            &hex.empty, &hex.deleted);
-  engine->CellCount = cellCount;
-  engine->KindCount = kindCount;
-  return engine;
+std::unique_ptr<GravokRoot> WellTest::Hex(int cols, int rows, int cellCount, int kindCount) {
+  return engine::MakeEngine(environment, canvas,
+                            {engine::CellShape::Hexagonal,
+                             cols,
+                             rows,
+                             cellCount,
+                             kindCount,
+                             {&hex.Filled, &hex.Empty, &hex.Deleted},
+                             kOriginX,
+                             kOriginY});
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CellPictures.h"
 #include "engine/Classic.h"
 #include "engine/Hex.h"
 #include "platform/Canvas.h"
@@ -20,15 +21,12 @@ namespace welltest {
 using Rows = std::vector<std::string>;   // a well, top row first
 using Texts = std::vector<std::string>;  // recorded events
 
-// Solid cell colours, so every pixel tells which picture put it there.
-inline constexpr QRgb kFilled = 0xFFC81E1E;
-inline constexpr QRgb kEmpty = 0xFF28283C;
-inline constexpr QRgb kDeleted = 0xFFFADC00;
-
-struct CellPictures {
-  QImage filled, empty, deleted;
-  static CellPictures Make(int width, int height, qreal ratio = 1);
-};
+// gravok-sim's plain pictures: solid cell colours, so every pixel tells
+// which picture put it there.
+using sim::CellPictures;
+inline constexpr QRgb kFilled = sim::kFilledColour;
+inline constexpr QRgb kEmpty = sim::kEmptyColour;
+inline constexpr QRgb kDeleted = sim::kDeletedColour;
 
 // One recorded event; EvRepaint keeps the DirtyRect it reported.
 struct Event {
@@ -41,7 +39,8 @@ struct Event {
 inline constexpr int kOriginX = 7;
 inline constexpr int kOriginY = 5;
 
-// A fixture that owns the canvas, the clock, the pause and the event log.
+// A fixture that owns the canvas, the engines' environment (clock and pause)
+// and the event log.
 // Engines are built on a canvas painted with a pattern whose neighbouring
 // pixels all differ, so a misplaced copy of the background shows.
 class WellTest : public ::testing::Test {
@@ -49,15 +48,16 @@ class WellTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::unique_ptr<GravokClassic> Classic(int cols, int rows, int cellCount = 4, int kindCount = 7);
-  std::unique_ptr<GravokHex> Hex(int cols, int rows, int cellCount = 4, int kindCount = 10);
+  std::unique_ptr<GravokRoot> Classic(int cols, int rows, int cellCount = 4, int kindCount = 7);
+  std::unique_ptr<GravokRoot> Hex(int cols, int rows, int cellCount = 4, int kindCount = 10);
   // Records the engine's events the way the window handles them: the
   // DirtyRect of EvRepaint is taken and emptied.
   void Listen(GravokRoot& engine);
   std::vector<std::string> Logged() const;
   std::vector<std::string> TakeLog();
 
-  std::uint32_t tick = 0;  // the tick count the engines read
+  std::uint32_t tick = 0;           // the tick count the engines read
+  engine::Environment environment;  // reads tick, records each pause
   std::vector<Event> events;
   std::function<void()> onPause;           // runs inside each pause
   std::function<void(EventCode)> onEvent;  // runs after recording an event

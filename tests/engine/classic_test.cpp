@@ -12,7 +12,8 @@ namespace {
 TEST_F(WellTest, ClassicConstructionStartsQuietlyWithAFourCellPiece) {
   tick = 17;
   const QImage before = image;
-  GravokClassic engine(canvas, kOriginX, kOriginY, 10, 20, 5, &square.filled, &square.empty, &square.deleted);
+  GravokClassic engine(environment, canvas, kOriginX, kOriginY, 10, 20, 5, &square.Filled, &square.Empty,
+                       &square.Deleted);
   EXPECT_EQ(engine.CellCount, 4);  // whatever was passed
   EXPECT_EQ(engine.KindCount, 7);
   EXPECT_EQ(engine.Kind, 6);      // srand(17), rand() % 7
@@ -343,7 +344,8 @@ TEST_F(WellTest, ClassicRemovalWithoutHandlerOrMarkingPicture) {
   }
   {
     SCOPED_TRACE("no deleted-cell picture: only the removal is shown and paused on");
-    GravokClassic engine(canvas, kOriginX, kOriginY, 4, 6, 4, &square.filled, &square.empty, nullptr);
+    GravokClassic engine(environment, canvas, kOriginX, kOriginY, 4, 6, 4, &square.Filled, &square.Empty,
+                         nullptr);
     SetWell(engine, full);
     Listen(engine);
     EXPECT_EQ(engine.RemoveLines(), 1);

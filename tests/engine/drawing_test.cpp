@@ -64,7 +64,7 @@ TEST_F(WellTest, HexCellsAreClippedToTheirHexagon) {
   engine->Canvas = &other;
   engine->DrawEnabled = true;
   engine->BeginCell(2, 2);
-  other.Draw(cell.Left, cell.Top, hex.filled);
+  other.Draw(cell.Left, cell.Top, hex.Filled);
   engine->EndPaint();
   EXPECT_FALSE(other.HasClip());
   QImage white(image.size(), image.format());
@@ -131,7 +131,7 @@ TEST_F(WellTest, AMoveRepaintsOnlyTheCellsItErasedAndDrew) {
 TEST_F(WellTest, ErasingShowsTheBackgroundUnderTheEmptyPicture) {
   // A translucent empty picture lets the background through, so a copy from
   // the wrong place in Background shows.
-  square.empty.fill(qRgba(0, 0, 80, 128));
+  square.Empty.fill(qRgba(0, 0, 80, 128));
   auto engine = Classic(6, 6);
   Place(*engine, 1, 2, 3);
   engine->DrawWell();

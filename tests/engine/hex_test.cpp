@@ -12,7 +12,7 @@ namespace {
 TEST_F(WellTest, HexConstructionStartsWithOneOfTheFirstFourKinds) {
   tick = 1000;
   const QImage before = image;
-  GravokHex engine(canvas, kOriginX, kOriginY, 9, 31, 5, &hex.filled, &hex.empty, &hex.deleted);
+  GravokHex engine(environment, canvas, kOriginX, kOriginY, 9, 31, 5, &hex.Filled, &hex.Empty, &hex.Deleted);
   EXPECT_EQ(engine.CellCount, 4);
   EXPECT_EQ(engine.KindCount, 10);
   EXPECT_EQ(engine.Kind, 2);      // srand(1000), rand() % 4

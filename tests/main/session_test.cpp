@@ -12,14 +12,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Classic.h"
-#include "engine/Hex.h"
-#include "main/GameTypes.h"
+#include "engine/Factory.h"
+#include "engine/GameTypes.h"
 #include "main/Keys.h"
 #include "platform/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
 #include "platform/KeyState.h"
+#include "platform/Seams.h"
 
 namespace {
 
@@ -54,16 +54,10 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    platform::SetTickSource([this] { return now_; });
-    GravokRoot::SetPauseFunction([] {});
-    platform::SetKeyStateSource([this](platform::Key k) { return held_.contains(int(k)); });
+    seams_->Ticks = [this] { return now_; };
+    seams_->KeyState = [this](platform::Key k) { return held_.contains(int(k)); };
   }
-  void TearDown() override {
-    session_.reset();
-    platform::SetKeyStateSource({});
-    GravokRoot::SetPauseFunction({});
-    platform::SetTickSource({});
-  }
+  void TearDown() override { session_.reset(); }
 
   QString SettingsPath() const { return dir_.filePath(QStringLiteral("gravok.ini")); }
 
@@ -84,18 +78,11 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
     session_.reset();
     session_ =
         std::make_unique<GameSession>(*this, *this, [this](int type, int cols, int rows, bool preview) {
-          const GameTypeSetup& setup = kGameTypes[type];
+          const engine::GameTypeSetup& setup = engine::kGameTypes[type];
           const QImage* removed = preview ? nullptr : &deleted_;
-          std::unique_ptr<GravokRoot> e;
-          if (setup.Grid == Grid::Hex)
-            e = std::make_unique<GravokHex>(canvas_, 0, 0, cols, rows, setup.CellCount, &filled_, &empty_,
-                                            removed);
-          else
-            e = std::make_unique<GravokClassic>(canvas_, 0, 0, cols, rows, setup.CellCount, &filled_, &empty_,
-                                                removed);
-          e->CellCount = setup.CellCount;
-          e->KindCount = setup.KindCount;
-          return e;
+          return engine::MakeEngine(
+              {[this] { return now_; }, {}}, canvas_,
+              {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {&filled_, &empty_, removed}});
         });
     session_->SettingsPath = SettingsPath();
     // Drops step without waiting: each wait moves the clock on.
@@ -138,6 +125,7 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
   }
 
   QTemporaryDir dir_;
+  platform::ScopedSeams seams_;
   QImage canvasImage_{600, 900, QImage::Format_RGB32};
   platform::Canvas canvas_{canvasImage_};
   QImage filled_ = Solid(0xFFC81E1E), empty_ = Solid(0xFF28283C), deleted_ = Solid(0xFFFADC00);

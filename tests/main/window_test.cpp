@@ -47,15 +47,11 @@ class WindowTest : public GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
-    platform::SetTickSource([this] { return now_; });
-    GravokRoot::SetPauseFunction([this] { ++pauses_; });
-    platform::SetKeyStateSource([this](platform::Key k) { return held_.contains(int(k)); });
+    seams->Ticks = [this] { return now_; };
+    seams->KeyState = [this](platform::Key k) { return held_.contains(int(k)); };
   }
   void TearDown() override {
     window_.reset();
-    platform::SetKeyStateSource({});
-    GravokRoot::SetPauseFunction({});
-    platform::SetTickSource({});
     GameFolderTest::TearDown();
   }
 
@@ -74,6 +70,7 @@ class WindowTest : public GameFolderTest {
   TfmMain& Open(const Settings& s) {
     Write(s);
     window_ = std::make_unique<TfmMain>();
+    window_->EngineEnvironment.Pause = [this] { ++pauses_; };
     options_ = new TfmOptions(window_.get());
     name_ = new TfmName(window_.get());
     window_->SetDialogs({options_, name_, nullptr});

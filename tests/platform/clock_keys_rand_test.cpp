@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 #include "platform/RandomSequence.h"
+#include "platform/Seams.h"
 
 namespace platform {
 namespace {
@@ -35,13 +36,14 @@ TEST(Clock, InjectedSourceReplacesTheSystemClockUntilRemoved) {
   const std::uint32_t first = TickCount();
   EXPECT_LE(first, TickCount()) << "monotonic between two close reads";
   int calls = 0;
-  SetTickSource([&] {
-    ++calls;
-    return 4294967295u;
-  });
-  EXPECT_EQ(TickCount(), 4294967295u);
-  EXPECT_EQ(TickCount() + 1u, 0u) << "differences wrap like the system's";
-  SetTickSource({});
+  {
+    const ScopedSeams seams({.Ticks = [&] {
+      ++calls;
+      return 4294967295u;
+    }});
+    EXPECT_EQ(TickCount(), 4294967295u);
+    EXPECT_EQ(TickCount() + 1u, 0u) << "differences wrap like the system's";
+  }
   TickCount();
   EXPECT_EQ(calls, 2);
 }
@@ -49,14 +51,15 @@ TEST(Clock, InjectedSourceReplacesTheSystemClockUntilRemoved) {
 TEST(KeyState, KeysReadUpUnlessASourceSaysOtherwise) {
   EXPECT_FALSE(IsKeyDown(Key::F12));
   std::vector<Key> asked;
-  SetKeyStateSource([&](Key key) {
-    asked.push_back(key);
-    return key == Key::F12;
-  });
-  EXPECT_TRUE(IsKeyDown(Key::F12));
-  EXPECT_FALSE(IsKeyDown(Key::Space));
-  EXPECT_EQ(asked, (std::vector<Key>{Key::F12, Key::Space}));
-  SetKeyStateSource({});
+  {
+    const ScopedSeams seams({.KeyState = [&](Key key) {
+      asked.push_back(key);
+      return key == Key::F12;
+    }});
+    EXPECT_TRUE(IsKeyDown(Key::F12));
+    EXPECT_FALSE(IsKeyDown(Key::Space));
+    EXPECT_EQ(asked, (std::vector<Key>{Key::F12, Key::Space}));
+  }
   EXPECT_FALSE(IsKeyDown(Key::F12));
 }
 

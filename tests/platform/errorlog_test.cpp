@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ErrorLog.h"
 #include "platform/Paths.h"
+#include "platform/Seams.h"
 
 #include "../scores/TestFiles.h"
 
@@ -24,13 +25,14 @@ TEST(ErrorLog, AppendsOneLinePerErrorWithTimeLocationAndMessage) {
 
 TEST(ErrorLog, LogErrorWritesBesideTheOtherFilesAndAnUnwritableLogIsSilent) {
   QTemporaryDir dir;
-  platform::SetDirsForTesting(dir.path(), dir.filePath("user"));
-  platform::LogError("here", "what");
+  {
+    const platform::ScopedSeams seams({.Folders = platform::GameFolders{dir.path(), dir.filePath("user")}});
+    platform::LogError("here", "what");
+  }
   const QStringList fields = QString::fromUtf8(testfiles::ReadAll(dir.filePath("errors.log"))).split('\t');
   ASSERT_EQ(fields.size(), 3);
   EXPECT_EQ(fields[1], "here");
   EXPECT_EQ(fields[2], "what\n");
-  platform::SetDirsForTesting(QString(), QString());
 
   platform::AppendErrorLine(testfiles::UnwritablePath(dir, "errors.log"), QTime(1, 2, 3), "a", "b");
 }

@@ -64,10 +64,10 @@ class F12PauseTest : public KeyboardTest {
     // Guards the test against the fault it looks for: after many questions
     // F12 reads as up, so a pause that never learns of the release ends
     // (and fails) instead of hanging.
-    platform::SetKeyStateSource([this](Key key) {
+    guard_->KeyState = [this](Key key) {
       if (++questions_ > 20000) return false;
       return monitor_.IsDown(key);
-    });
+    };
   }
   void RunPause() {
     Send(QEvent::KeyPress, Qt::Key_F12);
@@ -76,6 +76,7 @@ class F12PauseTest : public KeyboardTest {
     platform::WaitUntilUp(Key::F12);
   }
   int questions_ = 0;
+  platform::ScopedSeams guard_;  // over the monitor's own answer
 };
 
 TEST_F(F12PauseTest, EndsWhenTheReleaseArrivesAsAnEventMeanwhile) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Paths.h"
+#include "platform/Seams.h"
 
 #include "../scores/TestFiles.h"
 
@@ -13,7 +14,11 @@ namespace {
 
 class PathsTest : public ::testing::Test {
  protected:
-  void TearDown() override { platform::SetDirsForTesting(QString(), QString()); }
+  // Puts the executable's folder and the user's folders elsewhere for the
+  // test; an empty string keeps the real one.
+  void SetDirsForTesting(const QString& exeDir, const QString& userRoot) {
+    seams->Folders = platform::GameFolders{exeDir, userRoot};
+  }
 
   // A game installed under prefix/<binDir> with its read-only files in
   // prefix/<dataDir>; returns the executable's folder.
@@ -24,10 +29,11 @@ class PathsTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  platform::ScopedSeams seams;
 };
 
 TEST_F(PathsTest, PortableCopyKeepsItsFilesBesideTheExecutable) {
-  platform::SetDirsForTesting(dir.path(), dir.filePath("user"));
+  SetDirsForTesting(dir.path(), dir.filePath("user"));
   const QString exe = dir.path() + '/';
   EXPECT_TRUE(platform::IsPortable());
   EXPECT_EQ(platform::ExecutableDir(), exe);
@@ -52,7 +58,7 @@ TEST_F(PathsTest, InstalledOrReadOnlyGameUsesTheUsersFolders) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString user = dir.filePath(QStringLiteral("user-") + c.what);
-    platform::SetDirsForTesting(c.exeDir, user);
+    SetDirsForTesting(c.exeDir, user);
     EXPECT_FALSE(platform::IsPortable());
     EXPECT_EQ(platform::SettingsPath(), user + "/config/vantorel-gravok-cup/gravok.ini");
     EXPECT_EQ(platform::ScorePath(), user + "/data/vantorel-gravok-cup/score.dat");
@@ -72,7 +78,7 @@ TEST_F(PathsTest, BaseFoldersFollowTheXdgVariables) {
   qputenv("XDG_CONFIG_HOME", dir.filePath("cfg").toUtf8());
   qputenv("XDG_DATA_HOME", "relative/data");
   qunsetenv("XDG_STATE_HOME");
-  platform::SetDirsForTesting(Install("games", "share/games/vantorel-gravok-cup"), QString());
+  SetDirsForTesting(Install("games", "share/games/vantorel-gravok-cup"), QString());
 
   EXPECT_EQ(platform::SettingsPath(), dir.filePath("cfg/vantorel-gravok-cup/gravok.ini"));
   EXPECT_EQ(platform::ScorePath(), home + "/.local/share/vantorel-gravok-cup/score.dat");
@@ -98,7 +104,7 @@ TEST_F(PathsTest, DataFilesBesideTheExecutableThenInTheInstalledFolders) {
   testfiles::WriteAll(games + "/WAV/move.wav", "RIFF");
   testfiles::WriteAll(common + "/WAV/move.wav", "RIFF");
   testfiles::WriteAll(common + "/extra.txt", "x");
-  platform::SetDirsForTesting(bin, dir.filePath("user"));
+  SetDirsForTesting(bin, dir.filePath("user"));
 
   EXPECT_EQ(platform::FindDataFile("hgravok.html"), bin + "/hgravok.html");
   EXPECT_EQ(platform::FindDataFile("WAV/move.wav"), games + "/WAV/move.wav");
@@ -111,7 +117,7 @@ TEST_F(PathsTest, DataFilesBesideTheExecutableThenInTheInstalledFolders) {
 class OldUserFilesTest : public PathsTest {
  protected:
   void SetUp() override {
-    platform::SetDirsForTesting(Install("games", "share/games/vantorel-gravok-cup"), user);
+    SetDirsForTesting(Install("games", "share/games/vantorel-gravok-cup"), user);
     QDir().mkpath(oldDir);
   }
 
@@ -156,7 +162,7 @@ TEST_F(OldUserFilesTest, FileThatCannotMoveStaysAndIsLogged) {
 
 TEST_F(OldUserFilesTest, PortableCopyMovesNothing) {
   testfiles::WriteAll(oldDir + "gravok.ini", "old");
-  platform::SetDirsForTesting(dir.filePath("portable"), user);
+  SetDirsForTesting(dir.filePath("portable"), user);
   QDir().mkpath(dir.filePath("portable"));
 
   platform::MoveOldUserFiles();

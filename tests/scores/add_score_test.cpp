@@ -3,6 +3,7 @@
 #include "scores/AddScore.h"
 
 #include "platform/Paths.h"
+#include "platform/Seams.h"
 
 #include "TestFiles.h"
 
@@ -62,9 +63,10 @@ TEST_F(AddScoreTest, GameTypeOutsideTheFourStoresNothing) {
 }
 
 TEST_F(AddScoreTest, TheGamesOwnTableAndFile) {
-  platform::SetDirsForTesting(dir.path(), dir.filePath("user"));
-  EXPECT_EQ(scores::AddScore(0, 321, "", "Player", true), scores::SaveStatus::Saved);
-  platform::SetDirsForTesting(QString(), QString());
+  {
+    const platform::ScopedSeams seams({.Folders = platform::GameFolders{dir.path(), dir.filePath("user")}});
+    EXPECT_EQ(scores::AddScore(0, 321, "", "Player", true), scores::SaveStatus::Saved);
+  }
   ASSERT_EQ(scores::Lists()[0].size(), 1);
   const ScoreRecord r(scores::Lists()[0][0]);
   EXPECT_EQ(r.GetScore(), 321);

@@ -6,6 +6,7 @@
 #include "platform/ErrorLog.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
+#include "platform/Seams.h"
 
 #include "FailingDevice.h"
 #include "TestFiles.h"
@@ -39,13 +40,8 @@ QByteArray Rec(int game, int score, const QString& name = "Ann") {
 class ScoreChangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::SetDirsForTesting(dir.path(), dir.filePath("user"));
-    scores::SetMessageSink([this](const QString& m) { messages << m; });
-  }
-  void TearDown() override {
-    scores::SetScoreFileOpener(nullptr);
-    scores::SetMessageSink(nullptr);
-    platform::SetDirsForTesting({}, {});
+    seams->Folders = platform::GameFolders{dir.path(), dir.filePath("user")};
+    seams->PlayerMessages = [this](const QString& m) { messages << m; };
   }
 
   QString FailureLog() const { return QString::fromUtf8(ReadAll(platform::ErrorLogPath())); }
@@ -64,6 +60,7 @@ class ScoreChangeTest : public ::testing::Test {
   QTemporaryDir dir;
   QString path = dir.filePath("score.dat");
   QStringList messages;
+  platform::ScopedSeams seams;
 };
 
 TEST_F(ScoreChangeTest, AReadErrorIsNotTheEndOfTheTable) {
@@ -95,11 +92,11 @@ TEST_F(ScoreChangeTest, AFileThatCannotBeReadIsNotReplaced) {
   };
   const std::vector<Case> cases = {
       {"a read error half-way", "cannot read ",
-       [] {
-         scores::SetScoreFileOpener([](const QString& p) {
+       [this] {
+         seams->ScoreFileOpener = [](const QString& p) {
            const QByteArray bytes = ReadAll(p);
            return std::make_unique<FailingDevice>(bytes, bytes.size() / 2);
-         });
+         };
          return true;
        }},
       {"a folder in its place", "cannot open ", [this] { return QFile::remove(path) && QDir().mkdir(path); }},
@@ -124,7 +121,7 @@ TEST_F(ScoreChangeTest, AFileThatCannotBeReadIsNotReplaced) {
     ScoreLists shown;
     shown[1] << Rec(1, 5, "Shown");
     EXPECT_EQ(scores::AddScore(path, shown, 1, 77, "", "New", false, kWhen), SaveStatus::ReadFailed);
-    scores::SetScoreFileOpener(nullptr);
+    seams->ScoreFileOpener = nullptr;
     EXPECT_EQ(messages, QStringList{"Cannot save file!"});
     EXPECT_TRUE(FailureLog().contains(QString("\tscores::LoadFromFile\t") + c.logged + path))
         << FailureLog().toStdString();

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Seams.h"
 #include "scores/Crc32.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreRecord.h"
@@ -44,9 +45,8 @@ QByteArray Unscramble(const QByteArray& file) {
 class ScoreFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scores::SetMessageSink([this](const QString& m) { messages << m; });
+    seams->PlayerMessages = [this](const QString& m) { messages << m; };
   }
-  void TearDown() override { scores::SetMessageSink(nullptr); }
 
   ScoreLists Load() {
     ScoreLists lists;
@@ -58,6 +58,7 @@ class ScoreFileTest : public ::testing::Test {
   QTemporaryDir dir;
   QString path = dir.filePath("score.dat");
   QStringList messages;
+  platform::ScopedSeams seams;
 };
 
 TEST(ScrambleStream, FirstBytesAfterTheSeed) {

@@ -44,11 +44,11 @@ TEST_F(ScoreWindow, ChangesWaitForAnotherProgramOrAskToTryAgain) {
 
   // The other program finishes while the question is shown: Yes saves.
   boxes.clear();
-  platform::SetBoxHook([&](platform::BoxKind, const QString& text) {
+  seams->Boxes = [&](platform::BoxKind, const QString& text) {
     boxes << text;
     other.reset();
     return platform::Answer::Yes;
-  });
+  };
   f.AddScore(0, 200, "", "Bob", false);
   EXPECT_EQ(boxes, QStringList{kBusy});
   EXPECT_EQ(Names(), (QStringList{"Old", "Bob"}));  // what the file holds now
@@ -61,9 +61,9 @@ TEST_F(ScoreWindow, DeletingAndPublishingLeaveAnUnreadableFileAlone) {
   TfmScore& f = Open();
   const QByteArray before = FileBytes();
   // From now on reading it fails half-way.
-  scores::SetScoreFileOpener([&before](const QString&) {
+  seams->ScoreFileOpener = [&before](const QString&) {
     return std::make_unique<testfiles::FailingDevice>(before, before.size() / 2);
-  });
+  };
 
   Click(1, 0);
   answers = {true};
@@ -75,7 +75,7 @@ TEST_F(ScoreWindow, DeletingAndPublishingLeaveAnUnreadableFileAlone) {
   // Both changes show for the rest of the run.
   EXPECT_EQ(Names(), QStringList{"Ann"});
   EXPECT_EQ(Column(1), QStringList{"1"});
-  scores::SetScoreFileOpener(nullptr);
+  seams->ScoreFileOpener = nullptr;
   EXPECT_TRUE(FileBytes() == before);
 }
 

@@ -30,18 +30,18 @@ QDateTime Day(int day, int hour, int minute) { return QDateTime(QDate(2024, 3, d
 void ScoreWindow::SetUp() {
   platform::InstallFontSubstitutions();
   ASSERT_TRUE(dir.isValid());
-  platform::SetDirsForTesting(dir.path(), dir.filePath(QStringLiteral("user")));
-  platform::SetBoxHook([this](platform::BoxKind kind, const QString& text) {
+  seams->Folders = platform::GameFolders{dir.path(), dir.filePath(QStringLiteral("user"))};
+  seams->Boxes = [this](platform::BoxKind kind, const QString& text) {
     boxes << text;
     if (kind == platform::BoxKind::Message) return platform::Answer::Ok;
     const bool yes = !answers.empty() && answers.front();
     if (!answers.empty()) answers.pop_front();
     return yes ? platform::Answer::Yes : platform::Answer::No;
-  });
-  platform::SetBrowserHook([this](const QString& address) {
+  };
+  seams->Browser = [this](const QString& address) {
     opened << address;
     return browserTakes;
-  });
+  };
   // A run of the game starts with an empty table.
   for (scores::ScoreList& list : scores::Lists()) list.clear();
   dialogWatch_ = std::make_unique<QObject>();
@@ -50,9 +50,6 @@ void ScoreWindow::SetUp() {
 void ScoreWindow::TearDown() {
   dialogWatch_.reset();
   form.reset();
-  platform::SetBrowserHook({});
-  platform::SetBoxHook({});
-  platform::SetDirsForTesting({}, {});
 }
 
 void ScoreWindow::WriteScores(const std::vector<Rec>& records) {

@@ -17,6 +17,7 @@
 #include <ostream>
 
 #include "platform/Messages.h"
+#include "platform/Seams.h"
 #include "scores/PlayerIdentity.h"
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"
@@ -94,6 +95,7 @@ class ScoreWindow : public ::testing::Test {
   int dialogsSeen = 0;
 
   QTemporaryDir dir;
+  platform::ScopedSeams seams;  // folders, boxes and browser; a test may set more
   std::unique_ptr<TfmScore> form;
 
  private:

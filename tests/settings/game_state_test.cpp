@@ -4,6 +4,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/Seams.h"
 
 #include "../scores/TestFiles.h"
 
@@ -17,14 +18,14 @@ namespace {
 
 class GameStateTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::SetDirsForTesting(dir.path(), dir.filePath("user")); }
-  void TearDown() override { platform::SetDirsForTesting(QString(), QString()); }
+  void SetUp() override { seams->Folders = platform::GameFolders{dir.path(), dir.filePath("user")}; }
   GameState Loaded(const QByteArray& ini) {
     WriteAll(path, ini);
     return GameState(path);
   }
   QTemporaryDir dir;
   QString path = dir.filePath("gravok.ini");
+  platform::ScopedSeams seams;
 };
 
 struct Effective {

@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Seams.h"
 
 // A test that runs the game's windows against a folder of their own: the
 // settings and score files live in a fresh temporary folder, message boxes
@@ -21,25 +22,21 @@ class GameFolderTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    platform::SetDirsForTesting(dir.path(), dir.filePath(QStringLiteral("user")));
-    platform::SetBoxHook([this](platform::BoxKind kind, const QString& text) {
+    seams->Folders = platform::GameFolders{dir.path(), dir.filePath(QStringLiteral("user"))};
+    seams->Boxes = [this](platform::BoxKind kind, const QString& text) {
       messages << text;
       return kind == platform::BoxKind::Question ? answer : platform::Answer::Ok;
-    });
-    platform::SetBrowserHook([this](const QString& address) {
+    };
+    seams->Browser = [this](const QString& address) {
       opened << address;
       return true;
-    });
-  }
-
-  void TearDown() override {
-    platform::SetBrowserHook({});
-    platform::SetBoxHook({});
-    platform::SetDirsForTesting({}, {});
+    };
   }
 
   QTemporaryDir dir;
   QStringList messages;  // every box shown, in order
   QStringList opened;    // every web address handed to the browser
   platform::Answer answer = platform::Answer::Yes;
+  // Ends with the test; a derived fixture or the test itself sets more.
+  platform::ScopedSeams seams;
 };

@@ -14,14 +14,19 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Classic.h"
-#include "engine/Hex.h"
-#include "main/GameTypes.h"
+#include "engine/Factory.h"
+#include "engine/GameTypes.h"
 #include "main/Layout.h"
 #include "platform/Canvas.h"
 #include "platform/Pictures.h"
 
 namespace {
+
+using engine::CellShape;
+using engine::GameTypeSetup;
+using engine::kGameTypes;
+using engine::WellSize;
+using engine::WellSizeOf;
 
 using platform::RenderPicture;
 
@@ -33,22 +38,26 @@ struct CellPictures {
 // One of the game's own boards, asked only for its geometry, so that board
 // sizes and cell places follow from the same arithmetic as in the game. The
 // cell pictures must outlive the board.
-std::unique_ptr<GravokRoot> NewBoard(platform::Canvas& canvas, Grid grid, WellSize size, int cellCount,
+std::unique_ptr<GravokRoot> NewBoard(platform::Canvas& canvas, CellShape grid, WellSize size, int cellCount,
                                      const CellPictures& cells) {
-  if (grid == Grid::Hex)
-    return std::make_unique<GravokHex>(canvas, 0, 0, size.Cols, size.Rows, cellCount, &cells.fill,
-                                       &cells.empty, &cells.flash);
-  return std::make_unique<GravokClassic>(canvas, 0, 0, size.Cols, size.Rows, cellCount, &cells.fill,
-                                         &cells.empty, &cells.flash);
+  // A still clock: the boards are only measured and drawn on, never played.
+  const engine::Environment still{[] { return 0u; }, {}};
+  return engine::MakeEngine(still, canvas,
+                            {grid,
+                             size.Cols,
+                             size.Rows,
+                             cellCount,
+                             engine::MaxKindCount(grid),
+                             {&cells.fill, &cells.empty, &cells.flash}});
 }
 
 QSize BoardSize(const GravokRoot& board) { return {board.BoardWidth(), board.BoardHeight()}; }
 
-QString CellPictureStem(Grid grid) {
-  return grid == Grid::Hex ? QStringLiteral("Hex") : QStringLiteral("Classic");
+QString CellPictureStem(CellShape grid) {
+  return grid == CellShape::Hexagonal ? QStringLiteral("Hex") : QStringLiteral("Classic");
 }
 
-CellPictures CellsOf(Grid grid, qreal ratio) {
+CellPictures CellsOf(CellShape grid, qreal ratio) {
   const QString stem = CellPictureStem(grid);
   return {RenderPicture(stem + "Fill", ratio), RenderPicture(stem + "Empty", ratio),
           RenderPicture(stem + "Del", ratio)};
@@ -56,7 +65,7 @@ CellPictures CellsOf(Grid grid, qreal ratio) {
 
 // Blank pictures of the cells' size: enough for a board asked only for its
 // geometry, without rendering any art.
-CellPictures BlankCellsOf(Grid grid) {
+CellPictures BlankCellsOf(CellShape grid) {
   const QImage blank(platform::PictureSize(CellPictureStem(grid) + "Fill"),
                      QImage::Format_ARGB32_Premultiplied);
   return {blank, blank, blank};
@@ -66,10 +75,12 @@ CellPictures BlankCellsOf(Grid grid) {
 // larger of the two grids' wells.
 WindowLayout LayoutFor(int sizeCode, platform::Canvas& canvas) {
   const int k = std::max(1, sizeCode);
-  const CellPictures hexCells = BlankCellsOf(Grid::Hex), squareCells = BlankCellsOf(Grid::Square);
-  const QSize hex = BoardSize(*NewBoard(canvas, Grid::Hex, WellSizeOf(Grid::Hex, k), 4, hexCells));
+  const CellPictures hexCells = BlankCellsOf(CellShape::Hexagonal),
+                     squareCells = BlankCellsOf(CellShape::Square);
+  const QSize hex =
+      BoardSize(*NewBoard(canvas, CellShape::Hexagonal, WellSizeOf(CellShape::Hexagonal, k), 4, hexCells));
   const QSize square =
-      BoardSize(*NewBoard(canvas, Grid::Square, WellSizeOf(Grid::Square, k), 4, squareCells));
+      BoardSize(*NewBoard(canvas, CellShape::Square, WellSizeOf(CellShape::Square, k), 4, squareCells));
   return ComputeWindowLayout(hex.expandedTo(square), platform::PictureSize("btClose"),
                              platform::PictureSize("Bee"));
 }
@@ -198,7 +209,7 @@ QSize MockWindowSize(int size) {
 
 QImage RenderMockWindow(const MockOptions& o) {
   const GameTypeSetup& type = kGameTypes[static_cast<std::size_t>(o.gameType)];
-  const bool hex = type.Grid == Grid::Hex;
+  const bool hex = type.Grid == CellShape::Hexagonal;
   const bool tournament = o.tournament;
   const bool preview = o.preview && !tournament;
   const int size = tournament ? 1 : o.size;  // tournaments are played in the Standard glass

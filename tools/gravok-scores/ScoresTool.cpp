@@ -3,6 +3,7 @@
 #include "ScoresTool.h"
 
 #include "platform/Paths.h"
+#include "platform/Seams.h"
 #include "scores/AddScore.h"
 #include "scores/Crc32.h"
 #include "scores/ScoreFile.h"
@@ -76,11 +77,12 @@ int Add(const QStringList& args, QTextStream& err) {
   if (args[4] != QLatin1String("tournament") && args[4] != QLatin1String("training"))
     return Bad(err, QStringLiteral("expected tournament or training: ") + args[4]);
 
-  scores::SetMessageSink([&err](const QString& message) { err << "gravok-scores: " << message << Qt::endl; });
+  const platform::ScopedSeams messages({.PlayerMessages = [&err](const QString& message) {
+    err << "gravok-scores: " << message << Qt::endl;
+  }});
   scores::ScoreLists lists;
   const auto status = scores::AddScore(args[1], lists, *game, *score, args.value(6), args[5],
                                        args[4] == QLatin1String("tournament"), QDateTime::currentDateTime());
-  scores::SetMessageSink(nullptr);
   switch (status.value_or(scores::SaveStatus::Error)) {
     case scores::SaveStatus::Saved:
     case scores::SaveStatus::Unchanged: return kOk;

@@ -2,36 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CellPictures.h"
 
-#include <QPainter>
-
 namespace sim {
 
-namespace {
+using engine::CellShape;
 
-QImage Flat(QSize size, QRgb fill, QRgb frame) {
-  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-  picture.fill(fill);
-  QPainter painter(&picture);
-  painter.setPen(QColor::fromRgba(frame));
-  painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-  return picture;
+QSize CellPictures::CellSize(CellShape grid) {
+  return grid == CellShape::Hexagonal ? QSize(30, 26) : QSize(20, 20);
 }
 
-}  // namespace
-
-QSize CellPictures::CellSize(Grid grid) { return grid == Grid::Hex ? QSize(30, 26) : QSize(20, 20); }
-
-QSize BoardSize(Grid grid, int cols, int rows) {
+QSize BoardSize(CellShape grid, int cols, int rows) {
   QSize cell = CellPictures::CellSize(grid);
-  if (grid == Grid::Classic) return QSize(cell.width() * cols, cell.height() * rows);
+  if (grid == CellShape::Square) return QSize(cell.width() * cols, cell.height() * rows);
   // Columns three quarters of a cell apart; rows counted in half cells.
   return QSize(((3 * cell.width()) / 2 * (cols - 1)) / 2 + cell.width(), cell.height() * ((rows + 1) / 2));
 }
 
-CellPictures CellPictures::For(Grid grid) {
-  QSize size = CellSize(grid);
-  return CellPictures{Flat(size, 0xffd9a520, 0xfff5d76e), Flat(size, 0xff303c4c, 0xff46566a),
-                      Flat(size, 0xffe8e8f0, 0xffffffff)};
+CellPictures CellPictures::For(CellShape grid) {
+  const QSize size = CellSize(grid);
+  return Make(size.width(), size.height());
+}
+
+CellPictures CellPictures::Make(int width, int height, qreal ratio) {
+  const auto solid = [&](QRgb colour) {
+    QImage picture(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(colour);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+  };
+  return {solid(kFilledColour), solid(kEmptyColour), solid(kDeletedColour)};
 }
 
 }  // namespace sim

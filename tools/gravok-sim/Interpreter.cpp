@@ -9,14 +9,15 @@
 #include <string_view>
 
 #include "ScriptLine.h"
-#include "engine/Classic.h"
-#include "engine/Hex.h"
+#include "engine/Factory.h"
+#include "engine/GameTypes.h"
 #include "engine/Root.h"
 #include "platform/Canvas.h"
-#include "platform/Clock.h"
 #include "platform/RandomSequence.h"
 
 namespace sim {
+
+using engine::CellShape;
 
 namespace {
 
@@ -76,17 +77,13 @@ const Interpreter::Command* Interpreter::Find(const std::string& name) {
   return nullptr;
 }
 
-Interpreter::Interpreter(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
-  platform::SetTickSource([this] { return clock_; });
-  // Only engines with a handler pause, so a quiet engine never gets here.
-  GravokRoot::SetPauseFunction([this] { out_ << "pause\n"; });
-}
+Interpreter::Interpreter(std::ostream& out, std::ostream& err)
+    : out_(out),
+      err_(err),
+      // Only engines with a handler pause, so a quiet engine never prints it.
+      environment_{.Clock = [this] { return clock_; }, .Pause = [this] { out_ << "pause\n"; }} {}
 
-Interpreter::~Interpreter() {
-  engine_.reset();
-  GravokRoot::SetPauseFunction({});
-  platform::SetTickSource({});
-}
+Interpreter::~Interpreter() = default;
 
 int Interpreter::Run(std::istream& in) {
   std::string line;
@@ -116,24 +113,32 @@ void Interpreter::Execute(const std::vector<std::string>& words) {
 
 void Interpreter::DoEngine(const Arguments& args) {
   args.ExpectBetween(5, 6);
-  Grid grid;
+  CellShape grid;
   if (args.Word(0) == "hex")
-    grid = Grid::Hex;
+    grid = CellShape::Hexagonal;
   else if (args.Word(0) == "classic")
-    grid = Grid::Classic;
+    grid = CellShape::Square;
   else
     throw ScriptError("grid '" + args.Word(0) + "' is neither hex nor classic");
-  const bool hex = grid == Grid::Hex;
+  const bool hex = grid == CellShape::Hexagonal;
   const int cols = static_cast<int>(args.Integer(1, 1, GravokRoot::MaxCols, "COLS"));
   const int rows = static_cast<int>(hex ? args.Integer(2, 3, 99, "ROWS")
                                         : args.Integer(2, 1, GravokRoot::MaxRows, "ROWS"));
   if (hex && rows % 2 == 0) throw ScriptError("ROWS " + args.Word(2) + " must be odd in the hexagonal grid");
   const int cellCount = static_cast<int>(args.Integer(3, 4, 5, "CELLS"));
-  const int kinds = static_cast<int>(args.Integer(4, 1, hex ? 21 : 25, "KINDS"));
+  const int kinds = static_cast<int>(args.Integer(4, 1, engine::MaxKindCount(grid), "KINDS"));
   const bool quiet = args.Count() == 6;
   if (quiet && args.Word(5) != "quiet")
     throw ScriptError("extra argument '" + args.Word(5) + "' to 'engine' (only 'quiet' may follow)");
 
+  BuildEngine(grid, cols, rows, cellCount, kinds);
+  if (quiet) return;
+  engine_->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
+    PrintEvent(sender, code, argument);
+  };
+}
+
+void Interpreter::BuildEngine(CellShape grid, int cols, int rows, int cellCount, int kinds) {
   engine_.reset();
   canvas_.reset();
   grid_ = grid;
@@ -142,32 +147,27 @@ void Interpreter::DoEngine(const Arguments& args) {
   canvasImage_ = QImage(BoardSize(grid, cols, rows), QImage::Format_ARGB32_Premultiplied);
   canvasImage_.fill(kCanvasColour);
   canvas_ = std::make_unique<platform::Canvas>(canvasImage_);
-  if (hex)
-    engine_ = std::make_unique<GravokHex>(*canvas_, 0, 0, cols, rows, cellCount, &pictures_.Filled,
-                                          &pictures_.Empty, &pictures_.Deleted);
-  else
-    engine_ = std::make_unique<GravokClassic>(*canvas_, 0, 0, cols, rows, cellCount, &pictures_.Filled,
-                                              &pictures_.Empty, &pictures_.Deleted);
-  engine_->CellCount = cellCount;
-  engine_->KindCount = kinds;
-  if (quiet) return;
-  engine_->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
-    for (const EventName& e : kEventNames) {
-      if (e.Code != code) continue;
-      out_ << "event " << e.Name;
-      if (code == EventCode::EvRepaint) {
-        const platform::Rect& r = sender.DirtyRect;
-        out_ << ' ' << r.Left << ' ' << r.Top << ' ' << r.Right << ' ' << r.Bottom;
-        // As the window does once it has copied the area to the screen.
-        sender.DirtyRect = platform::Rect{};
-      } else if (e.PrintsArgument) {
-        out_ << ' ' << argument;
-      }
-      out_ << '\n';
-      return;
+  engine_ = engine::MakeEngine(
+      environment_, *canvas_,
+      {grid, cols, rows, cellCount, kinds, {&pictures_.Filled, &pictures_.Empty, &pictures_.Deleted}});
+}
+
+void Interpreter::PrintEvent(GravokRoot& sender, EventCode code, std::int32_t argument) {
+  for (const EventName& e : kEventNames) {
+    if (e.Code != code) continue;
+    out_ << "event " << e.Name;
+    if (code == EventCode::EvRepaint) {
+      const platform::Rect& r = sender.DirtyRect;
+      out_ << ' ' << r.Left << ' ' << r.Top << ' ' << r.Right << ' ' << r.Bottom;
+      // As the window does once it has copied the area to the screen.
+      sender.DirtyRect = platform::Rect{};
+    } else if (e.PrintsArgument) {
+      out_ << ' ' << argument;
     }
-    out_ << "event " << static_cast<std::int32_t>(code) << ' ' << argument << '\n';
-  };
+    out_ << '\n';
+    return;
+  }
+  out_ << "event " << static_cast<std::int32_t>(code) << ' ' << argument << '\n';
 }
 
 void Interpreter::DoClock(const Arguments& args) {
@@ -236,7 +236,7 @@ void Interpreter::DoFill(const Arguments& args) {
   for (std::size_t i = 1; i < args.Count(); ++i)
     keep[static_cast<std::size_t>(args.Integer(i, 0, engine_->Cols - 1, "C"))] = true;
   for (int c = 0; c < engine_->Cols; ++c)
-    if (!keep[static_cast<std::size_t>(c)] && (grid_ == Grid::Classic || SameParity(c, r)))
+    if (!keep[static_cast<std::size_t>(c)] && (grid_ == CellShape::Square || SameParity(c, r)))
       engine_->Cells[c][r] = 1;
 }
 
@@ -269,7 +269,7 @@ void Interpreter::DoWell(const Arguments& args) {
     std::string row(static_cast<std::size_t>(e.Cols), '.');
     for (int c = 0; c < e.Cols; ++c) {
       char& ch = row[static_cast<std::size_t>(c)];
-      if (grid_ == Grid::Hex && !SameParity(c, r))
+      if (grid_ == CellShape::Hexagonal && !SameParity(c, r))
         ch = ' ';
       else if (e.Cells[c][r] != 0)
         ch = '#';
@@ -310,7 +310,7 @@ void Interpreter::DoAutoplay(const Arguments& args) {
   args.ExpectCount(1);
   const std::int64_t pieces = args.Integer(0, 0, kMaxPieces, "P");
   GravokRoot& e = *engine_;
-  const std::int64_t turns = grid_ == Grid::Hex ? 6 : 4;
+  const std::int64_t turns = grid_ == CellShape::Hexagonal ? 6 : 4;
   for (std::int64_t i = 0; i < pieces; ++i) {
     clock_ += kAutoplayTick;
     if (e.GameOver) e.NewGame();
@@ -333,7 +333,7 @@ void Interpreter::PrintShow() {
 void Interpreter::PrintResult(int result) { out_ << "result " << result << '\n'; }
 
 void Interpreter::CheckCellParity(std::int64_t column, std::int64_t row, const char* what) const {
-  if (grid_ == Grid::Hex && !SameParity(column, row))
+  if (grid_ == CellShape::Hexagonal && !SameParity(column, row))
     throw ScriptError(std::string(what) + " differ in parity: not a cell of the hexagonal grid");
 }
 

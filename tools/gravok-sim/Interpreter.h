@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "CellPictures.h"
+#include "engine/Environment.h"
 
 class GravokRoot;
+enum class EventCode : std::int32_t;
 namespace platform {
 class Canvas;
 }
@@ -21,9 +23,8 @@ namespace sim {
 class Arguments;
 
 // Runs gravok-sim scripts: one command per line on one engine, results to
-// `out`, the first error to `err`. While it lives it owns the process-wide
-// tick source (the script's `clock`) and the line-removal pause (which
-// prints "pause" and returns at once).
+// `out`, the first error to `err`. Its engines read the script's `clock`,
+// and their line-removal pause prints "pause" and returns at once.
 class Interpreter {
  public:
   Interpreter(std::ostream& out, std::ostream& err);
@@ -68,6 +69,11 @@ class Interpreter {
   void DoSize(const Arguments& args);
   void DoAutoplay(const Arguments& args);
 
+  // A new engine of that grid on a canvas of exactly its board, replacing
+  // the previous one.
+  void BuildEngine(engine::CellShape grid, int cols, int rows, int cellCount, int kinds);
+  // Prints an event of an engine made without `quiet`.
+  void PrintEvent(GravokRoot& sender, EventCode code, std::int32_t argument);
   void PrintShow();
   void PrintResult(int result);
   // Column C and row R name a cell of the hexagonal grid only when they
@@ -77,7 +83,8 @@ class Interpreter {
   std::ostream& out_;
   std::ostream& err_;
   std::uint32_t clock_ = 0;
-  Grid grid_ = Grid::Classic;
+  engine::Environment environment_;
+  engine::CellShape grid_ = engine::CellShape::Square;
   // The pictures and the canvas outlive the engine that draws with them:
   // the engine is declared last, so it goes first.
   CellPictures pictures_;

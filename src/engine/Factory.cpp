@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/Factory.h"
+
+#include "engine/Classic.h"
+#include "engine/Hex.h"
+
+namespace engine {
+
+std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, platform::Canvas& canvas,
+                                       const WellSpec& spec) {
+  const CellPictureRefs& p = spec.Pictures;
+  std::unique_ptr<GravokRoot> engine;
+  if (spec.Grid == CellShape::Hexagonal)
+    engine = std::make_unique<GravokHex>(environment, canvas, spec.OriginX, spec.OriginY, spec.Cols,
+                                         spec.Rows, spec.CellCount, p.Filled, p.Empty, p.Deleted);
+  else
+    engine = std::make_unique<GravokClassic>(environment, canvas, spec.OriginX, spec.OriginY, spec.Cols,
+                                             spec.Rows, spec.CellCount, p.Filled, p.Empty, p.Deleted);
+  engine->CellCount = spec.CellCount;
+  engine->KindCount = spec.KindCount;
+  return engine;
+}
+
+}  // namespace engine
