@@ -21,8 +21,8 @@
 #include "main/main.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "scores/ScoreTable.h"
-#include "settings/Options.h"
+#include "scores/ui/ScoreTable.h"
+#include "settings/ui/Options.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/SingleInstance.h"
-#include "scores/Name.h"
-#include "scores/ScoreTable.h"
-#include "settings/Options.h"
+#include "scores/ui/Name.h"
+#include "scores/ui/ScoreTable.h"
+#include "settings/ui/Options.h"
 
 namespace {
 

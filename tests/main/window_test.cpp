@@ -22,11 +22,11 @@
 #include "platform/KeyState.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "scores/Name.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"
-#include "settings/Options.h"
+#include "scores/ui/Name.h"
+#include "settings/ui/Options.h"
 #include "support/GameFolderTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/Options.h"
+#include "settings/ui/Options.h"
 
 #include <qdrawutil.h>
 #include <QButtonGroup>

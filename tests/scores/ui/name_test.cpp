@@ -19,7 +19,7 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "scores/Name.h"
+#include "scores/ui/Name.h"
 #include "support/GameFolderTest.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreSort.h"
-#include "scores/ScoreTable.h"
+#include "scores/ui/ScoreTable.h"
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
