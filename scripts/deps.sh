@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6
   libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
