@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "platform/DialogLook.h"
 #include "platform/Messages.h"
@@ -148,17 +149,42 @@ TfmOptions::TfmOptions(QWidget* parent)
   setFont(font);
   platform::UseInfoColours(*this);
 
+  // From the top down: the game type, the play mode, the training options,
+  // the keyboard, and the button over the keyboard group.
+  CreateGameTypePanel();
+  rgTournament = new TRadioGroup(QStringLiteral("Tournament"), kPlayModes, this);
+  rgTournament->setGeometry(0, 37, kClientWidth, 66);
+  rgTournament->ArrangeItems();
+  CreateTrainingGroup();
+  rgKeyboard = new TRadioGroup(QStringLiteral("Keyboard"), kDropModes, this);
+  rgKeyboard->setGeometry(0, 217, kClientWidth, kClientHeight - 217);
+  rgKeyboard->ArrangeItems();
+  rgKeyboard->SetItemIndex(1);
+  rgTournament->SetItemIndex(0);
+
+  // The button sits over the keyboard group's lower right corner.
+  btClose = new QPushButton(QStringLiteral("Close"), this);
+  btClose->setGeometry(243, 242, 65, 25);
+  btClose->raise();
+
+  SetTabOrder();
+  ConnectHandlers();
+  ShowSettings();
+  Changed = false;
+  Creating = false;
+}
+
+void TfmOptions::CreateGameTypePanel() {
   const QFont heading = ArialBold16();
   Panel1 = new BevelPanel(this);
   Panel1->setGeometry(0, 0, kClientWidth, 37);
   Label4 = MakeLabel(Panel1, QStringLiteral("Game type"), QRect(15, 9, 81, 19), &heading);
   cbGameType = MakeList(Panel1, kGameTypes, QRect(105, 4, 204, 27));
   cbGameType->setFont(heading);
+  Label4->setBuddy(cbGameType);
+}
 
-  rgTournament = new TRadioGroup(QStringLiteral("Tournament"), kPlayModes, this);
-  rgTournament->setGeometry(0, 37, kClientWidth, 66);
-  rgTournament->ArrangeItems();
-
+void TfmOptions::CreateTrainingGroup() {
   gbTraining = new TGroupBox(QStringLiteral("Training options"), this);
   gbTraining->setGeometry(0, 103, kClientWidth, 114);
   Label1 = MakeLabel(gbTraining, QStringLiteral("Size of glass"), QRect(35, 14, 59, 13));
@@ -175,29 +201,16 @@ TfmOptions::TfmOptions(QWidget* parent)
   Label2->setBuddy(cbSpeed);
   Label3->setBuddy(cbShowNext);
   Label5->setBuddy(cbDiagonal);
-  Label4->setBuddy(cbGameType);
+}
 
-  rgKeyboard = new TRadioGroup(QStringLiteral("Keyboard"), kDropModes, this);
-  rgKeyboard->setGeometry(0, 217, kClientWidth, kClientHeight - 217);
-  rgKeyboard->ArrangeItems();
-  rgKeyboard->SetItemIndex(1);
-  rgTournament->SetItemIndex(0);
+void TfmOptions::SetTabOrder() {
+  QWidget* const order[] = {
+      cbGameType, rgTournament->Item(0), rgTournament->Item(1), cbSize, cbSpeed, cbShowNext,
+      cbDiagonal, rgKeyboard->Item(0),   rgKeyboard->Item(1),   btClose};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
-  // The button sits over the keyboard group's lower right corner.
-  btClose = new QPushButton(QStringLiteral("Close"), this);
-  btClose->setGeometry(243, 242, 65, 25);
-  btClose->raise();
-
-  QWidget::setTabOrder(cbGameType, rgTournament->Item(0));
-  QWidget::setTabOrder(rgTournament->Item(0), rgTournament->Item(1));
-  QWidget::setTabOrder(rgTournament->Item(1), cbSize);
-  QWidget::setTabOrder(cbSize, cbSpeed);
-  QWidget::setTabOrder(cbSpeed, cbShowNext);
-  QWidget::setTabOrder(cbShowNext, cbDiagonal);
-  QWidget::setTabOrder(cbDiagonal, rgKeyboard->Item(0));
-  QWidget::setTabOrder(rgKeyboard->Item(0), rgKeyboard->Item(1));
-  QWidget::setTabOrder(rgKeyboard->Item(1), btClose);
-
+void TfmOptions::ConnectHandlers() {
   // Only the player's own changes reach the handlers: refilling blocks the
   // controls' signals. A combo box or the keyboard group reports a newly
   // selected item only; the tournament group reports any click and its
@@ -212,10 +225,6 @@ TfmOptions::TfmOptions(QWidget* parent)
     if (checked) cbSizeClick();
   });
   connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
-
-  ShowSettings();
-  Changed = false;
-  Creating = false;
 }
 
 void TfmOptions::ShowSettings() {
