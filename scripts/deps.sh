@@ -8,6 +8,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config python3
+  clang-format clang-tidy  # the house style, checked by CI
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6
   libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -20,7 +20,8 @@ Text TrimLow(const Text& text) {
     else
       return static_cast<unsigned char>(text[i]) <= 32;
   };
-  qsizetype first = 0, end = text.size();
+  qsizetype first = 0;
+  qsizetype end = text.size();
   while (first < end && low(first)) ++first;
   while (end > first && low(end - 1)) --end;
   return text.mid(first, end - first);
