@@ -35,5 +35,6 @@ inline constexpr std::array<WellSize, 3> kHexWells = {{{7, 31}, {9, 31}, {13, 45
 inline constexpr std::array<WellSize, 3> kSquareWells = {{{8, 20}, {10, 20}, {14, 30}}};
 
 inline constexpr WellSize WellSizeOf(Grid grid, int sizeCode) {
-  return grid == Grid::Hex ? kHexWells[sizeCode] : kSquareWells[sizeCode];
+  return grid == Grid::Hex ? kHexWells[static_cast<std::size_t>(sizeCode)]
+                           : kSquareWells[static_cast<std::size_t>(sizeCode)];
 }

@@ -80,7 +80,7 @@ void TfmMain::FormCreate() {
 }
 
 std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows, bool preview) {
-  const GameTypeSetup& setup = kGameTypes[gameType];
+  const GameTypeSetup& setup = kGameTypes[static_cast<std::size_t>(gameType)];
   const bool hex = setup.Grid == Grid::Hex;
   const QImage* filled = hex ? &HexFill : &ClassicFill;
   const QImage* empty =
@@ -102,9 +102,9 @@ void TfmMain::CreateEngines() {
   WellEngine.reset();
   PreviewEngine.reset();
   const int type = State.GetGameType();
-  const WellSize well = WellSizeOf(kGameTypes[type].Grid, State.GetSize());
+  const WellSize well = WellSizeOf(kGameTypes[static_cast<std::size_t>(type)].Grid, State.GetSize());
   WellEngine = NewEngine(type, well.Cols, well.Rows, false);
-  const int board = kGameTypes[type].PreviewBoard;
+  const int board = kGameTypes[static_cast<std::size_t>(type)].PreviewBoard;
   PreviewEngine = NewEngine(type, board, board, true);
   WellEngine->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
     EngineEvent(sender, code, argument);
@@ -118,9 +118,11 @@ void TfmMain::Reshape() {
   // The window is as large as the larger of the two grids' wells.
   QImage scratch(1, 1, QImage::Format_RGB32);
   platform::Canvas scratchCanvas(scratch);
-  GravokHex hex(scratchCanvas, 0, 0, kHexWells[k].Cols, kHexWells[k].Rows, 4, &HexFill, &HexEmpty, &HexDel);
-  GravokClassic square(scratchCanvas, 0, 0, kSquareWells[k].Cols, kSquareWells[k].Rows, 4, &ClassicFill,
-                       &ClassicEmpty, &ClassicDel);
+  GravokHex hex(scratchCanvas, 0, 0, kHexWells[static_cast<std::size_t>(k)].Cols,
+                kHexWells[static_cast<std::size_t>(k)].Rows, 4, &HexFill, &HexEmpty, &HexDel);
+  GravokClassic square(scratchCanvas, 0, 0, kSquareWells[static_cast<std::size_t>(k)].Cols,
+                       kSquareWells[static_cast<std::size_t>(k)].Rows, 4, &ClassicFill, &ClassicEmpty,
+                       &ClassicDel);
   const QSize boards(std::max(hex.BoardWidth(), square.BoardWidth()),
                      std::max(hex.BoardHeight(), square.BoardHeight()));
 
@@ -328,7 +330,8 @@ void TfmMain::DrawBorderRings() {
         const float ny = static_cast<float>(x * sinA + y * cosA);
         x = nx;
         y = ny;
-        innerPolygon << Layout.Corners[i] + QPoint(static_cast<int>(x), static_cast<int>(y));
+        innerPolygon << Layout.Corners[static_cast<std::size_t>(i)] +
+                            QPoint(static_cast<int>(x), static_cast<int>(y));
       }
       const QRegion inner(innerPolygon, Qt::OddEvenFill);
       brush = AddToColour(brush, 0x090900);

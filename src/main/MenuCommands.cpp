@@ -118,7 +118,7 @@ void TfmMain::CreateTypeButtons() {
       button->SetFirstFrame(0);
       button->OnClick = [this](TImageButton& sender) { MenuButtonClick(sender); };
       button->Group = 1;
-      button->setToolTip(QString::fromLatin1(kGameTypes[source.GameType].Name));
+      button->setToolTip(QString::fromLatin1(kGameTypes[static_cast<std::size_t>(source.GameType)].Name));
       button->show();
       TypeButtons.push_back(button);
     }

@@ -103,25 +103,35 @@ class Painter {
   qreal ratio_;
 };
 
+using SampleCells = std::vector<std::vector<int>>;
+
+// The cell in column c, row r of a sample well (both in range).
+int& CellAt(SampleCells& cells, int c, int r) {
+  return cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+}
+int CellAt(const SampleCells& cells, int c, int r) {
+  return cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+}
+
 // A deterministic stack of honey at the bottom of the well, with holes.
-std::vector<std::vector<int>> SampleWell(bool hex, int cols, int rows, bool fullBottomLine) {
-  std::vector<std::vector<int>> cells(cols, std::vector<int>(rows, 0));
+SampleCells SampleWell(bool hex, int cols, int rows, bool fullBottomLine) {
+  SampleCells cells(static_cast<std::size_t>(cols), std::vector<int>(static_cast<std::size_t>(rows), 0));
   const int heights[] = {5, 7, 6, 4, 8, 7, 5, 6, 3, 6, 7, 4, 5, 6};
   for (int c = 0; c < cols; ++c) {
     const int cellsHigh = heights[c % 14] + (rows > 31 ? 3 : 0);
     for (int r = rows - 1, n = 0; r >= 0 && n < cellsHigh; --r) {
       if (hex && (c + r) % 2) continue;
       const bool hole = ((c * 7 + r * 3) % 11 == 0) && n > 0;
-      cells[c][r] = hole ? 0 : 1;
+      CellAt(cells, c, r) = hole ? 0 : 1;
       ++n;
     }
   }
   if (fullBottomLine)
-    for (int c = 0; c < cols; ++c) cells[c][hex ? rows - 1 - (c % 2) : rows - 1] = 2;
+    for (int c = 0; c < cols; ++c) CellAt(cells, c, hex ? rows - 1 - (c % 2) : rows - 1) = 2;
   else if (hex)
-    cells[cols / 2][rows - 1 - (cols / 2) % 2] = 0;  // one gap keeps the line from being full
+    CellAt(cells, cols / 2, rows - 1 - (cols / 2) % 2) = 0;  // one gap keeps the line from being full
   else
-    cells[cols / 2][rows - 1] = 0;
+    CellAt(cells, cols / 2, rows - 1) = 0;
   return cells;
 }
 
@@ -141,7 +151,7 @@ void DrawRings(QPainter& p, const std::array<QPoint, 6>& corners, QRgb sampled) 
   for (int d = 1; d <= 9; d += 2) {
     float x = float(d / std::sqrt(3.0)), y = float(d);
     QPolygon inner;
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
       if (i > 0) {
         const float a = 1.0471976f;
         const float nx = x * std::cos(a) - y * std::sin(a);
@@ -191,7 +201,8 @@ QImage RenderMockWindow(const MockOptions& o) {
   for (int row = 0; row < well.rows; ++row)
     for (int c = 0; c < well.cols; ++c) {
       if (hex && (c + row) % 2) continue;
-      const QImage& picture = cells[c][row] == 2 ? flash : cells[c][row] ? fill : empty;
+      const int cell = CellAt(cells, c, row);
+      const QImage& picture = cell == 2 ? flash : cell ? fill : empty;
       p.Cell(hex, picture, well.origin + CellOrigin(hex, c, row));
     }
   if (!(tournament && o.paused)) {
