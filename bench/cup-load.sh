@@ -8,14 +8,14 @@
 # stored results must be unchanged and the server must still answer. Prints
 # the server's memory at the end.
 #
-#   bench/cup-load.sh [SECONDS_PER_RUN]
-# Environment: GRAVOK_BUILD_DIR (default build/), CUP_CONNECTIONS (64),
+#   bench/cup-load.sh [SECONDS_PER_RUN] [BUILD_DIR]     (defaults 20 and build/)
+# Environment: CUP_CONNECTIONS (64),
 # CUP_THREADS (wrk threads, 2), CUP_JUNK (10000), CUP_DATABASE (a --database
 # address; default SQLite in a temporary folder), CUP_SERVER_ARGS (more
 # options for gravok-cupd, e.g. "--threads 8").
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${GRAVOK_BUILD_DIR:-$top/build}
+build=${2:-$top/build}
 seconds=${1:-20}
 connections=${CUP_CONNECTIONS:-64}
 export CUP_THREADS=${CUP_THREADS:-2}

@@ -7,7 +7,8 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config python3
+  clang-format clang-tidy  # the house style, checked by CI
   qt6-base-dev qt6-svg-dev libqt6svg6
   libasound2-dev
   libx11-dev

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the two Debian packages, the game and its tournament server, from
-# one Release build in build-release/ (or $GRAVOK_PACKAGE_DIR) and checks
+# one build of the release preset (build-release/) and checks
 # them as a distribution would: lintian with no errors and no warnings on
 # each, appstreamcli on the game's files, and the game's package free of the
 # server. Prints the game's package path, then the server's, last.
@@ -10,18 +10,17 @@
 # (e.g. -DGRAVOK_PACKAGE_MAINTAINER="Name <address>").
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-dir=${GRAVOK_PACKAGE_DIR:-$top/build-release}
+dir=$("$top/scripts/preset-dir.sh" release)
 "$top/scripts/deps.sh"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Only what the packages hold is built: the two programs and the compressed
-# documents (installing then does not build everything first). The prefix is
-# the packages' own, since the service unit names the server by its path.
-cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DGRAVOK_BUILD_TESTS=OFF -DGRAVOK_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
-  "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)" --target gravok gravok-cupd gravok_package_docs
+# documents (the preset keeps installing from building everything first). Its
+# prefix is the packages' own, since the service unit names the server by its
+# path.
+"$top/scripts/build.sh" --preset release --target gravok --target gravok-cupd \
+  --target gravok_package_docs "${launcher[@]}" "$@"
 rm -f "$dir"/vantorel-gravok-cup_*.deb "$dir"/vantorel-gravok-cup-server_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 game=$(echo "$dir"/vantorel-gravok-cup_*.deb)

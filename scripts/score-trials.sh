@@ -8,15 +8,15 @@
 # of figures per trial and exits non-zero when a trial lost or damaged a
 # record.
 #
-#   scripts/score-trials.sh [KILLS] [ADDS]     (defaults 300 and 100)
+#   scripts/score-trials.sh [KILLS] [ADDS] [BUILD_DIR]  (defaults 300, 100, build/)
 #
-# Uses build/ (or $GRAVOK_BUILD_DIR), building gravok-scores and the fault
+# Uses the build folder, building gravok-scores and the fault
 # shim first; GRAVOK_SCORES_TOOL=PATH tries another gravok-scores (an older
 # build, for comparison). The full-disk and read-only trials need root (they mount a
 # small tmpfs); the unreadable-file trial needs root to become "nobody".
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${GRAVOK_BUILD_DIR:-$top/build}
+build=${3:-$top/build}
 kills=${1:-300}
 adds=${2:-100}
 cmake --build "$build" --target gravok-scores gravok_fault_shim -j2 >/dev/null || exit 1

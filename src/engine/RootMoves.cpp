@@ -30,12 +30,12 @@ int GravokRoot::PickKind(int n, int preferred, int avoided) {
 void GravokRoot::LoadShape(int kind) {
   const int count = ShapeCount();
   Kind = kind > count - 1 ? count - 1 : (kind < 0 ? 0 : kind);
-  const engine::Shape& shape = Grid->Shapes[Kind];
+  const engine::Shape& shape = Grid->Shapes[static_cast<std::size_t>(Kind)];
   const int cells = PieceCellCount();
   // A piece of more cells than the table holds repeats its last pair, as
   // the four-cell shapes do with their fifth.
   for (int i = 0; i < cells; ++i) {
-    const auto& pair = shape[std::min<std::size_t>(i, shape.size() - 1)];
+    const auto& pair = shape[std::min(static_cast<std::size_t>(i), shape.size() - 1)];
     CellX[i] = pair[0];
     CellY[i] = pair[1];
   }

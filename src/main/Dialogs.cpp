@@ -3,9 +3,9 @@
 #include "main/Dialogs.h"
 
 #include "platform/DialogPlacement.h"
-#include "scores/Name.h"
-#include "scores/ScoreTable.h"
-#include "settings/Options.h"
+#include "scores/ui/Name.h"
+#include "scores/ui/ScoreTable.h"
+#include "settings/ui/Options.h"
 
 GameDialogs::GameDialogs(TfmOptions* options, TfmName* name, TfmScore* score)
     : options_(options), name_(name), score_(score) {}

@@ -15,9 +15,9 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "scores/AddScore.h"
-#include "scores/Name.h"
-#include "scores/ScoreTable.h"
-#include "settings/Options.h"
+#include "scores/ui/Name.h"
+#include "scores/ui/ScoreTable.h"
+#include "settings/ui/Options.h"
 
 namespace {
 

@@ -71,7 +71,7 @@ platform::Rect PreviewRectOf(const WindowLayout& layout, QSize previewBoard, QSi
 std::array<int, 4> TypeButtonLefts(const WindowLayout& layout, int buttonWidth) {
   std::array<int, 4> lefts{};
   lefts[0] = layout.Width / 4 + 2;
-  for (int i = 1; i < 4; ++i) lefts[i] = lefts[i - 1] + buttonWidth + 2;
+  for (std::size_t i = 1; i < lefts.size(); ++i) lefts[i] = lefts[i - 1] + buttonWidth + 2;
   return lefts;
 }
 

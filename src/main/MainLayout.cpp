@@ -79,7 +79,7 @@ void TfmMain::FormCreate() {
 }
 
 std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows, bool preview) {
-  const engine::GameTypeSetup& setup = engine::kGameTypes[gameType];
+  const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(gameType)];
   const bool hex = setup.Grid == engine::CellShape::Hexagonal;
   const QImage* filled = hex ? &HexFill : &ClassicFill;
   const QImage* empty =
@@ -99,7 +99,7 @@ void TfmMain::Reshape() {
   platform::Canvas scratchCanvas(scratch);
   // Only their board sizes count: the four-cell game of each grid will do.
   const auto scratchEngine = [&](int gameType, engine::CellPictureRefs pictures) {
-    const engine::GameTypeSetup& setup = engine::kGameTypes[gameType];
+    const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(gameType)];
     const engine::WellSize well = engine::WellSizeOf(setup.Grid, k);
     return engine::MakeEngine(EngineEnvironment, scratchCanvas,
                               {setup.Grid, well.Cols, well.Rows, setup.CellCount, setup.KindCount, pictures});
@@ -311,7 +311,8 @@ void TfmMain::DrawBorderRings() {
         const float ny = static_cast<float>(x * sinA + y * cosA);
         x = nx;
         y = ny;
-        innerPolygon << Layout.Corners[i] + QPoint(static_cast<int>(x), static_cast<int>(y));
+        innerPolygon << Layout.Corners[static_cast<std::size_t>(i)] +
+                            QPoint(static_cast<int>(x), static_cast<int>(y));
       }
       const QRegion inner(innerPolygon, Qt::OddEvenFill);
       brush = AddToColour(brush, 0x090900);

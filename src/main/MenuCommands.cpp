@@ -21,8 +21,8 @@
 #include "main/MainWindow.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "scores/ScoreTable.h"
-#include "settings/Options.h"
+#include "scores/ui/ScoreTable.h"
+#include "settings/ui/Options.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ void TfmMain::CreateTypeButtons() {
       button->SetFirstFrame(0);
       button->OnClick = [this](TImageButton& sender) { MenuButtonClick(sender); };
       button->Group = 1;
-      button->setToolTip(QString::fromLatin1(engine::kGameTypes[source.GameType].Name));
+      button->setToolTip(
+          QString::fromLatin1(engine::kGameTypes[static_cast<std::size_t>(source.GameType)].Name));
       button->show();
       TypeButtons.push_back(button);
     }

@@ -96,10 +96,10 @@ void Canvas::CopyRect(const Rect& dest, const QImage& source, const Rect& source
                      to.left + (trimmed.right - from.left) * sx, to.top + (trimmed.bottom - from.top) * sy};
 
   if (clip_ && sx == 1 && sy == 1 && ratio == 1) {
-    const QRect dest(QPoint(int(target.left), int(target.top)),
-                     QPoint(int(target.right) - 1, int(target.bottom) - 1));
-    if (dest.left() == target.left && dest.top() == target.top &&
-        CopyClippedRows(dest, source, QPoint(int(trimmed.left), int(trimmed.top))))
+    const QRect place(QPoint(int(target.left), int(target.top)),
+                      QPoint(int(target.right) - 1, int(target.bottom) - 1));
+    if (place.left() == target.left && place.top() == target.top &&
+        CopyClippedRows(place, source, QPoint(int(trimmed.left), int(trimmed.top))))
       return;
   }
   const Pass painter(*this, QPainter::CompositionMode_Source);
@@ -117,7 +117,7 @@ bool Canvas::CopyClippedRows(const QRect& dest, const QImage& source, QPoint sou
     return false;
   const QPoint offset = sourceTopLeft - dest.topLeft();
   for (const QRect& r : clipRegion_.intersected(dest.intersected(image.rect()))) {
-    const qsizetype bytes = qsizetype(r.width()) * 4;
+    const auto bytes = static_cast<std::size_t>(r.width()) * 4;
     for (int y = r.top(); y <= r.bottom(); ++y) {
       const uchar* from = source.constScanLine(y + offset.y()) + qsizetype(r.left() + offset.x()) * 4;
       std::memcpy(image.scanLine(y) + qsizetype(r.left()) * 4, from, bytes);

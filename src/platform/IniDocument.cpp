@@ -62,7 +62,7 @@ IniDocument IniDocument::Parse(const QByteArray& text) {
   QList<QByteArray> parts = text.split('\n');
   doc.endsWithNewline_ = text.endsWith('\n');
   if (doc.endsWithNewline_) parts.removeLast();
-  doc.lines_.reserve(parts.size());
+  doc.lines_.reserve(static_cast<std::size_t>(parts.size()));
   for (qsizetype i = 0; i < parts.size(); ++i) doc.lines_.push_back(Classify(parts[i], i == 0));
   doc.crlf_ = !doc.lines_.empty() && doc.lines_.front().raw.endsWith('\r');
   return doc;

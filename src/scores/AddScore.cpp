@@ -4,18 +4,9 @@
 
 #include "platform/Paths.h"
 #include "scores/ScoreChange.h"
+#include "scores/TrimLow.h"
 
 namespace scores {
-namespace {
-
-QString TrimLow(const QString& s) {
-  qsizetype first = 0, end = s.size();
-  while (first < end && s[first].unicode() <= 32) ++first;
-  while (end > first && s[end - 1].unicode() <= 32) --end;
-  return s.mid(first, end - first);
-}
-
-}  // namespace
 
 ScoreRecord BuildScoreRecord(int gameType, int score, const QString& info, const QString& name,
                              bool tournament, const QDateTime& when) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "scores/TrimLow.h"
+
 namespace scores {
 namespace {
 
@@ -18,13 +20,6 @@ constexpr qint64 kMsecsPerDay = 86400000;
 const QDate& DayZero() {
   static const QDate zero(1899, 12, 30);
   return zero;
-}
-
-QByteArray TrimLowBytes(const QByteArray& bytes) {
-  qsizetype first = 0, end = bytes.size();
-  while (first < end && static_cast<unsigned char>(bytes[first]) <= 32) ++first;
-  while (end > first && static_cast<unsigned char>(bytes[end - 1]) <= 32) --end;
-  return bytes.mid(first, end - first);
 }
 
 // Longest prefix of at most max bytes that ends on a character boundary:
@@ -70,7 +65,7 @@ void ScoreRecord::SetDate(double days) {
 }
 
 QString ScoreRecord::GetName() const {
-  return QString::fromUtf8(TrimLowBytes(bytes_.mid(kNameOffset, kNameSize)));
+  return QString::fromUtf8(TrimLow(bytes_.mid(kNameOffset, kNameSize)));
 }
 void ScoreRecord::SetName(const QString& name) {
   const QByteArray cut = CutUtf8(name.toUtf8(), kNameSize - 1);

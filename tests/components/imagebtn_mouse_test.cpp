@@ -111,7 +111,7 @@ TEST_F(ButtonWindow, PressClickAndReleaseFollowTheButtonsMode) {
     }
 
     EXPECT_EQ(time.Shown, c.frames);
-    EXPECT_EQ(time.Holds, std::vector<int>(c.frames.size(), c.interval));
+    EXPECT_EQ(time.Holds, std::vector<int>(static_cast<std::size_t>(c.frames.size()), c.interval));
     EXPECT_EQ(b->FrameIndex(), c.endFrame);
     EXPECT_EQ(b->Down, c.endDown);
     EXPECT_EQ(clicks.size(), c.clicks);

@@ -60,8 +60,8 @@ class CupEndToEndOn : public ::testing::TestWithParam<cup::DatabaseKind> {
 
 INSTANTIATE_TEST_SUITE_P(Databases, CupEndToEndOn,
                          ::testing::Values(cup::DatabaseKind::Sqlite, cup::DatabaseKind::Postgres),
-                         [](const auto& info) {
-                           return info.param == cup::DatabaseKind::Sqlite ? "Sqlite" : "Postgres";
+                         [](const auto& param) {
+                           return param.param == cup::DatabaseKind::Sqlite ? "Sqlite" : "Postgres";
                          });
 
 TEST_P(CupEndToEndOn, APublishedResultReachesEveryPageOnce) {
@@ -254,7 +254,7 @@ TEST(CupEndToEnd, ResultsAnsweredAsRecordedSurviveSigkillOfOneServerUnderLoad) {
   std::vector<std::unique_ptr<QThread>> clients;
   for (int c = 0; c < kClients; ++c) {
     clients.emplace_back(QThread::create([&submissions, &done, c] {
-      for (std::size_t i = c; i < submissions.size(); i += kClients) {
+      for (auto i = static_cast<std::size_t>(c); i < submissions.size(); i += kClients) {
         submissions[i].reply = BlockingGet(submissions[i].port, submissions[i].target);
         done.fetch_add(1);
         done.notify_all();

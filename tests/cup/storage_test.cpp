@@ -44,8 +44,8 @@ class StorageOn : public ::testing::TestWithParam<cup::DatabaseKind> {
 
 INSTANTIATE_TEST_SUITE_P(Databases, StorageOn,
                          ::testing::Values(cup::DatabaseKind::Sqlite, cup::DatabaseKind::Postgres),
-                         [](const auto& info) {
-                           return info.param == cup::DatabaseKind::Sqlite ? "Sqlite" : "Postgres";
+                         [](const auto& param) {
+                           return param.param == cup::DatabaseKind::Sqlite ? "Sqlite" : "Postgres";
                          });
 
 std::int32_t JoinAs(Storage& storage, const QString& typed) {

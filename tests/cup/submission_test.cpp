@@ -34,7 +34,8 @@ QByteArray Digits(const Fields& f, int crcOffset = 0) {
   put(ResultField::Seconds, f.seconds);
   put(ResultField::IdentityCode, f.identity);
   put(ResultField::Mark, f.mark);
-  put(ResultField::Crc, static_cast<std::int32_t>(scores::ResultBlockCrc(block) + crcOffset));
+  put(ResultField::Crc,
+      static_cast<std::int32_t>(scores::ResultBlockCrc(block) + static_cast<std::uint32_t>(crcOffset)));
   QByteArray digits;
   for (const std::uint8_t b : scores::Scramble(block, scores::BuildScrambleTable()))
     digits += QByteArray::number(b).rightJustified(3, '0');

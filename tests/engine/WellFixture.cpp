@@ -104,9 +104,10 @@ bool ValidCell(const GravokRoot& engine, int column, int row) {
 void SetWell(GravokRoot& engine, const std::vector<std::string>& rows) {
   ASSERT_EQ(static_cast<int>(rows.size()), engine.Rows);
   for (int r = 0; r < engine.Rows; ++r) {
-    ASSERT_EQ(static_cast<int>(rows[r].size()), engine.Cols) << "row " << r;
+    const std::string& row = rows[static_cast<std::size_t>(r)];
+    ASSERT_EQ(static_cast<int>(row.size()), engine.Cols) << "row " << r;
     for (int c = 0; c < engine.Cols; ++c) {
-      const char ch = rows[r][c];
+      const char ch = row[static_cast<std::size_t>(c)];
       ASSERT_EQ(ch == ' ', !ValidCell(engine, c, r)) << "row " << r << " column " << c;
       engine.Cells[c][r] = ch == '#' ? 1 : 0;
     }
@@ -124,7 +125,8 @@ std::vector<std::string> Well(const GravokRoot& engine, bool withPiece) {
   for (int i = 0; withPiece && i < engine.CellCount; ++i) {
     const int c = engine.PieceX + engine.CellX[i];
     const int r = engine.PieceY + engine.CellY[i];
-    if (c >= 0 && c < engine.Cols && r >= 0 && r < engine.Rows) rows[r][c] = '@';
+    if (c >= 0 && c < engine.Cols && r >= 0 && r < engine.Rows)
+      rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = '@';
   }
   return rows;
 }

@@ -62,7 +62,7 @@ TEST_F(WellTest, ClassicSpawnLimitsTheKindAndReportsTheRequest) {
     engine->SpawnPiece(c.requested);
     EXPECT_EQ(engine->Kind, c.kind) << "requested " << c.requested;
     for (int i = 0; i < c.cellCount; ++i)
-      EXPECT_EQ(std::make_pair(engine->CellX[i], engine->CellY[i]), c.offsets[i])
+      EXPECT_EQ(std::make_pair(engine->CellX[i], engine->CellY[i]), c.offsets[static_cast<std::size_t>(i)])
           << "kind " << c.kind << " cell " << i;
     EXPECT_EQ(TakeLog(), Texts{"NewPiece " + std::to_string(c.requested)});
   }

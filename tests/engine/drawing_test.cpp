@@ -213,9 +213,9 @@ TEST_F(WellTest, AtPixelRatioTwoCellsLandAtTheirLogicalPlace) {
 }
 
 TEST_F(WellTest, PieceBoundsHoldEveryCellAlsoAboveTheWell) {
-  auto square = Classic(6, 6);
-  Place(*square, 1, 2, 1);
-  EXPECT_EQ(square->PieceBounds(),
+  auto classic = Classic(6, 6);
+  Place(*classic, 1, 2, 1);
+  EXPECT_EQ(classic->PieceBounds(),
             (platform::Rect{kOriginX + 20, kOriginY + 20, kOriginX + 80, kOriginY + 60}));
   auto hexagonal = Hex(5, 9);
   Place(*hexagonal, 0, 2, 2);  // rows -2 to 4

@@ -25,11 +25,11 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
-#include "scores/Name.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"
-#include "settings/Options.h"
+#include "scores/ui/Name.h"
+#include "settings/ui/Options.h"
 #include "support/GameFolderTest.h"
 
 namespace {
@@ -155,7 +155,7 @@ TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
   EXPECT_FALSE(w.btNew->HitRegion.Contains(1, 2));
   ASSERT_EQ(w.TypeButtons.size(), 4u);
   const int lefts[] = {146, 167, 188, 209};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(w.TypeButtons[i]->pos(), QPoint(lefts[i], 16));
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w.TypeButtons[i]->pos(), QPoint(lefts[i], 16));
   // Hex gravok is the current type: its button is down.
   EXPECT_TRUE(w.TypeButtons[0]->Down);
   EXPECT_EQ(w.TypeButtons[0]->FrameIndex(), 2);

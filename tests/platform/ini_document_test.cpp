@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Other]\r\nx=1\r\n\r\n[Common]\r\nGameType=5\r\n"},
         WriteCase{"KeyWithoutEqualsSign", "[Common]\nGameType\n", "[Common]\nGameType=5\n"},
         WriteCase{"UnchangedValueKeepsTheLine", "[Common]\nGameType = 5  \n", "[Common]\nGameType = 5  \n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(IniDocument, ValuesAreWrittenOnOneLine) {
   IniDocument doc;

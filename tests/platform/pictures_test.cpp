@@ -310,7 +310,7 @@ TEST(Sounds, AreShortQuietPcmWithoutClicks) {
     ASSERT_EQ(w.bits, 16);
     ASSERT_TRUE(w.rate == 22050 || w.rate == 44100);
     ASSERT_FALSE(w.samples.empty());
-    const int ms = int(w.samples.size() * 1000 / w.rate);
+    const int ms = int(w.samples.size() * 1000 / static_cast<std::size_t>(w.rate));
     EXPECT_GE(ms, c.minMs);
     EXPECT_LE(ms, c.maxMs);
     int peak = 0;

@@ -52,7 +52,8 @@ class ScoreChangeTest : public ::testing::Test {
   }
   ScoreLists Saved(int records) {
     ScoreLists lists;
-    for (int i = 0; i < records; ++i) lists[i % 4] << Rec(i % 4, i + 1, QString::number(i));
+    for (int i = 0; i < records; ++i)
+      lists[static_cast<std::size_t>(i % 4)] << Rec(i % 4, i + 1, QString::number(i));
     EXPECT_EQ(scores::SaveToFile(path, lists), SaveStatus::Saved);
     return lists;
   }
@@ -181,7 +182,8 @@ TEST_F(ScoreChangeTest, WritersAtTheSameTimeLoseNoRecord) {
   for (std::thread& t : writers) t.join();
   EXPECT_EQ(unsaved, 0);
   const ScoreLists saved = Load();
-  for (int w = 0; w < kWriters; ++w) EXPECT_EQ(saved[w].size(), kAdds) << "writer " << w;
+  for (int w = 0; w < kWriters; ++w)
+    EXPECT_EQ(saved[static_cast<std::size_t>(w)].size(), kAdds) << "writer " << w;
 }
 
 TEST_F(ScoreChangeTest, ChangesFindTheirRecordsByContent) {

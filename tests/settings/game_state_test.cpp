@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"NonIntegersReadAsDefaults",
                  "[Common]\nGameType=two\n[GameType0]\nTournament=no\nSize=big\n",
                  {0, 1, 6, false, true, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(GameStateTest, SaveWritesEffectiveValuesAndKeepsTheRestOfTheFile) {
   GameState s = Loaded(

@@ -66,7 +66,7 @@ TEST_F(ScoresToolFaults, AReadFaultLeavesTheFileAsItWasAndIsReported) {
   scores::ScoreLists lists;
   const QDateTime when(QDate(2024, 5, 17), QTime(20, 15, 30));
   for (int i = 0; i < 2000; ++i)
-    lists[i % 4]
+    lists[static_cast<std::size_t>(i % 4)]
         << scores::BuildScoreRecord(i % 4, i + 1, "Size=Standard, Speed=Fast", "Ann", false, when).Bytes();
   ASSERT_EQ(scores::SaveToFile(path, lists), scores::SaveStatus::Saved);
   const QByteArray before = ReadAll(path);

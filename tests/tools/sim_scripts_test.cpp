@@ -56,6 +56,6 @@ TEST_P(SimScript, PrintsItsExpectedOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, SimScript, ::testing::ValuesIn(ScriptNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& param) { return param.param; });
 
 }  // namespace

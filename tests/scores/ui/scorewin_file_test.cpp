@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "FailingDevice.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
 #include "scores/AddScore.h"
+#include "scores/FailingDevice.h"
 #include "scores/ScoreChange.h"
 #include "scorewin_fixture.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The score table window: its controls, their places, showing and closing,
 // and saving a finished game.
-#include "scores/ScoreTable.h"
+#include "scores/ui/ScoreTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/Options.h"
+#include "settings/ui/Options.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "components/EtchedPanel.h"
 #include "platform/DialogLook.h"
@@ -75,17 +76,42 @@ TfmOptions::TfmOptions(QWidget* parent)
   setFont(font);
   platform::UseInfoColours(*this);
 
+  // From the top down: the game type, the play mode, the training options,
+  // the keyboard, and the button over the keyboard group.
+  CreateGameTypePanel();
+  rgTournament = new RadioGroupBox(QStringLiteral("Tournament"), kPlayModes, this);
+  rgTournament->setGeometry(0, 37, kClientWidth, 66);
+  rgTournament->ArrangeItems();
+  CreateTrainingGroup();
+  rgKeyboard = new RadioGroupBox(QStringLiteral("Keyboard"), kDropModes, this);
+  rgKeyboard->setGeometry(0, 217, kClientWidth, kClientHeight - 217);
+  rgKeyboard->ArrangeItems();
+  rgKeyboard->SetItemIndex(1);
+  rgTournament->SetItemIndex(0);
+
+  // The button sits over the keyboard group's lower right corner.
+  btClose = new QPushButton(QStringLiteral("Close"), this);
+  btClose->setGeometry(243, 242, 65, 25);
+  btClose->raise();
+
+  SetTabOrder();
+  ConnectHandlers();
+  ShowSettings();
+  Changed = false;
+  Creating = false;
+}
+
+void TfmOptions::CreateGameTypePanel() {
   const QFont heading = ArialBold16();
   Panel1 = new EtchedPanel(this);
   Panel1->setGeometry(0, 0, kClientWidth, 37);
   Label4 = MakeLabel(Panel1, QStringLiteral("Game type"), QRect(15, 9, 81, 19), &heading);
   cbGameType = MakeList(Panel1, kGameTypes, QRect(105, 4, 204, 27));
   cbGameType->setFont(heading);
+  Label4->setBuddy(cbGameType);
+}
 
-  rgTournament = new RadioGroupBox(QStringLiteral("Tournament"), kPlayModes, this);
-  rgTournament->setGeometry(0, 37, kClientWidth, 66);
-  rgTournament->ArrangeItems();
-
+void TfmOptions::CreateTrainingGroup() {
   gbTraining = new EtchedGroupBox(QStringLiteral("Training options"), this);
   gbTraining->setGeometry(0, 103, kClientWidth, 114);
   Label1 = MakeLabel(gbTraining, QStringLiteral("Size of glass"), QRect(35, 14, 59, 13));
@@ -102,29 +128,16 @@ TfmOptions::TfmOptions(QWidget* parent)
   Label2->setBuddy(cbSpeed);
   Label3->setBuddy(cbShowNext);
   Label5->setBuddy(cbDiagonal);
-  Label4->setBuddy(cbGameType);
+}
 
-  rgKeyboard = new RadioGroupBox(QStringLiteral("Keyboard"), kDropModes, this);
-  rgKeyboard->setGeometry(0, 217, kClientWidth, kClientHeight - 217);
-  rgKeyboard->ArrangeItems();
-  rgKeyboard->SetItemIndex(1);
-  rgTournament->SetItemIndex(0);
+void TfmOptions::SetTabOrder() {
+  QWidget* const order[] = {
+      cbGameType, rgTournament->Item(0), rgTournament->Item(1), cbSize, cbSpeed, cbShowNext,
+      cbDiagonal, rgKeyboard->Item(0),   rgKeyboard->Item(1),   btClose};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
-  // The button sits over the keyboard group's lower right corner.
-  btClose = new QPushButton(QStringLiteral("Close"), this);
-  btClose->setGeometry(243, 242, 65, 25);
-  btClose->raise();
-
-  QWidget::setTabOrder(cbGameType, rgTournament->Item(0));
-  QWidget::setTabOrder(rgTournament->Item(0), rgTournament->Item(1));
-  QWidget::setTabOrder(rgTournament->Item(1), cbSize);
-  QWidget::setTabOrder(cbSize, cbSpeed);
-  QWidget::setTabOrder(cbSpeed, cbShowNext);
-  QWidget::setTabOrder(cbShowNext, cbDiagonal);
-  QWidget::setTabOrder(cbDiagonal, rgKeyboard->Item(0));
-  QWidget::setTabOrder(rgKeyboard->Item(0), rgKeyboard->Item(1));
-  QWidget::setTabOrder(rgKeyboard->Item(1), btClose);
-
+void TfmOptions::ConnectHandlers() {
   // Only the player's own changes reach the handlers: refilling blocks the
   // controls' signals. A combo box or the keyboard group reports a newly
   // selected item only; the tournament group reports any click and its
@@ -139,10 +152,6 @@ TfmOptions::TfmOptions(QWidget* parent)
     if (checked) cbSizeClick();
   });
   connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
-
-  ShowSettings();
-  Changed = false;
-  Creating = false;
 }
 
 void TfmOptions::ShowSettings() {

@@ -22,7 +22,7 @@
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreSort.h"
-#include "scores/ScoreTable.h"
+#include "scores/ui/ScoreTable.h"
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -41,13 +41,14 @@ using M = scores::TSortMode;
 
 // One record as the tests write it into the score file.
 struct Rec {
-  Rec(int game, int type, int score, QDateTime when = {}, const char* name = "Ann", const char* info = "")
-      : game(game),
-        type(type),
-        score(score),
-        when(std::move(when)),
-        name(QString::fromUtf8(name)),
-        info(QString::fromUtf8(info)) {}
+  Rec(int gameType, int scoreType, int points, QDateTime day = {}, const char* player = "Ann",
+      const char* details = "")
+      : game(gameType),
+        type(scoreType),
+        score(points),
+        when(std::move(day)),
+        name(QString::fromUtf8(player)),
+        info(QString::fromUtf8(details)) {}
   int game;
   int type;  // score type
   int score;

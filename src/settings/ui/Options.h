@@ -70,6 +70,12 @@ class TfmOptions : public platform::FormDialog {
   void StoreAndRefill();
   void EnableTraining(bool enabled);
 
+  // Parts of the constructor, in the order the controls are created.
+  void CreateGameTypePanel();
+  void CreateTrainingGroup();
+  void SetTabOrder();
+  void ConnectHandlers();
+
   GameState State;
   bool Creating = true;
 };

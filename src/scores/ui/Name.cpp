@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scores/Name.h"
+#include "scores/ui/Name.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -20,7 +20,7 @@
 #include "platform/Paths.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreSort.h"
-#include "scores/ScoreTable.h"
+#include "scores/ui/ScoreTable.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "scores/Name.h"
+#include "scores/ui/Name.h"
 #include "support/GameFolderTest.h"
 
 namespace {
@@ -80,12 +80,12 @@ class NameDialog : public GameFolderTest {
 
 TEST_F(NameDialog, WithoutRememberedNamesOffersNonameAndWritesNothing) {
   TfmName dialog;
-  const int answer = RunModal(dialog, [&] {
+  const int reply = RunModal(dialog, [&] {
     EXPECT_EQ(dialog.cbName->count(), 0);
     EXPECT_EQ(dialog.cbName->currentText(), "Noname");
     dialog.btYes->click();
   });
-  EXPECT_EQ(answer, TfmName::Yes);
+  EXPECT_EQ(reply, TfmName::Yes);
   EXPECT_EQ(dialog.cbName->currentText(), "Noname");
   EXPECT_FALSE(QFileInfo::exists(Path()));
 }
@@ -93,25 +93,25 @@ TEST_F(NameDialog, WithoutRememberedNamesOffersNonameAndWritesNothing) {
 TEST_F(NameDialog, PickingANameAndAnsweringNoStillRemembersTheOrder) {
   WriteNames({"Alpha", "Beta"});
   TfmName dialog;
-  const int answer = RunModal(dialog, [&] {
+  const int reply = RunModal(dialog, [&] {
     EXPECT_EQ(Listed(dialog), (QStringList{"Alpha", "Beta"}));
     EXPECT_EQ(dialog.cbName->currentText(), "Alpha");
     QTest::keyClick(dialog.cbName, Qt::Key_Down);  // picks the next name of the list
     EXPECT_EQ(dialog.cbName->currentText(), "Beta");
     dialog.btNo->click();
   });
-  EXPECT_EQ(answer, TfmName::No);
+  EXPECT_EQ(reply, TfmName::No);
   EXPECT_EQ(StoredNames(), (QStringList{"Beta", "Alpha"}));
 }
 
 TEST_F(NameDialog, ANewNameGoesFirstAndReachesTheCallerUnchanged) {
   WriteNames({"Alpha", "Beta"});
   TfmName dialog;
-  const int answer = RunModal(dialog, [&] {
+  const int reply = RunModal(dialog, [&] {
     TypeName(dialog, "Gamma  ");
     dialog.btYes->click();
   });
-  EXPECT_EQ(answer, TfmName::Yes);
+  EXPECT_EQ(reply, TfmName::Yes);
   EXPECT_EQ(dialog.cbName->currentText(), "Gamma  ");  // the caller trims
   EXPECT_EQ(StoredNames(), (QStringList{"Gamma", "Alpha", "Beta"}));
 }
@@ -125,11 +125,11 @@ TEST_F(NameDialog, KeysAndEnterEscapeAnswerLikeTheButtons) {
                        Case{Qt::Key_Escape, TfmName::No}}) {
     WriteNames({"Alpha"});
     TfmName dialog;
-    const int answer = RunModal(dialog, [&] {
+    const int reply = RunModal(dialog, [&] {
       TypeName(dialog, "Delta");
       QTest::keyClick(dialog.cbName->lineEdit(), c.key);
     });
-    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(reply, c.answer);
     EXPECT_EQ(dialog.cbName->currentText(), "Delta");
     EXPECT_EQ(StoredNames(), (QStringList{"Delta", "Alpha"}));
     QFile::remove(Path());
@@ -195,11 +195,11 @@ TEST_F(NameDialog, AnyTextSurvivesAsAName) {
 TEST_F(NameDialog, AFailedWriteIsShownAndTheAnswerStands) {
   ASSERT_TRUE(QDir().mkpath(Path()));  // a folder where the file should be
   TfmName dialog;
-  const int answer = RunModal(dialog, [&] {
+  const int reply = RunModal(dialog, [&] {
     TypeName(dialog, "Alpha");
     dialog.btYes->click();
   });
-  EXPECT_EQ(answer, TfmName::Yes);
+  EXPECT_EQ(reply, TfmName::Yes);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(messages, QStringList{QStringLiteral("Unable to write to ") + Path()});
 }

@@ -19,7 +19,7 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "settings/Options.h"
+#include "settings/ui/Options.h"
 #include "support/GameFolderTest.h"
 
 namespace {
