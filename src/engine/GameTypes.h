@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace engine {
 
@@ -40,7 +41,8 @@ inline constexpr std::array<WellSize, 3> kHexWells = {{{7, 31}, {9, 31}, {13, 45
 inline constexpr std::array<WellSize, 3> kSquareWells = {{{8, 20}, {10, 20}, {14, 30}}};
 
 inline constexpr WellSize WellSizeOf(CellShape cells, int sizeCode) {
-  return cells == CellShape::Hexagonal ? kHexWells[sizeCode] : kSquareWells[sizeCode];
+  const auto size = static_cast<std::size_t>(sizeCode);
+  return cells == CellShape::Hexagonal ? kHexWells[size] : kSquareWells[size];
 }
 
 // The most piece kinds any game type of that grid deals: the size of its

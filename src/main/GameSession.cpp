@@ -111,9 +111,10 @@ void GameSession::CreateEngines() {
   well_.reset();
   preview_.reset();
   const int type = state_.GetGameType();
-  const engine::WellSize well = engine::WellSizeOf(engine::kGameTypes[type].Grid, state_.GetSize());
+  const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(type)];
+  const engine::WellSize well = engine::WellSizeOf(setup.Grid, state_.GetSize());
   well_ = makeEngine_(type, well.Cols, well.Rows, false);
-  const int board = engine::kGameTypes[type].PreviewBoard;
+  const int board = setup.PreviewBoard;
   preview_ = makeEngine_(type, board, board, true);
   well_->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
     EngineEvent(sender, code, argument);

@@ -78,7 +78,7 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
     session_.reset();
     session_ =
         std::make_unique<GameSession>(*this, *this, [this](int type, int cols, int rows, bool preview) {
-          const engine::GameTypeSetup& setup = engine::kGameTypes[type];
+          const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(type)];
           const QImage* removed = preview ? nullptr : &deleted_;
           return engine::MakeEngine(
               {[this] { return now_; }, {}}, canvas_,

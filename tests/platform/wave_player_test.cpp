@@ -31,26 +31,26 @@ void Put16(QByteArray& b, quint16 v) {
 
 QByteArray Chunk(const char* id, const QByteArray& body, quint32 declared = 0xffffffff) {
   QByteArray b(id, 4);
-  Put32(b, declared == 0xffffffff ? body.size() : declared);
+  Put32(b, declared == 0xffffffff ? static_cast<quint32>(body.size()) : declared);
   b += body;
   if (body.size() & 1) b += '\0';
   return b;
 }
 
-QByteArray Fmt(int tag, int channels, int rate, int bits) {
+QByteArray Fmt(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
   QByteArray b;
   Put16(b, tag);
   Put16(b, channels);
   Put32(b, rate);
-  Put32(b, rate * channels * bits / 8);
-  Put16(b, channels * bits / 8);
+  Put32(b, rate * channels * bits / 8u);
+  Put16(b, static_cast<quint16>(channels * bits / 8));
   Put16(b, bits);
   return Chunk("fmt ", b);
 }
 
 QByteArray Riff(const QByteArray& chunks) {
   QByteArray b("RIFF");
-  Put32(b, 4 + chunks.size());
+  Put32(b, static_cast<quint32>(4 + chunks.size()));
   return b + "WAVE" + chunks;
 }
 
