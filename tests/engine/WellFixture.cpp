@@ -30,25 +30,22 @@ void WellTest::SetUp() {
 void WellTest::TearDown() { GravokHex::ResetZigzagPhase(); }
 
 std::unique_ptr<GravokRoot> WellTest::Classic(int cols, int rows, int cellCount, int kindCount) {
-  return engine::MakeEngine(environment, canvas,
-                            {engine::CellShape::Square,
-                             cols,
-                             rows,
-                             cellCount,
-                             kindCount,
-                             {&square.Filled, &square.Empty, &square.Deleted},
-                             kOriginX,
-                             kOriginY});
+  return Build(engine::CellShape::Square, square, cols, rows, cellCount, kindCount);
 }
 
 std::unique_ptr<GravokRoot> WellTest::Hex(int cols, int rows, int cellCount, int kindCount) {
+  return Build(engine::CellShape::Hexagonal, hex, cols, rows, cellCount, kindCount);
+}
+
+std::unique_ptr<GravokRoot> WellTest::Build(engine::CellShape shape, const CellPictures& pictures, int cols,
+                                            int rows, int cellCount, int kindCount) {
   return engine::MakeEngine(environment, canvas,
-                            {engine::CellShape::Hexagonal,
+                            {shape,
                              cols,
                              rows,
                              cellCount,
                              kindCount,
-                             {&hex.Filled, &hex.Empty, &hex.Deleted},
+                             {&pictures.Filled, &pictures.Empty, &pictures.Deleted},
                              kOriginX,
                              kOriginY});
 }

@@ -50,6 +50,9 @@ class WellTest : public ::testing::Test {
 
   std::unique_ptr<GravokRoot> Classic(int cols, int rows, int cellCount = 4, int kindCount = 7);
   std::unique_ptr<GravokRoot> Hex(int cols, int rows, int cellCount = 4, int kindCount = 10);
+  // Either engine, drawn with the given pictures at the fixture's origin.
+  std::unique_ptr<GravokRoot> Build(engine::CellShape shape, const CellPictures& pictures, int cols, int rows,
+                                    int cellCount, int kindCount);
   // Records the engine's events the way the window handles them: the
   // DirtyRect of EvRepaint is taken and emptied.
   void Listen(GravokRoot& engine);
