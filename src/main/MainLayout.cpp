@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "components/Eyes.h"
 #include "components/imagebtn.h"
@@ -124,14 +125,6 @@ void TfmMain::Reshape() {
   btHelp->move(Layout.HelpButton);
   for (TImageButton* b : {btClose, btHide, btHelp}) b->HitRegion.SetRectangle(b->width(), b->height());
 
-  const qreal dpr = devicePixelRatioF();
-  const QImage::Format format = testAttribute(Qt::WA_TranslucentBackground)
-                                    ? QImage::Format_ARGB32_Premultiplied
-                                    : QImage::Format_RGB32;
-  BackBuffer = QImage(QSize(Layout.Width, Layout.Height) * dpr, format);
-  BackBuffer.setDevicePixelRatio(dpr);
-  BackBuffer.fill(Qt::black);
-
   GlassRect = Layout.GlassRect;
   Bee.Left = Layout.Bee.x();
   Bee.Top = Layout.Bee.y();
@@ -184,18 +177,23 @@ void TfmMain::ClearOldPlaces(const GameSession::Rebuild& rebuild) {
     Invalidate(session_.AppliedState().GetShowNext() ? session_.Preview()->PieceBounds() : Bee.BoundsRect());
 }
 
-// The honeycomb background over the whole of BackBuffer, and the bee laid
-// over it. The background is rendered straight into the back buffer and not
-// kept: the bee takes its part of it from there, and nothing else needs it
-// until the next time the whole window is drawn afresh.
+// A fresh BackBuffer of the window's size, the honeycomb background over all
+// of it and the bee laid over that. The background is not kept apart: the
+// bee takes its part of it from the buffer, and nothing else needs it until
+// the next time the whole window is drawn afresh.
 void TfmMain::PaintBackground() {
-  {
-    QPainter p(&BackBuffer);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0),
-                platform::RenderPicture(QStringLiteral("BkGround"), QSize(Layout.Width, Layout.Height),
-                                        BackBuffer.devicePixelRatio()));
+  // The honeycomb is opaque (its picture tests hold it so): its pixels serve
+  // as an opaque window's buffer as they are, without a copy.
+  const QSize size(Layout.Width, Layout.Height);
+  const qreal dpr = devicePixelRatioF();
+  QImage background = platform::RenderPicture(QStringLiteral("BkGround"), size, dpr);
+  if (background.isNull()) {  // a damaged build: black, but a buffer all the same
+    background = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    background.setDevicePixelRatio(dpr);
+    background.fill(Qt::black);
   }
+  if (!testAttribute(Qt::WA_TranslucentBackground)) background.reinterpretAsFormat(QImage::Format_RGB32);
+  BackBuffer = std::move(background);
   PauseTextRect = {};
   ComposeBee();
   if (testAttribute(Qt::WA_TranslucentBackground)) {

@@ -77,7 +77,10 @@ int main(int argc, char** argv) {
   // Taken before anything else and held until the process ends.
   const platform::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
 
+  // The font configuration is read on the second core meanwhile.
+  platform::FontConfigurationWarmUp fontConfiguration;
   GravokApplication app(argc, argv);
+  fontConfiguration.Wait();
   platform::ScopedSeams boxes;
   AnswerBoxesOnStandardError(*boxes);
   if (instance.Result() == platform::SingleInstanceLock::Outcome::AlreadyRunning) {

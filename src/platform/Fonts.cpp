@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFont>
 #include <QStringList>
 
@@ -15,6 +17,16 @@ void InstallFontSubstitutions() {
   for (const char* face : kSans) sans << QString::fromLatin1(face);
   QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+}
+
+// Fontconfig loads its configuration once per process, safely from any
+// thread; Qt's font database finds it loaded.
+FontConfigurationWarmUp::FontConfigurationWarmUp() : thread_([] { FcInit(); }) {}
+
+FontConfigurationWarmUp::~FontConfigurationWarmUp() { Wait(); }
+
+void FontConfigurationWarmUp::Wait() {
+  if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace platform

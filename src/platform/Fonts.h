@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <thread>
+
 namespace platform {
 
 // The game's windows ask for the faces "Arial" and "MS Sans Serif", whose
@@ -9,5 +11,23 @@ namespace platform {
 // with close metrics, so that layouts do not depend on the machine's
 // fallback choice.
 void InstallFontSubstitutions();
+
+// Reads the machine's font configuration (some sixty small files) on a
+// thread of its own, so that it is done on the second core while the
+// application connects to the display instead of before the first text.
+// Construct it first thing; Wait() returns once the configuration is in.
+// Without it the same work simply happens at the first text.
+class FontConfigurationWarmUp {
+ public:
+  FontConfigurationWarmUp();
+  ~FontConfigurationWarmUp();
+  FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
+  FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
+
+  void Wait();
+
+ private:
+  std::thread thread_;
+};
 
 }  // namespace platform

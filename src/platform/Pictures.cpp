@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Pictures.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QResource>
 #include <QtMath>
-#include <array>
 
-// The art is compiled into this static library's resources. Registering them
-// explicitly, as Qt asks of resources in static libraries, costs nothing where
-// the build has linked them in already.
-static void EnsureArtResources() {
+#include "platform/PictureSources.h"
+#include "platform/RasterArchive.h"
+
+// The pictures the build rendered ahead of time (assets/CMakeLists.txt),
+// compiled into a static library's resources like the art itself.
+static void EnsurePrerenderedResources() {
   static const bool once = [] {
-    Q_INIT_RESOURCE(art);
+    Q_INIT_RESOURCE(prerendered);
     return true;
   }();
   (void)once;
@@ -21,93 +21,47 @@ static void EnsureArtResources() {
 namespace platform {
 namespace {
 
-struct Entry {
-  const char* name;
-  int width;
-  int height;
-};
+// Stored uncompressed, so the archive is read where the executable is
+// mapped; only the streams of the pictures asked for are inflated.
+const RasterArchive& Prerendered() {
+  static const RasterArchive archive = [] {
+    EnsurePrerenderedResources();
+    const QResource resource(QStringLiteral(":/prerendered/pictures.raster"));
+    return RasterArchive(QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
+  }();
+  return archive;
+}
 
-// Natural sizes. The window's layout numbers follow from these, so every SVG
-// must declare exactly this size (checked by the tests).
-// clang-format off
-constexpr std::array kCatalogue{
-    Entry{"BkGround", 389, 291},
-    Entry{"Bee", 150, 106},
-    Entry{"imEyeLeft", 14, 14},
-    Entry{"imEyeRight", 14, 14},
-    Entry{"btHelp", 16, 16},
-    Entry{"btHide", 16, 16},
-    Entry{"btClose", 16, 16},
-    Entry{"HexFill", 30, 26},
-    Entry{"HexEmpty", 30, 26},
-    Entry{"HexDel", 30, 26},
-    Entry{"HexEmptyPreview", 30, 26},
-    Entry{"ClassicFill", 20, 20},
-    Entry{"ClassicEmpty", 20, 20},
-    Entry{"ClassicDel", 20, 20},
-    Entry{"ClassicEmptyPreview", 20, 20},
-    Entry{"imgNew", 200, 45},
-    Entry{"imgOption", 200, 44},
-    Entry{"imgScore", 200, 44},
-    Entry{"imgSound", 200, 44},
-    Entry{"imgPause", 200, 44},
-    Entry{"imgDrop", 200, 44},
-    Entry{"imgHex4", 57, 20},
-    Entry{"imgClass4", 57, 20},
-    Entry{"imgHex5", 57, 20},
-    Entry{"imgClass5", 57, 20},
-    Entry{"TitleBee", 200, 100},
-    Entry{"ScoreIcons", 80, 16},
-    Entry{"btDelGlyph", 20, 20},
-    Entry{"btInternetGlyph", 20, 20},
-    Entry{"AppIcon", 256, 256},
-};
-// clang-format on
-
-const Entry* Find(const QString& name) {
-  for (const Entry& e : kCatalogue)
-    if (name == QLatin1String(e.name)) return &e;
-  return nullptr;
+// Whole physical pixels; the drawing is stretched over all of them so that
+// the picture's edges fall on pixel edges at every ratio.
+QSize PhysicalSize(QSize logicalSize, qreal devicePixelRatio) {
+  return {qMax(1, qRound(logicalSize.width() * devicePixelRatio)),
+          qMax(1, qRound(logicalSize.height() * devicePixelRatio))};
 }
 
 }  // namespace
 
-QSize PictureSize(const QString& name) {
-  const Entry* e = Find(name);
-  return e ? QSize(e->width, e->height) : QSize();
-}
+QSize PictureSize(const QString& name) { return art::NaturalSize(name); }
 
-QStringList PictureNames() {
-  QStringList names;
-  for (const Entry& e : kCatalogue) names << QLatin1String(e.name);
-  return names;
-}
+QStringList PictureNames() { return art::Names(); }
 
 QImage RenderPicture(const QString& name, qreal devicePixelRatio) {
   return RenderPicture(name, PictureSize(name), devicePixelRatio);
 }
 
 QImage RenderPicture(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
-  if (!Find(name) || logicalSize.isEmpty() || !(devicePixelRatio > 0)) return {};
-  EnsureArtResources();
-  QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
-  if (!renderer.isValid()) return {};
-
-  // Whole physical pixels; the drawing is stretched over all of them so that
-  // the picture's edges fall on pixel edges at every ratio.
-  const QSize physical(qMax(1, qRound(logicalSize.width() * devicePixelRatio)),
-                       qMax(1, qRound(logicalSize.height() * devicePixelRatio)));
-  QImage image(physical, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(physical)));
-  }
+  if (PictureSize(name).isEmpty() || logicalSize.isEmpty() || !(devicePixelRatio > 0)) return {};
+  const QSize physical = PhysicalSize(logicalSize, devicePixelRatio);
+  // The same pixels either way: the archive holds what the SVG renderer drew
+  // at this size when the game was built.
+  QImage image = Prerendered().Find(name, physical);
+  if (image.isNull()) image = art::RenderSource(name, physical);
   image.setDevicePixelRatio(devicePixelRatio);
   return image;
+}
+
+bool IsPrerendered(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
+  return Prerendered().Contains(name, PhysicalSize(logicalSize, devicePixelRatio));
 }
 
 }  // namespace platform

@@ -10,9 +10,10 @@
 namespace platform {
 
 // The game's pictures are SVG sources compiled into the executable as
-// ":/art/<name>.svg". They are rendered on demand at the size the screen
-// needs, so the art stays crisp at any device pixel ratio. Callers render
-// each picture once and keep the image.
+// ":/art/<name>.svg". The sizes the game shows at pixel ratios 1 and 2 are
+// rendered when the game is built and only unpacked at start; any other
+// size is rendered from the source on demand, so the art stays crisp at any
+// device pixel ratio. Callers ask for each picture once and keep the image.
 
 // Renders one of the game's pictures at its natural size in logical pixels,
 // for the given device pixel ratio (the image is natural size x ratio
@@ -29,5 +30,8 @@ QSize PictureSize(const QString& name);
 
 // Every picture name, in catalogue order.
 QStringList PictureNames();
+
+// Whether the build rendered it at that size and ratio ahead of time.
+bool IsPrerendered(const QString& name, QSize logicalSize, qreal devicePixelRatio);
 
 }  // namespace platform

@@ -113,6 +113,9 @@ TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
     SCOPED_TRACE(testing::Message() << "type " << c.gameType << " size " << c.size);
     TfmMain& w = Open({.gameType = c.gameType, .tournament = false, .size = c.size});
     EXPECT_EQ(w.size(), c.window);
+    // The build rendered the background at this size, for both ratios.
+    EXPECT_TRUE(platform::IsPrerendered(QStringLiteral("BkGround"), w.size(), 1.0));
+    EXPECT_TRUE(platform::IsPrerendered(QStringLiteral("BkGround"), w.size(), 2.0));
     EXPECT_EQ(w.GlassRect, c.glass);
     EXPECT_EQ(QPoint(w.Session().Well()->OriginX, w.Session().Well()->OriginY), c.wellOrigin);
     EXPECT_EQ(w.btClose->pos(), QPoint(c.window.width() == 576 ? 416 : 606, 16));

@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "platform/PictureSources.h"
 #include "platform/Pictures.h"
 
 using platform::PictureNames;
@@ -56,7 +57,8 @@ TEST(Pictures, EveryPictureIsEmbeddedAndDeclaresItsNaturalSize) {
 TEST(Pictures, EveryEmbeddedPictureIsCatalogued) {
   // The build embeds every SVG of the art folder: one without a catalogue
   // entry would have no size and could never be rendered.
-  ASSERT_FALSE(RenderPicture("HexFill").isNull());  // registers the embedded art
+  // At a size the build did not render: from the SVG, which registers the art.
+  ASSERT_FALSE(RenderPicture("HexFill", QSize(30, 26), 1.5).isNull());
   QStringList embedded = QDir(QStringLiteral(":/art")).entryList({QStringLiteral("*.svg")}, QDir::Files);
   for (QString& file : embedded) file.chop(4);
   embedded.sort();
@@ -92,6 +94,34 @@ TEST(Pictures, RendersForTheDevicePixelRatio) {
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), c.ratio);
   }
   EXPECT_EQ(RenderPicture("Bee", 2.0).size(), QSize(300, 212));
+}
+
+// The build renders the sizes the game shows with the same renderer: the
+// game looks the same whichever way a picture comes.
+TEST(Pictures, PrerenderedPicturesAreTheRenderersOwnPixels) {
+  const std::vector<platform::art::SizedPicture> sizes = platform::art::PrerenderedSizes();
+  ASSERT_GE(sizes.size(), 2 * 28u + 4u);
+  for (const platform::art::SizedPicture& p : sizes) {
+    SCOPED_TRACE(p.Name.toStdString() + " " + std::to_string(p.Physical.width()));
+    ASSERT_TRUE(platform::IsPrerendered(p.Name, p.Physical, 1.0));
+    const QImage image = RenderPicture(p.Name, p.Physical, 1.0);
+    EXPECT_TRUE(image == platform::art::RenderSource(p.Name, p.Physical));
+  }
+  // Every picture at its own size, at ratios 1 and 2.
+  EXPECT_TRUE(platform::IsPrerendered("Bee", QSize(150, 106), 2.0));
+  EXPECT_FALSE(platform::IsPrerendered("Bee", QSize(150, 106), 1.5));
+}
+
+// The window takes the background's pixels as its opaque back buffer.
+TEST(Pictures, TheBackgroundIsOpaqueAtEveryWindowSize) {
+  for (const QSize window : {QSize(576, 499), QSize(830, 719)}) {
+    const QImage background = RenderPicture("BkGround", window, 1.0);
+    ASSERT_FALSE(background.isNull());
+    bool opaque = true;
+    for (int y = 0; y < background.height() && opaque; ++y)
+      for (int x = 0; x < background.width() && opaque; ++x) opaque = qAlpha(background.pixel(x, y)) == 255;
+    EXPECT_TRUE(opaque) << window.width();
+  }
 }
 
 TEST(Pictures, CellsCoverTheirWholeShape) {

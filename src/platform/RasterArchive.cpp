@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/RasterArchive.h"
+
+#include <zlib.h>
+
+#include <QtEndian>
+#include <cstring>
+#include <limits>
+
+namespace platform {
+namespace {
+
+constexpr char kMagic[] = "GRVKRAS1";
+constexpr qsizetype kMagicLength = 8;
+// Larger than any picture the game shows, at any ratio it is built for.
+constexpr int kLargestSide = 8192;
+
+void AppendU16(QByteArray& out, quint16 v) {
+  const quint16 le = qToLittleEndian(v);
+  out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+void AppendU32(QByteArray& out, quint32 v) {
+  const quint32 le = qToLittleEndian(v);
+  out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+// Reads little-endian numbers from the front of a view; any read past its
+// end marks the reader failed and gives 0.
+class Reader {
+ public:
+  explicit Reader(QByteArrayView data) : data_(data) {}
+  bool Failed() const { return failed_; }
+  qsizetype Position() const { return position_; }
+
+  quint32 U32() { return Take<quint32>(); }
+  quint16 U16() { return Take<quint16>(); }
+  QByteArrayView Bytes(qsizetype n) {
+    if (failed_ || n < 0 || n > data_.size() - position_) {
+      failed_ = true;
+      return {};
+    }
+    const QByteArrayView bytes = data_.sliced(position_, n);
+    position_ += n;
+    return bytes;
+  }
+
+ private:
+  template <typename T>
+  T Take() {
+    const QByteArrayView bytes = Bytes(sizeof(T));
+    if (failed_) return 0;
+    T v;
+    std::memcpy(&v, bytes.data(), sizeof v);
+    return qFromLittleEndian(v);
+  }
+
+  QByteArrayView data_;
+  qsizetype position_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+QByteArray RasterArchive::Pack(const std::vector<Picture>& pictures) {
+  std::vector<QByteArray> streams;
+  qsizetype headerLength = kMagicLength + 4;
+  for (const Picture& p : pictures) {
+    const QImage image = p.Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto raw = static_cast<uLong>(image.sizeInBytes());
+    QByteArray stream(static_cast<qsizetype>(compressBound(raw)), Qt::Uninitialized);
+    auto length = static_cast<uLongf>(stream.size());
+    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &length, image.constBits(), raw, Z_BEST_COMPRESSION) !=
+        Z_OK)
+      return {};
+    stream.truncate(static_cast<qsizetype>(length));
+    streams.push_back(stream);
+    headerLength += 2 + p.Name.toLatin1().size() + 16;
+  }
+
+  QByteArray out(kMagic, kMagicLength);
+  AppendU32(out, static_cast<quint32>(pictures.size()));
+  auto offset = static_cast<quint32>(headerLength);
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const QByteArray name = pictures[i].Name.toLatin1();
+    AppendU16(out, static_cast<quint16>(name.size()));
+    out.append(name);
+    AppendU32(out, static_cast<quint32>(pictures[i].Image.width()));
+    AppendU32(out, static_cast<quint32>(pictures[i].Image.height()));
+    AppendU32(out, offset);
+    AppendU32(out, static_cast<quint32>(streams[i].size()));
+    offset += static_cast<quint32>(streams[i].size());
+  }
+  for (const QByteArray& s : streams) out.append(s);
+  return out;
+}
+
+RasterArchive::RasterArchive(QByteArrayView data) {
+  Reader in(data);
+  if (in.Bytes(kMagicLength) != QByteArrayView(kMagic, kMagicLength)) return;
+  const quint32 count = in.U32();
+  std::vector<Entry> entries;
+  for (quint32 i = 0; i < count && !in.Failed(); ++i) {
+    const QByteArrayView name = in.Bytes(in.U16());
+    const quint32 width = in.U32();
+    const quint32 height = in.U32();
+    const quint32 offset = in.U32();
+    const quint32 length = in.U32();
+    if (in.Failed() || width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
+        offset > static_cast<quint64>(data.size()) ||
+        static_cast<qsizetype>(length) > data.size() - static_cast<qsizetype>(offset))
+      return;
+    entries.push_back({QString::fromLatin1(name), QSize(static_cast<int>(width), static_cast<int>(height)),
+                       data.sliced(offset, length)});
+  }
+  if (!in.Failed()) entries_ = std::move(entries);
+}
+
+const RasterArchive::Entry* RasterArchive::Lookup(const QString& name, QSize size) const {
+  for (const Entry& e : entries_)
+    if (e.Size == size && e.Name == name) return &e;
+  return nullptr;
+}
+
+bool RasterArchive::Contains(const QString& name, QSize size) const { return Lookup(name, size) != nullptr; }
+
+QImage RasterArchive::Find(const QString& name, QSize size) const {
+  const Entry* e = Lookup(name, size);
+  if (!e) return {};
+  // Inflated straight into the image's own pixels; it must fill them exactly.
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return {};
+  auto length = static_cast<uLongf>(image.sizeInBytes());
+  if (uncompress(image.bits(), &length, reinterpret_cast<const Bytef*>(e->Stream.data()),
+                 static_cast<uLong>(e->Stream.size())) != Z_OK ||
+      length != static_cast<uLongf>(image.sizeInBytes()))
+    return {};
+  return image;
+}
+
+}  // namespace platform

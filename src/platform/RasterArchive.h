@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+namespace platform {
+
+// Pictures rendered ahead of time, packed for the executable: a header
+// naming each picture and its size, then each one's premultiplied ARGB
+// pixels as a zlib stream.
+//
+//   "GRVKRAS1", u32 count,
+//   count x { u16 name length, name (Latin-1), u32 width, u32 height,
+//             u32 offset from the archive's start, u32 stream length },
+//   the streams.
+//
+// Numbers are little-endian; the pixels are 32-bit words in the machine's
+// own order, as the build machine wrote them (the archive is built for the
+// architecture it ships in).
+class RasterArchive {
+ public:
+  struct Picture {
+    QString Name;
+    QImage Image;  // premultiplied ARGB
+  };
+  static QByteArray Pack(const std::vector<Picture>& pictures);
+
+  // Reads the header of an archive that outlives this object (the
+  // executable's own resource). A damaged header leaves it empty.
+  explicit RasterArchive(QByteArrayView data);
+
+  // The picture of that name at exactly that size in pixels (device pixel
+  // ratio 1), or a null image when it is not in the archive or its stream is
+  // damaged.
+  QImage Find(const QString& name, QSize size) const;
+  bool Contains(const QString& name, QSize size) const;
+  std::size_t Count() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    QString Name;
+    QSize Size;
+    QByteArrayView Stream;
+  };
+  const Entry* Lookup(const QString& name, QSize size) const;
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace platform

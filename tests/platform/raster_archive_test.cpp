@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include "platform/RasterArchive.h"
+
+using platform::RasterArchive;
+
+namespace {
+
+// A small picture with every kind of pixel: opaque, half covered, clear.
+QImage Sample(QSize size, QRgb colour) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  for (int x = 0; x < size.width(); ++x) image.setPixel(x, 0, colour);
+  image.setPixel(0, size.height() - 1, qPremultiply(qRgba(200, 100, 50, 128)));
+  return image;
+}
+
+QByteArray TwoPictures() {
+  return RasterArchive::Pack({{QStringLiteral("Cell"), Sample({30, 26}, 0xff336699)},
+                              {QStringLiteral("Cell"), Sample({60, 52}, 0xff996633)},
+                              {QStringLiteral("Bee"), Sample({15, 10}, 0xffffcc00)}});
+}
+
+}  // namespace
+
+TEST(RasterArchive, GivesBackEachPictureAtItsSize) {
+  const QByteArray data = TwoPictures();
+  const RasterArchive archive(data);
+  ASSERT_EQ(archive.Count(), 3u);
+  EXPECT_EQ(archive.Find(QStringLiteral("Cell"), {30, 26}), Sample({30, 26}, 0xff336699));
+  EXPECT_EQ(archive.Find(QStringLiteral("Cell"), {60, 52}), Sample({60, 52}, 0xff996633));
+  EXPECT_EQ(archive.Find(QStringLiteral("Bee"), {15, 10}), Sample({15, 10}, 0xffffcc00));
+  EXPECT_TRUE(archive.Contains(QStringLiteral("Bee"), {15, 10}));
+
+  // Another size or name is not there: the caller renders it itself.
+  EXPECT_TRUE(archive.Find(QStringLiteral("Cell"), {31, 26}).isNull());
+  EXPECT_TRUE(archive.Find(QStringLiteral("cell"), {30, 26}).isNull());
+  EXPECT_FALSE(archive.Contains(QStringLiteral("Bee"), {30, 20}));
+}
+
+TEST(RasterArchive, ADamagedArchiveGivesNothingAndIsNeverReadPastItsEnd) {
+  const QByteArray data = TwoPictures();
+  // Cut anywhere, the header no longer fits what it describes.
+  for (qsizetype length = 0; length < data.size(); ++length) {
+    const RasterArchive cut(QByteArrayView(data.constData(), length));
+    ASSERT_EQ(cut.Count(), 0u) << "cut at " << length;
+  }
+
+  struct Case {
+    const char* what;
+    qsizetype at;
+    char byte;
+  } cases[] = {
+      {"another magic", 0, 'X'},
+      {"a count past the entries", 8, '\x7f'},
+      {"a name longer than the archive", 13, '\xff'},
+      {"a width of zero", 18, '\0'},
+      {"an offset past the end", 29, '\x7f'},
+      {"a stream past the end", 33, '\x7f'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QByteArray damaged = data;
+    damaged[c.at] = c.byte;
+    const RasterArchive archive(damaged);
+    EXPECT_EQ(archive.Count(), 0u);
+    EXPECT_TRUE(archive.Find(QStringLiteral("Cell"), {30, 26}).isNull());
+  }
+
+  // A damaged stream: that picture is not given, the others still are.
+  QByteArray damaged = data;
+  const RasterArchive intact(data);
+  damaged[damaged.size() - 8] = static_cast<char>(damaged[damaged.size() - 8] ^ 0x5a);
+  damaged[damaged.size() - 9] = static_cast<char>(damaged[damaged.size() - 9] ^ 0x5a);
+  const RasterArchive archive(damaged);
+  EXPECT_TRUE(archive.Find(QStringLiteral("Bee"), {15, 10}).isNull());
+  EXPECT_EQ(archive.Find(QStringLiteral("Cell"), {30, 26}), intact.Find(QStringLiteral("Cell"), {30, 26}));
+}
