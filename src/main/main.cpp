@@ -108,6 +108,6 @@ int main(int argc, char** argv) {
     platform::ShowMessage(nullptr, QStringLiteral("Unexpected error."));
     return 0;
   }
-  app.exec();
+  QApplication::exec();
   return 0;
 }

@@ -130,7 +130,8 @@ std::vector<SizedPicture> PrerenderedSizes() {
   std::vector<SizedPicture> sizes;
   for (const int ratio : {1, 2}) {
     for (const Entry& e : kCatalogue)
-      if (!ShownOnlyAtOtherSizes(e.name)) sizes.push_back({QLatin1String(e.name), QSize(e.width, e.height) * ratio});
+      if (!ShownOnlyAtOtherSizes(e.name))
+        sizes.push_back({QLatin1String(e.name), QSize(e.width, e.height) * ratio});
     for (const ShownSize& s : kShownSizes)
       if (ratio <= s.largestRatio) sizes.push_back({QLatin1String(s.name), QSize(s.width, s.height) * ratio});
   }

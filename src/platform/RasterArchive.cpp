@@ -70,8 +70,8 @@ QByteArray RasterArchive::Pack(const std::vector<Picture>& pictures) {
     const auto raw = static_cast<uLong>(image.sizeInBytes());
     QByteArray stream(static_cast<qsizetype>(compressBound(raw)), Qt::Uninitialized);
     auto length = static_cast<uLongf>(stream.size());
-    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &length, image.constBits(), raw, Z_BEST_COMPRESSION) !=
-        Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &length, image.constBits(), raw,
+                  Z_BEST_COMPRESSION) != Z_OK)
       return {};
     stream.truncate(static_cast<qsizetype>(length));
     streams.push_back(stream);

@@ -321,7 +321,7 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
     QCoreApplication::processEvents();
     w.removeEventFilter(&counter);
     const platform::Rect moved = platform::Union(before, w.Session().Well()->PieceBounds());
-    const qint64 eyes = (69 + 22 - 35) * 31;
+    const qint64 eyes = qint64(69 + 22 - 35) * 31;
     const qint64 well = qint64(w.Session().Well()->BoardWidth()) * w.Session().Well()->BoardHeight();
     SCOPED_TRACE(testing::Message() << "game type " << gameType << ": " << counter.area << " px painted in "
                                     << counter.paints << " paint(s), well " << well << " px");

@@ -136,7 +136,9 @@ class SampleCells {
   int operator()(int c, int r) const { return states_[Index(c, r)]; }
 
  private:
-  std::size_t Index(int c, int r) const { return static_cast<std::size_t>(c * rows_ + r); }
+  std::size_t Index(int c, int r) const {
+    return static_cast<std::size_t>(c) * static_cast<std::size_t>(rows_) + static_cast<std::size_t>(r);
+  }
 
   int rows_;
   std::vector<int> states_;

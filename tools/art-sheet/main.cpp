@@ -163,9 +163,9 @@ int Word(const QString& text, double px, double cx, double baseline) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
+  const QStringList args = QCoreApplication::arguments().mid(1);
   if (args.isEmpty()) return Usage();
-  const QString command = args[0];
+  const QString& command = args[0];
   if (command == "sheet" && args.size() >= 2)
     return Save(RenderContactSheet(args.size() > 2 ? args[2].toDouble() : 1.0), args[1]) ? 0 : 1;
   if (command == "mock" && args.size() >= 2) return Mock(args.mid(1));

@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Messages.h"
 #include "scores/ScoreFile.h"
@@ -265,9 +266,10 @@ void TfmScore::LBClick() {
   const scores::ScoreList* list = CurrentList();
   if (!list || row < 0 || row >= LB->rowCount() || row >= list->size()) return;
   const scores::ScoreRecord record((*list)[row]);
-  const int type = record.GetScoreType();
-  if (type >= 0 && type < static_cast<int>(std::size(kScoreTypeTexts)))
-    Memo->appendPlainText(QString::fromLatin1(kScoreTypeTexts[type]));
+  // A signed byte in the record: a negative one names no type.
+  const std::int8_t stored = record.GetScoreType();
+  if (stored >= 0 && static_cast<std::uint8_t>(stored) < std::size(kScoreTypeTexts))
+    Memo->appendPlainText(QString::fromLatin1(kScoreTypeTexts[static_cast<std::uint8_t>(stored)]));
   const QString info = record.GetInfo();
   if (!info.isEmpty()) Memo->appendPlainText(QStringLiteral("Info: ") + info);
 }

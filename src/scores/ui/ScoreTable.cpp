@@ -76,6 +76,26 @@ TfmScore::TfmScore(QWidget* parent)
   setFont(platform::PixelFont("MS Sans Serif", 10));
   platform::UseInfoColours(*this);
 
+  CreateGameChoice();
+  CreateSortButtons();
+  LoadIcons();
+  CreateGrid();
+  LB->setGeometry(kGridDesign);
+  // The sort buttons lie over the grid's header.
+  for (QPushButton* button : {btSortGame, btSortScore, btSortDate, btSortName}) button->raise();
+  CreateRecordControls();
+
+  setTabOrder(cbGame, LB);
+  setTabOrder(LB, cbSelectAll);
+  setTabOrder(cbSelectAll, btDel);
+  setTabOrder(btDel, btInternet);
+  setTabOrder(btInternet, btClose);
+
+  playerMessages_->PlayerMessages = [this](const QString& text) { platform::ShowMessage(this, text); };
+  FormCreate();
+}
+
+void TfmScore::CreateGameChoice() {
   Label2 = new QLabel(QStringLiteral("Game"), this);
   Label2->setFont(platform::PixelFont("Arial", 13, true));
   Label2->move(kLabelAt);
@@ -88,7 +108,9 @@ TfmScore::TfmScore(QWidget* parent)
                       cbGame->sizeHint().height());
   // Only the player's choice counts; AddScore selects a game type quietly.
   connect(cbGame, &QComboBox::activated, this, [this](int) { cbGameChange(); });
+}
 
+void TfmScore::CreateSortButtons() {
   QPushButton** sortButtons[] = {&btSortGame, &btSortScore, &btSortDate, &btSortName};
   for (int i = 0; i < 4; ++i) {
     auto* button = new QPushButton(QString::fromLatin1(kSortButtons[i].caption), this);
@@ -103,13 +125,10 @@ TfmScore::TfmScore(QWidget* parent)
   connect(btSortScore, &QPushButton::clicked, this, [this] { btSortScoreClick(); });
   connect(btSortDate, &QPushButton::clicked, this, [this] { btSortDateClick(); });
   connect(btSortName, &QPushButton::clicked, this, [this] { btSortNameClick(); });
+}
 
-  LoadIcons();
-  CreateGrid();
-  LB->setGeometry(kGridDesign);
-  // The sort buttons lie over the grid's header.
-  for (QPushButton* button : {btSortGame, btSortScore, btSortDate, btSortName}) button->raise();
-
+// The details box under the grid, the check-all box and the three buttons.
+void TfmScore::CreateRecordControls() {
   Memo = new QPlainTextEdit(this);
   Memo->setReadOnly(true);
   Memo->setGeometry(kGridDesign.left(), kGridDesign.bottom() + 1 + kMemoGap, kGridDesign.width(),
@@ -135,15 +154,6 @@ TfmScore::TfmScore(QWidget* parent)
   // Enter must never delete or publish by surprise: no button is the
   // default one. Escape closes (QDialog's reject).
   for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
-
-  setTabOrder(cbGame, LB);
-  setTabOrder(LB, cbSelectAll);
-  setTabOrder(cbSelectAll, btDel);
-  setTabOrder(btDel, btInternet);
-  setTabOrder(btInternet, btClose);
-
-  playerMessages_->PlayerMessages = [this](const QString& text) { platform::ShowMessage(this, text); };
-  FormCreate();
 }
 
 TfmScore::~TfmScore() = default;

@@ -119,7 +119,10 @@ class TfmScore : public platform::FormDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void CreateGameChoice();
+  void CreateSortButtons();
   void CreateGrid();
+  void CreateRecordControls();
   // Puts the window's centre on the centre of the main window.
   void Centre();
   void LoadIcons();
