@@ -3,6 +3,7 @@
 // The program entry: one copy only, the title window, then the game window
 // (its dialogs made on first use), the message loop.
 
+#include <malloc.h>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -92,8 +93,13 @@ int main(int argc, char** argv) {
   platform::InstallFontSubstitutions();
   platform::KeyboardMonitor keyboard;
   // The icon is set once the first window is on the screen; the desktop
-  // picks it up then.
-  QTimer::singleShot(0, &app, SetWindowIcon);
+  // picks it up then. It is the last picture of the start, so what the
+  // start read and freed then goes back to the system.
+  QTimer::singleShot(0, &app, [] {
+    SetWindowIcon();
+    platform::ReleasePictureArchivePages();
+    malloc_trim(0);  // heap pages the start's temporaries left free
+  });
 
   std::unique_ptr<TfmMain> fmMain;
   try {

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Pictures.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <QResource>
 #include <QtMath>
+
+#include <cstdint>
 
 #include "platform/PictureSources.h"
 #include "platform/RasterArchive.h"
@@ -23,12 +27,17 @@ namespace {
 
 // Stored uncompressed, so the archive is read where the executable is
 // mapped; only the streams of the pictures asked for are inflated.
-const RasterArchive& Prerendered() {
-  static const RasterArchive archive = [] {
+QByteArrayView ArchiveBytes() {
+  static const QByteArrayView bytes = [] {
     EnsurePrerenderedResources();
     const QResource resource(QStringLiteral(":/prerendered/pictures.raster"));
-    return RasterArchive(QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
+    return QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size());
   }();
+  return bytes;
+}
+
+const RasterArchive& Prerendered() {
+  static const RasterArchive archive(ArchiveBytes());
   return archive;
 }
 
@@ -58,6 +67,21 @@ QImage RenderPicture(const QString& name, QSize logicalSize, qreal devicePixelRa
   if (image.isNull()) image = art::RenderSource(name, physical);
   image.setDevicePixelRatio(devicePixelRatio);
   return image;
+}
+
+void ReleasePictureArchivePages() {
+  // The archive lies in the executable's read-only data, a private mapping of
+  // its file that is never written: pages dropped here are read again from
+  // the file should another picture be asked for. Only whole pages inside the
+  // archive are given up.
+  const QByteArrayView bytes = ArchiveBytes();
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t first = (begin + page - 1) / page * page;
+  const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(bytes.size())) / page * page;
+  if (bytes.isEmpty() || last <= first) return;
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): a page address, computed from the archive's own
+  madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 bool IsPrerendered(const QString& name, QSize logicalSize, qreal devicePixelRatio) {

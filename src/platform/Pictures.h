@@ -31,6 +31,11 @@ QSize PictureSize(const QString& name);
 // Every picture name, in catalogue order.
 QStringList PictureNames();
 
+// Hands back to the system the pages of the executable that unpacking
+// pictures has read (the memory counted as the game's). Call it once the
+// pictures of the start are unpacked; later ones read their pages again.
+void ReleasePictureArchivePages();
+
 // Whether the build rendered it at that size and ratio ahead of time.
 bool IsPrerendered(const QString& name, QSize logicalSize, qreal devicePixelRatio);
 
