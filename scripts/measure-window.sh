@@ -39,10 +39,16 @@ start_timed() {
   shift
   local t0
   t0=$(date +%s%N)
-  "$@" >/dev/null 2>&1 &
+  "$@" >/dev/null 2>"$work/start.err" &
   started=$!
   until [[ -n $(window_of "$title") ]]; do
-    kill -0 "$started" 2>/dev/null || { echo "$1 ended before its window appeared" >&2; exit 1; }
+    if ! kill -0 "$started" 2>/dev/null; then
+      local status=0
+      wait "$started" || status=$?
+      echo "$1 ended (status $status) before its window appeared; it said:" >&2
+      tail -n 20 "$work/start.err" >&2
+      exit 1
+    fi
     sleep 0.001
   done
   elapsed=$(( ($(date +%s%N) - t0) / 1000000 ))
