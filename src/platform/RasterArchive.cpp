@@ -6,7 +6,6 @@
 
 #include <QtEndian>
 #include <cstring>
-#include <limits>
 
 namespace platform {
 namespace {
@@ -31,7 +30,6 @@ class Reader {
  public:
   explicit Reader(QByteArrayView data) : data_(data) {}
   bool Failed() const { return failed_; }
-  qsizetype Position() const { return position_; }
 
   quint32 U32() { return Take<quint32>(); }
   quint16 U16() { return Take<quint16>(); }

@@ -17,7 +17,7 @@ QImage Sample(QSize size, QRgb colour) {
   return image;
 }
 
-QByteArray TwoPictures() {
+QByteArray ThreePictures() {
   return RasterArchive::Pack({{QStringLiteral("Cell"), Sample({30, 26}, 0xff336699)},
                               {QStringLiteral("Cell"), Sample({60, 52}, 0xff996633)},
                               {QStringLiteral("Bee"), Sample({15, 10}, 0xffffcc00)}});
@@ -26,7 +26,7 @@ QByteArray TwoPictures() {
 }  // namespace
 
 TEST(RasterArchive, GivesBackEachPictureAtItsSize) {
-  const QByteArray data = TwoPictures();
+  const QByteArray data = ThreePictures();
   const RasterArchive archive(data);
   ASSERT_EQ(archive.Count(), 3u);
   EXPECT_EQ(archive.Find(QStringLiteral("Cell"), {30, 26}), Sample({30, 26}, 0xff336699));
@@ -41,7 +41,7 @@ TEST(RasterArchive, GivesBackEachPictureAtItsSize) {
 }
 
 TEST(RasterArchive, ADamagedArchiveGivesNothingAndIsNeverReadPastItsEnd) {
-  const QByteArray data = TwoPictures();
+  const QByteArray data = ThreePictures();
   // Cut anywhere, the header no longer fits what it describes.
   for (qsizetype length = 0; length < data.size(); ++length) {
     const RasterArchive cut(QByteArrayView(data.constData(), length));
