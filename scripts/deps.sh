@@ -11,7 +11,7 @@ packages=(
   clang-format clang-tidy  # the house style, checked by CI
   qt6-base-dev qt6-svg-dev libqt6svg6
   libasound2-dev
-  libfontconfig-dev zlib1g-dev  # font set-up at start, the pre-rendered pictures
+  libfontconfig-dev liblz4-dev  # font set-up at start, the pre-rendered pictures
   libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2

@@ -23,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/Seams.h"
+#include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 
 namespace {
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
   // The font configuration is read on the second core meanwhile.
   platform::FontConfigurationWarmUp fontConfiguration;
   GravokApplication app(argc, argv);
+  // And the session bus is joined on it while the window is built.
+  const platform::SessionBusWarmUp sessionBus;
   fontConfiguration.Wait();
   platform::ScopedSeams boxes;
   AnswerBoxesOnStandardError(*boxes);

@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RasterArchive.h"
 
-#include <zlib.h>
+#include <lz4frame.h>
+#include <lz4hc.h>
 
 #include <QtEndian>
 #include <cstring>
+#include <memory>
 
 namespace platform {
 namespace {
 
-constexpr char kMagic[] = "GRVKRAS1";
+constexpr char kMagic[] = "GRVKRAS2";
 constexpr qsizetype kMagicLength = 8;
 // Larger than any picture the game shows, at any ratio it is built for.
 constexpr int kLargestSide = 8192;
@@ -65,12 +67,16 @@ QByteArray RasterArchive::Pack(const std::vector<Picture>& pictures) {
   qsizetype headerLength = kMagicLength + 4;
   for (const Picture& p : pictures) {
     const QImage image = p.Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const auto raw = static_cast<uLong>(image.sizeInBytes());
-    QByteArray stream(static_cast<qsizetype>(compressBound(raw)), Qt::Uninitialized);
-    auto length = static_cast<uLongf>(stream.size());
-    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &length, image.constBits(), raw,
-                  Z_BEST_COMPRESSION) != Z_OK)
-      return {};
+    const auto raw = static_cast<std::size_t>(image.sizeInBytes());
+    LZ4F_preferences_t preferences{};
+    preferences.frameInfo.blockSizeID = LZ4F_max4MB;
+    preferences.frameInfo.contentChecksumFlag = LZ4F_contentChecksumEnabled;
+    preferences.frameInfo.contentSize = raw;
+    preferences.compressionLevel = LZ4HC_CLEVEL_MAX;
+    QByteArray stream(static_cast<qsizetype>(LZ4F_compressFrameBound(raw, &preferences)), Qt::Uninitialized);
+    const std::size_t length = LZ4F_compressFrame(stream.data(), static_cast<std::size_t>(stream.size()),
+                                                  image.constBits(), raw, &preferences);
+    if (LZ4F_isError(length)) return {};
     stream.truncate(static_cast<qsizetype>(length));
     streams.push_back(stream);
     headerLength += 2 + p.Name.toLatin1().size() + 16;
@@ -125,13 +131,22 @@ bool RasterArchive::Contains(const QString& name, QSize size) const { return Loo
 QImage RasterArchive::Find(const QString& name, QSize size) const {
   const Entry* e = Lookup(name, size);
   if (!e) return {};
-  // Inflated straight into the image's own pixels; it must fill them exactly.
+  // Unpacked straight into the image's own pixels; the frame must fill them
+  // exactly and end there, its checksum good.
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
-  auto length = static_cast<uLongf>(image.sizeInBytes());
-  if (uncompress(image.bits(), &length, reinterpret_cast<const Bytef*>(e->Stream.data()),
-                 static_cast<uLong>(e->Stream.size())) != Z_OK ||
-      length != static_cast<uLongf>(image.sizeInBytes()))
+  LZ4F_dctx* context = nullptr;
+  if (LZ4F_isError(LZ4F_createDecompressionContext(&context, LZ4F_VERSION))) return {};
+  const std::unique_ptr<LZ4F_dctx, decltype(&LZ4F_freeDecompressionContext)> owner(
+      context, &LZ4F_freeDecompressionContext);
+  LZ4F_decompressOptions_t options{};
+  options.stableDst = 1;  // the whole picture is written to the image, nothing kept aside
+  auto written = static_cast<std::size_t>(image.sizeInBytes());
+  auto read = static_cast<std::size_t>(e->Stream.size());
+  const std::size_t left =
+      LZ4F_decompress(context, image.bits(), &written, e->Stream.data(), &read, &options);
+  if (left != 0 || written != static_cast<std::size_t>(image.sizeInBytes()) ||
+      read != static_cast<std::size_t>(e->Stream.size()))
     return {};
   return image;
 }

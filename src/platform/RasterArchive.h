@@ -13,9 +13,11 @@ namespace platform {
 
 // Pictures rendered ahead of time, packed for the executable: a header
 // naming each picture and its size, then each one's premultiplied ARGB
-// pixels as a zlib stream.
+// pixels as an LZ4 frame with its content checksum (packed hard at build
+// time; unpacked at a gigabyte a second and more, several times faster than
+// inflating).
 //
-//   "GRVKRAS1", u32 count,
+//   "GRVKRAS2", u32 count,
 //   count x { u16 name length, name (Latin-1), u32 width, u32 height,
 //             u32 offset from the archive's start, u32 stream length },
 //   the streams.

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/SessionBus.h"
+
+#include <QDBusConnection>
+
+namespace platform {
+
+// Qt keeps one session bus connection per process, made under a lock by
+// whichever thread asks first, so the bridge's later request returns it.
+SessionBusWarmUp::SessionBusWarmUp() : thread_([] { (void)QDBusConnection::sessionBus().isConnected(); }) {}
+
+SessionBusWarmUp::~SessionBusWarmUp() {
+  if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace platform
