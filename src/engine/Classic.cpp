@@ -42,8 +42,16 @@ GravokClassic::GravokClassic(const engine::Environment& environment, platform::C
       originX, originY, cols, rows);
 }
 
-int GravokClassic::BoardWidth() const { return engine::ClampInt(Coord(CellWidth()) * Cols); }
-int GravokClassic::BoardHeight() const { return engine::ClampInt(Coord(CellHeight()) * Rows); }
+QSize GravokClassic::BoardSizeFor(QSize cell, int cols, int rows) {
+  return {engine::ClampInt(Coord(cell.width()) * cols), engine::ClampInt(Coord(cell.height()) * rows)};
+}
+
+int GravokClassic::BoardWidth() const {
+  return BoardSizeFor({CellWidth(), CellHeight()}, Cols, Rows).width();
+}
+int GravokClassic::BoardHeight() const {
+  return BoardSizeFor({CellWidth(), CellHeight()}, Cols, Rows).height();
+}
 
 QPoint GravokClassic::CellOrigin(int& column, int& row) {
   return QPoint(engine::ClampInt(OriginX + Coord(CellWidth()) * column),

@@ -16,6 +16,8 @@ class GravokClassic : public GravokRoot {
                 int cols, int rows, int cellCount, const QImage* filledPicture, const QImage* emptyPicture,
                 const QImage* deletedPicture);
 
+  // The board of a well of cols columns and rows rows of that cell size.
+  static QSize BoardSizeFor(QSize cell, int cols, int rows);
   int BoardWidth() const override;
   int BoardHeight() const override;
   QPoint CellOrigin(int& column, int& row) override;

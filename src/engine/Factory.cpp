@@ -22,4 +22,10 @@ std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, platform:
   return engine;
 }
 
+QSize BoardSizeOf(CellShape grid, int cols, int rows, const QImage* filledPicture) {
+  const QSize cell = GravokRoot::CellSizeOf(filledPicture);
+  return grid == CellShape::Hexagonal ? GravokHex::BoardSizeFor(cell, cols, rows)
+                                      : GravokClassic::BoardSizeFor(cell, cols, rows);
+}
+
 }  // namespace engine

@@ -49,12 +49,15 @@ GravokHex::GravokHex(const engine::Environment& environment, platform::Canvas& c
             originY, cols, rows);
 }
 
-int GravokHex::BoardWidth() const {
-  const Coord width = CellWidth();
-  return ClampInt((3 * width) / 2 * (Coord(Cols) - 1) / 2 + width);
+QSize GravokHex::BoardSizeFor(QSize cell, int cols, int rows) {
+  // Columns three quarters of a cell apart; rows counted in half cells.
+  const Coord width = cell.width();
+  return {ClampInt((3 * width) / 2 * (Coord(cols) - 1) / 2 + width),
+          ClampInt(Coord(cell.height()) * ((Coord(rows) + 1) / 2))};
 }
 
-int GravokHex::BoardHeight() const { return ClampInt(Coord(CellHeight()) * ((Coord(Rows) + 1) / 2)); }
+int GravokHex::BoardWidth() const { return BoardSizeFor({CellWidth(), CellHeight()}, Cols, Rows).width(); }
+int GravokHex::BoardHeight() const { return BoardSizeFor({CellWidth(), CellHeight()}, Cols, Rows).height(); }
 
 QPoint GravokHex::CellOrigin(int& column, int& row) {
   Coord c = column;

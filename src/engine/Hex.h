@@ -17,6 +17,8 @@ class GravokHex : public GravokRoot {
             int cols, int rows, int cellCount, const QImage* filledPicture, const QImage* emptyPicture,
             const QImage* deletedPicture);
 
+  // The board of a well of cols columns and rows half-rows of that cell size.
+  static QSize BoardSizeFor(QSize cell, int cols, int rows);
   int BoardWidth() const override;
   int BoardHeight() const override;
   // Moves column on to the row's next valid cell when the parities differ.

@@ -62,6 +62,9 @@ int LogicalSize(const QImage* picture, bool width) {
 }  // namespace
 
 int GravokRoot::CellWidth() const { return LogicalSize(FilledPicture, true); }
+QSize GravokRoot::CellSizeOf(const QImage* filledPicture) {
+  return {LogicalSize(filledPicture, true), LogicalSize(filledPicture, false)};
+}
 int GravokRoot::CellHeight() const { return LogicalSize(FilledPicture, false); }
 QPoint GravokRoot::CellOrigin(int&, int&) { return QPoint(OriginX, OriginY); }
 void GravokRoot::BeginCell(int, int) {}

@@ -83,6 +83,9 @@ class GravokRoot {
   virtual int BoardHeight() const = 0;
   virtual int CellWidth() const;
   virtual int CellHeight() const;
+  // The size in logical pixels of a cell drawn with that filled picture (its
+  // device pixel ratio taken out); 0 x 0 without one.
+  static QSize CellSizeOf(const QImage* filledPicture);
   // Pixel point of the cell's top-left corner. The hexagonal grid may move
   // column to the next valid cell of the row, writing it back.
   virtual QPoint CellOrigin(int& column, int& row);

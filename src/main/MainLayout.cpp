@@ -96,19 +96,12 @@ void TfmMain::Reshape() {
   const int k = std::max(1, session_.State().GetSize());
 
   // The window is as large as the larger of the two grids' wells.
-  QImage scratch(1, 1, QImage::Format_RGB32);
-  platform::Canvas scratchCanvas(scratch);
-  // Only their board sizes count: the four-cell game of each grid will do.
-  const auto scratchEngine = [&](int gameType, engine::CellPictureRefs pictures) {
-    const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(gameType)];
-    const engine::WellSize well = engine::WellSizeOf(setup.Grid, k);
-    return engine::MakeEngine(EngineEnvironment, scratchCanvas,
-                              {setup.Grid, well.Cols, well.Rows, setup.CellCount, setup.KindCount, pictures});
+  const auto board = [k](engine::CellShape grid, const QImage& filled) {
+    const engine::WellSize well = engine::WellSizeOf(grid, k);
+    return engine::BoardSizeOf(grid, well.Cols, well.Rows, &filled);
   };
-  const auto hex = scratchEngine(0, {&HexFill, &HexEmpty, &HexDel});
-  const auto square = scratchEngine(2, {&ClassicFill, &ClassicEmpty, &ClassicDel});
-  const QSize boards(std::max(hex->BoardWidth(), square->BoardWidth()),
-                     std::max(hex->BoardHeight(), square->BoardHeight()));
+  const QSize boards =
+      board(engine::CellShape::Hexagonal, HexFill).expandedTo(board(engine::CellShape::Square, ClassicFill));
 
   Layout = ComputeWindowLayout(boards, btClose->size(), beeArt_.deviceIndependentSize().toSize());
   setFixedSize(Layout.Width, Layout.Height);
@@ -149,6 +142,11 @@ void TfmMain::ApplySettings() {
   PaintBackground();
   PlaceBoards();
   session_.StartOrRedraw(rebuild);
+  // The rim comes before what keeps a copy of what lies under it (the bee's
+  // face, the preview's board): the bee's eyes redraw the whole face, and
+  // would otherwise cut the rim where the face overlaps it.
+  DrawBorderRings();
+  ComposeBee();
   ShowNextPiece(true);
   if (!session_.State().GetShowNext()) {
     BackCanvas.Draw(Bee.Left, Bee.Top, Bee.Picture);
@@ -160,7 +158,6 @@ void TfmMain::ApplySettings() {
   Invalidate({HexRect.Right - (c[2].x() - c[1].x()), HexRect.Top + 3 * btHelp->height(), HexRect.Right + 10,
               HexRect.Bottom});
 
-  DrawBorderRings();
   UpdateLabels();
   SyncMenuButtons();
   SyncTypeButtons();
@@ -178,9 +175,9 @@ void TfmMain::ClearOldPlaces(const GameSession::Rebuild& rebuild) {
 }
 
 // A fresh BackBuffer of the window's size, the honeycomb background over all
-// of it and the bee laid over that. The background is not kept apart: the
-// bee takes its part of it from the buffer, and nothing else needs it until
-// the next time the whole window is drawn afresh.
+// of it. The background is not kept apart: the boards and the bee take their
+// parts of it from the buffer, and nothing else needs it until the next time
+// the whole window is drawn afresh.
 void TfmMain::PaintBackground() {
   // The honeycomb is opaque (its picture tests hold it so): its pixels serve
   // as an opaque window's buffer as they are, without a copy.
@@ -195,7 +192,6 @@ void TfmMain::PaintBackground() {
   if (!testAttribute(Qt::WA_TranslucentBackground)) background.reinterpretAsFormat(QImage::Format_RGB32);
   BackBuffer = std::move(background);
   PauseTextRect = {};
-  ComposeBee();
   if (testAttribute(Qt::WA_TranslucentBackground)) {
     // The corners outside the hexagon: the desktop shows through them.
     QPainter p(&BackBuffer);
@@ -272,7 +268,9 @@ void TfmMain::DrawGlassPlate(const QRect& board) {
 // bare background when this runs.
 void TfmMain::ComposeBee() {
   const qreal dpr = beeArt_.devicePixelRatio();
-  QImage face(beeArt_.size(), QImage::Format_RGB32);
+  // The buffer's own format: where the window is see-through, what lies
+  // outside the hexagon under the face stays clear.
+  QImage face(beeArt_.size(), BackBuffer.format());
   face.setDevicePixelRatio(dpr);
   QPainter p(&face);
   p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -314,8 +312,9 @@ void TfmMain::DrawBorderRings() {
       }
       const QRegion inner(innerPolygon, Qt::OddEvenFill);
       brush = AddToColour(brush, 0x090900);
-      painter.setClipRegion(outer.subtracted(inner));
-      painter.fillRect(QRect(0, 0, Layout.Width, Layout.Height), brush);
+      // Rectangle by rectangle: the pixels a clip to the ring would let
+      // through, at any pixel ratio, without the span tables a clip builds.
+      for (const QRect& r : outer.subtracted(inner)) painter.fillRect(r, brush);
       outer = inner;
     }
     ringColour_ = brush;

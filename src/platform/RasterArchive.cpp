@@ -69,7 +69,10 @@ QByteArray RasterArchive::Pack(const std::vector<Picture>& pictures) {
     const QImage image = p.Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const auto raw = static_cast<std::size_t>(image.sizeInBytes());
     LZ4F_preferences_t preferences{};
-    preferences.frameInfo.blockSizeID = LZ4F_max4MB;
+    // Small blocks, linked: each is unpacked straight into the picture but the
+    // last, which goes through a buffer of its size.
+    preferences.frameInfo.blockSizeID = LZ4F_max64KB;
+    preferences.frameInfo.blockMode = LZ4F_blockLinked;
     preferences.frameInfo.contentChecksumFlag = LZ4F_contentChecksumEnabled;
     preferences.frameInfo.contentSize = raw;
     preferences.compressionLevel = LZ4HC_CLEVEL_MAX;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "WellFixture.h"
+#include "engine/Factory.h"
 
 namespace welltest {
 namespace {
@@ -109,6 +110,20 @@ TEST_F(WellTest, AHandlerMayReplaceItselfWhileHandlingAnEvent) {
   EXPECT_EQ(engine->MoveSideways(1), 1);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(engine->PieceX, 3);
+}
+
+TEST_F(WellTest, BoardSizeWithoutAnEngineMatchesTheEnginesAtEveryPixelRatio) {
+  for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+    const CellPictures pictures[] = {CellPictures::Make(30, 26, ratio), CellPictures::Make(20, 20, ratio)};
+    const engine::CellShape grids[] = {engine::CellShape::Hexagonal, engine::CellShape::Square};
+    for (int g = 0; g < 2; ++g) {
+      const engine::WellSize well = engine::WellSizeOf(grids[g], 2);
+      const auto built = Build(grids[g], pictures[g], well.Cols, well.Rows, 4, 7);
+      EXPECT_EQ(engine::BoardSizeOf(grids[g], well.Cols, well.Rows, &pictures[g].Filled),
+                QSize(built->BoardWidth(), built->BoardHeight()))
+          << "ratio " << ratio << ", grid " << g;
+    }
+  }
 }
 
 }  // namespace

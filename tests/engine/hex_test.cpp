@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "WellFixture.h"
+#include "engine/Factory.h"
 
 namespace welltest {
 namespace {
@@ -37,6 +38,9 @@ TEST_F(WellTest, HexBoardSizeFollowsTheStaggeredColumns) {
     auto engine = Hex(c.cols, c.rows);
     EXPECT_EQ(std::make_pair(engine->BoardWidth(), engine->BoardHeight()), std::make_pair(c.width, c.height))
         << c.cols << " x " << c.rows;
+    // The window sizes itself by the board of a well it has not built.
+    EXPECT_EQ(engine::BoardSizeOf(engine::CellShape::Hexagonal, c.cols, c.rows, &hex.Filled),
+              QSize(c.width, c.height));
   }
 }
 

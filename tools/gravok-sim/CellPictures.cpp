@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CellPictures.h"
 
+#include "engine/Classic.h"
+#include "engine/Hex.h"
+
 namespace sim {
 
 using engine::CellShape;
@@ -11,10 +14,9 @@ QSize CellPictures::CellSize(CellShape grid) {
 }
 
 QSize BoardSize(CellShape grid, int cols, int rows) {
-  QSize cell = CellPictures::CellSize(grid);
-  if (grid == CellShape::Square) return QSize(cell.width() * cols, cell.height() * rows);
-  // Columns three quarters of a cell apart; rows counted in half cells.
-  return QSize(((3 * cell.width()) / 2 * (cols - 1)) / 2 + cell.width(), cell.height() * ((rows + 1) / 2));
+  const QSize cell = CellPictures::CellSize(grid);
+  return grid == CellShape::Square ? GravokClassic::BoardSizeFor(cell, cols, rows)
+                                   : GravokHex::BoardSizeFor(cell, cols, rows);
 }
 
 CellPictures CellPictures::For(CellShape grid) {
