@@ -7,6 +7,7 @@
 
 #include "engine/Clamp.h"
 #include "engine/GridRules.h"
+#include "platform/FreshImage.h"
 #include "platform/RandomSequence.h"
 
 using engine::ClampInt;
@@ -233,8 +234,9 @@ void GravokRoot::CaptureBackground() {
   constexpr double kLargest = 1 << 15;
   QImage background;
   if (width > 0 && height > 0 && pixelWidth <= kLargest && pixelHeight <= kLargest) {
-    background = QImage(static_cast<int>(std::lround(pixelWidth)), static_cast<int>(std::lround(pixelHeight)),
-                        QImage::Format_RGB32);
+    background = platform::FreshImage(
+        QSize(static_cast<int>(std::lround(pixelWidth)), static_cast<int>(std::lround(pixelHeight))),
+        QImage::Format_RGB32);
     background.setDevicePixelRatio(ratio);
     background.fill(Qt::black);
     platform::Canvas copy(background);

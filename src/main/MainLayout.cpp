@@ -21,6 +21,7 @@
 #include "engine/Factory.h"
 #include "engine/GameTypes.h"
 #include "main/MainWindow.h"
+#include "platform/FreshImage.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/WindowSystem.h"
@@ -270,7 +271,7 @@ void TfmMain::ComposeBee() {
   const qreal dpr = beeArt_.devicePixelRatio();
   // The buffer's own format: where the window is see-through, what lies
   // outside the hexagon under the face stays clear.
-  QImage face(beeArt_.size(), BackBuffer.format());
+  QImage face = platform::FreshImage(beeArt_.size(), BackBuffer.format());
   face.setDevicePixelRatio(dpr);
   QPainter p(&face);
   p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -2,17 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RasterArchive.h"
 
+#include "platform/FreshImage.h"
+
 #include <lz4frame.h>
 #include <lz4hc.h>
 
 #include <QtEndian>
 #include <cstring>
+#include <future>
 #include <memory>
 
 namespace platform {
 namespace {
 
-constexpr char kMagic[] = "GRVKRAS2";
+constexpr char kMagic[] = "GRVKRAS3";
 constexpr qsizetype kMagicLength = 8;
 // Larger than any picture the game shows, at any ratio it is built for.
 constexpr int kLargestSide = 8192;
@@ -60,6 +63,57 @@ class Reader {
   bool failed_ = false;
 };
 
+// Pictures this large are packed in horizontal bands, unpacked side by side
+// on the machine's cores: the window's background is the one that counts.
+constexpr qsizetype kBandedSize = 512 * 1024;
+constexpr int kBandsOfLargePictures = 2;
+constexpr quint32 kMostBands = 16;
+
+struct BandRows {
+  int First;
+  int Count;
+};
+BandRows RowsOfBand(int height, int bands, int band) {
+  const int first = height * band / bands;
+  return {first, height * (band + 1) / bands - first};
+}
+
+// One LZ4 frame with its content checksum, packed hard (this runs at build
+// time); empty on failure.
+QByteArray PackFrame(const uchar* bytes, std::size_t length) {
+  LZ4F_preferences_t preferences{};
+  // Small blocks, linked: each is unpacked straight into the picture but the
+  // last, which goes through a buffer of its size.
+  preferences.frameInfo.blockSizeID = LZ4F_max64KB;
+  preferences.frameInfo.blockMode = LZ4F_blockLinked;
+  preferences.frameInfo.contentChecksumFlag = LZ4F_contentChecksumEnabled;
+  preferences.frameInfo.contentSize = length;
+  preferences.compressionLevel = LZ4HC_CLEVEL_MAX;
+  QByteArray frame(static_cast<qsizetype>(LZ4F_compressFrameBound(length, &preferences)), Qt::Uninitialized);
+  const std::size_t packed =
+      LZ4F_compressFrame(frame.data(), static_cast<std::size_t>(frame.size()), bytes, length, &preferences);
+  if (LZ4F_isError(packed)) return {};
+  frame.truncate(static_cast<qsizetype>(packed));
+  return frame;
+}
+
+// Unpacks a frame into exactly length bytes at out, mapping their pages in
+// first; false unless the frame fills them, ends there and its checksum is
+// good.
+bool UnpackFrame(QByteArrayView frame, uchar* out, std::size_t length) {
+  MapPagesIn(out, length);
+  LZ4F_dctx* context = nullptr;
+  if (LZ4F_isError(LZ4F_createDecompressionContext(&context, LZ4F_VERSION))) return false;
+  const std::unique_ptr<LZ4F_dctx, decltype(&LZ4F_freeDecompressionContext)> owner(
+      context, &LZ4F_freeDecompressionContext);
+  LZ4F_decompressOptions_t options{};
+  options.stableDst = 1;  // everything goes straight to out, nothing is kept aside
+  std::size_t written = length;
+  auto read = static_cast<std::size_t>(frame.size());
+  const std::size_t left = LZ4F_decompress(context, out, &written, frame.data(), &read, &options);
+  return left == 0 && written == length && read == static_cast<std::size_t>(frame.size());
+}
+
 }  // namespace
 
 QByteArray RasterArchive::Pack(const std::vector<Picture>& pictures) {
@@ -67,20 +121,19 @@ QByteArray RasterArchive::Pack(const std::vector<Picture>& pictures) {
   qsizetype headerLength = kMagicLength + 4;
   for (const Picture& p : pictures) {
     const QImage image = p.Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const auto raw = static_cast<std::size_t>(image.sizeInBytes());
-    LZ4F_preferences_t preferences{};
-    // Small blocks, linked: each is unpacked straight into the picture but the
-    // last, which goes through a buffer of its size.
-    preferences.frameInfo.blockSizeID = LZ4F_max64KB;
-    preferences.frameInfo.blockMode = LZ4F_blockLinked;
-    preferences.frameInfo.contentChecksumFlag = LZ4F_contentChecksumEnabled;
-    preferences.frameInfo.contentSize = raw;
-    preferences.compressionLevel = LZ4HC_CLEVEL_MAX;
-    QByteArray stream(static_cast<qsizetype>(LZ4F_compressFrameBound(raw, &preferences)), Qt::Uninitialized);
-    const std::size_t length = LZ4F_compressFrame(stream.data(), static_cast<std::size_t>(stream.size()),
-                                                  image.constBits(), raw, &preferences);
-    if (LZ4F_isError(length)) return {};
-    stream.truncate(static_cast<qsizetype>(length));
+    const int bands = image.sizeInBytes() >= kBandedSize ? kBandsOfLargePictures : 1;
+    QByteArray stream;
+    AppendU32(stream, static_cast<quint32>(bands));
+    std::vector<QByteArray> frames;
+    for (int band = 0; band < bands; ++band) {
+      const BandRows rows = RowsOfBand(image.height(), bands, band);
+      frames.push_back(
+          PackFrame(image.constScanLine(rows.First),
+                    static_cast<std::size_t>(image.bytesPerLine()) * static_cast<std::size_t>(rows.Count)));
+      if (frames.back().isEmpty()) return {};
+      AppendU32(stream, static_cast<quint32>(frames.back().size()));
+    }
+    for (const QByteArray& frame : frames) stream.append(frame);
     streams.push_back(stream);
     headerLength += 2 + p.Name.toLatin1().size() + 16;
   }
@@ -134,24 +187,36 @@ bool RasterArchive::Contains(const QString& name, QSize size) const { return Loo
 QImage RasterArchive::Find(const QString& name, QSize size) const {
   const Entry* e = Lookup(name, size);
   if (!e) return {};
-  // Unpacked straight into the image's own pixels; the frame must fill them
-  // exactly and end there, its checksum good.
+  // The band table, then the frames, which must fill the stream exactly.
+  Reader in(e->Stream);
+  const quint32 bands = in.U32();
+  if (bands == 0 || bands > kMostBands || bands > static_cast<quint32>(size.height())) return {};
+  std::vector<qsizetype> lengths;
+  for (quint32 band = 0; band < bands; ++band) lengths.push_back(static_cast<qsizetype>(in.U32()));
+  std::vector<QByteArrayView> frames;
+  for (const qsizetype length : lengths) frames.push_back(in.Bytes(length));
+  if (in.Failed() || frames.back().end() != e->Stream.end()) return {};
+
+  // Each band is unpacked straight into its rows of the image, the first on
+  // this thread and the others beside it.
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
-  LZ4F_dctx* context = nullptr;
-  if (LZ4F_isError(LZ4F_createDecompressionContext(&context, LZ4F_VERSION))) return {};
-  const std::unique_ptr<LZ4F_dctx, decltype(&LZ4F_freeDecompressionContext)> owner(
-      context, &LZ4F_freeDecompressionContext);
-  LZ4F_decompressOptions_t options{};
-  options.stableDst = 1;  // the whole picture is written to the image, nothing kept aside
-  auto written = static_cast<std::size_t>(image.sizeInBytes());
-  auto read = static_cast<std::size_t>(e->Stream.size());
-  const std::size_t left =
-      LZ4F_decompress(context, image.bits(), &written, e->Stream.data(), &read, &options);
-  if (left != 0 || written != static_cast<std::size_t>(image.sizeInBytes()) ||
-      read != static_cast<std::size_t>(e->Stream.size()))
-    return {};
-  return image;
+  uchar* const pixels = image.bits();
+  const auto rowLength = static_cast<std::size_t>(image.bytesPerLine());
+  const auto unpack = [&frames, pixels, rowLength, bands, height = size.height()](int band) {
+    const BandRows rows = RowsOfBand(height, static_cast<int>(bands), band);
+    return UnpackFrame(frames[static_cast<std::size_t>(band)],
+                       pixels + rowLength * static_cast<std::size_t>(rows.First),
+                       rowLength * static_cast<std::size_t>(rows.Count));
+  };
+  // Where no thread can be started, a band is unpacked when its result is
+  // asked for.
+  std::vector<std::future<bool>> others;
+  for (int band = 1; band < static_cast<int>(bands); ++band)
+    others.push_back(std::async(std::launch::async | std::launch::deferred, unpack, band));
+  bool good = unpack(0);
+  for (std::future<bool>& other : others) good = other.get() && good;
+  return good ? image : QImage();
 }
 
 }  // namespace platform

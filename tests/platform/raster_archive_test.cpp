@@ -78,3 +78,27 @@ TEST(RasterArchive, ADamagedArchiveGivesNothingAndIsNeverReadPastItsEnd) {
   EXPECT_TRUE(archive.Find(QStringLiteral("Bee"), {15, 10}).isNull());
   EXPECT_EQ(archive.Find(QStringLiteral("Cell"), {30, 26}), intact.Find(QStringLiteral("Cell"), {30, 26}));
 }
+
+TEST(RasterArchive, ALargePictureComesBackWholeFromItsBands) {
+  // Large enough to be cut into bands; every row differs from the next, so a
+  // band unpacked into the wrong rows shows.
+  QImage large(400, 401, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < large.height(); ++y)
+    for (int x = 0; x < large.width(); ++x) large.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 251));
+  const QByteArray data = RasterArchive::Pack({{QStringLiteral("BkGround"), large}});
+  EXPECT_EQ(RasterArchive(data).Find(QStringLiteral("BkGround"), large.size()), large);
+
+  // A damaged last band: the picture is not given.
+  QByteArray damaged = data;
+  damaged[damaged.size() - 8] = static_cast<char>(damaged[damaged.size() - 8] ^ 0x5a);
+  EXPECT_TRUE(RasterArchive(damaged).Find(QStringLiteral("BkGround"), large.size()).isNull());
+
+  // A band table that does not add up to the stream: nothing either. The
+  // stream of the only picture starts right after its header entry.
+  const qsizetype stream = 8 + 4 + 2 + 8 + 16;
+  for (const qsizetype at : {stream, stream + 4, stream + 8}) {
+    QByteArray table = data;
+    table[at] = static_cast<char>(table[at] + 1);
+    EXPECT_TRUE(RasterArchive(table).Find(QStringLiteral("BkGround"), large.size()).isNull()) << at;
+  }
+}
