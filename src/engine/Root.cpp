@@ -232,19 +232,21 @@ void GravokRoot::CaptureBackground() {
   const double pixelHeight = height * ratio;
   // Larger than any screen: such a well cannot be shown, so nothing is kept.
   constexpr double kLargest = 1 << 15;
-  QImage background;
   if (width > 0 && height > 0 && pixelWidth <= kLargest && pixelHeight <= kLargest) {
-    background = platform::FreshImage(
-        QSize(static_cast<int>(std::lround(pixelWidth)), static_cast<int>(std::lround(pixelHeight))),
-        QImage::Format_RGB32);
-    background.setDevicePixelRatio(ratio);
-    background.fill(Qt::black);
-    platform::Canvas copy(background);
+    const QSize pixels(static_cast<int>(std::lround(pixelWidth)), static_cast<int>(std::lround(pixelHeight)));
+    // A board placed afresh keeps its size: the picture it kept is written
+    // over, not made again.
+    if (Background.size() != pixels || Background.format() != QImage::Format_RGB32)
+      Background = platform::FreshImage(pixels, QImage::Format_RGB32);
+    Background.setDevicePixelRatio(ratio);
+    Background.fill(Qt::black);
+    platform::Canvas copy(Background);
     copy.CopyRect(platform::Rect{0, 0, width, height}, canvas,
                   platform::Rect{OriginX, OriginY, ClampInt(Coord(OriginX) + width),
                                  ClampInt(Coord(OriginY) + height)});
+  } else {
+    Background = QImage();
   }
-  Background = std::move(background);
   DirtyRect = platform::Rect{};
 }
 

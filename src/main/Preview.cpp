@@ -92,11 +92,19 @@ void TfmMain::UpdateLabels() {
   if (lbState->text() != stateText) lbState->setText(stateText);
 
   const platform::Rect r = PreviewArea();
-  lbScore->adjustSize();
   const int scoreTop = r.Bottom + 5;
-  lbScore->move(
-      GlassRect.Right + (RoomAtHeight(GlassRect.Right, scoreTop + lbScore->height()) - lbScore->width()) / 2,
-      scoreTop);
+  // Before the first points there is nothing to show or measure: the label
+  // waits hidden, and its font is loaded with the first points rather than
+  // before the window's first frame.
+  lbScore->setVisible(!scoreText.isEmpty());
+  if (scoreText.isEmpty()) {
+    lbScore->move(lbScore->x(), scoreTop);
+  } else {
+    lbScore->adjustSize();
+    lbScore->move(GlassRect.Right +
+                      (RoomAtHeight(GlassRect.Right, scoreTop + lbScore->height()) - lbScore->width()) / 2,
+                  scoreTop);
+  }
   lbState->adjustSize();
   const int stateTop = r.Top - lbState->height() - 5;
   lbState->move(GlassRect.Right + (RoomAtHeight(GlassRect.Right, stateTop) - lbState->width()) / 2, stateTop);

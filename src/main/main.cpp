@@ -9,12 +9,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
-#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "main/Application.h"
+#include "main/FirstFrame.h"
 #include "main/MainWindow.h"
 #include "main/title.h"
 #include "platform/Fonts.h"
@@ -95,10 +95,10 @@ int main(int argc, char** argv) {
   platform::MoveOldUserFiles();
   platform::InstallFontSubstitutions();
   platform::KeyboardMonitor keyboard;
-  // The icon is set once the first window is on the screen; the desktop
-  // picks it up then. It is the last picture of the start, so what the
-  // start read and freed then goes back to the system.
-  QTimer::singleShot(0, &app, [] {
+  // The icon is set once the first window has painted its first frame; the
+  // desktop picks it up then. It is the last picture of the start, so what
+  // the start read and freed then goes back to the system.
+  const AfterFirstFrame afterFirstFrame([] {
     SetWindowIcon();
     platform::ReleasePictureArchivePages();
     malloc_trim(0);  // heap pages the start's temporaries left free

@@ -4,18 +4,17 @@
 
 #include "platform/FreshImage.h"
 
-#include <lz4frame.h>
+#include <lz4.h>
 #include <lz4hc.h>
 
 #include <QtEndian>
 #include <cstring>
 #include <future>
-#include <memory>
 
 namespace platform {
 namespace {
 
-constexpr char kMagic[] = "GRVKRAS3";
+constexpr char kMagic[] = "GRVKRAS4";
 constexpr qsizetype kMagicLength = 8;
 // Larger than any picture the game shows, at any ratio it is built for.
 constexpr int kLargestSide = 8192;
@@ -28,6 +27,10 @@ void AppendU32(QByteArray& out, quint32 v) {
   const quint32 le = qToLittleEndian(v);
   out.append(reinterpret_cast<const char*>(&le), sizeof le);
 }
+void AppendU64(QByteArray& out, quint64 v) {
+  const quint64 le = qToLittleEndian(v);
+  out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
 
 // Reads little-endian numbers from the front of a view; any read past its
 // end marks the reader failed and gives 0.
@@ -36,6 +39,7 @@ class Reader {
   explicit Reader(QByteArrayView data) : data_(data) {}
   bool Failed() const { return failed_; }
 
+  quint64 U64() { return Take<quint64>(); }
   quint32 U32() { return Take<quint32>(); }
   quint16 U16() { return Take<quint16>(); }
   QByteArrayView Bytes(qsizetype n) {
@@ -78,40 +82,40 @@ BandRows RowsOfBand(int height, int bands, int band) {
   return {first, height * (band + 1) / bands - first};
 }
 
-// One LZ4 frame with its content checksum, packed hard (this runs at build
-// time); empty on failure.
-QByteArray PackFrame(const uchar* bytes, std::size_t length) {
-  LZ4F_preferences_t preferences{};
-  // Small blocks, linked: each is unpacked straight into the picture but the
-  // last, which goes through a buffer of its size.
-  preferences.frameInfo.blockSizeID = LZ4F_max64KB;
-  preferences.frameInfo.blockMode = LZ4F_blockLinked;
-  preferences.frameInfo.contentChecksumFlag = LZ4F_contentChecksumEnabled;
-  preferences.frameInfo.contentSize = length;
-  preferences.compressionLevel = LZ4HC_CLEVEL_MAX;
-  QByteArray frame(static_cast<qsizetype>(LZ4F_compressFrameBound(length, &preferences)), Qt::Uninitialized);
-  const std::size_t packed =
-      LZ4F_compressFrame(frame.data(), static_cast<std::size_t>(frame.size()), bytes, length, &preferences);
-  if (LZ4F_isError(packed)) return {};
-  frame.truncate(static_cast<qsizetype>(packed));
-  return frame;
+// The check word of a band's pixels, to tell a damaged stream: FNV-1a over
+// 64-bit words (then over the odd bytes left), several bytes a cycle.
+quint64 CheckWord(const uchar* bytes, std::size_t length) {
+  constexpr quint64 kPrime = 0x100000001b3;
+  quint64 h = 0xcbf29ce484222325;
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    quint64 word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    h = (h ^ word) * kPrime;
+  }
+  for (; i < length; ++i) h = (h ^ bytes[i]) * kPrime;
+  return h;
 }
 
-// Unpacks a frame into exactly length bytes at out, mapping their pages in
-// first; false unless the frame fills them, ends there and its checksum is
-// good.
-bool UnpackFrame(QByteArrayView frame, uchar* out, std::size_t length) {
+// One LZ4 block, packed hard (this runs at build time); empty on failure.
+QByteArray PackBlock(const uchar* bytes, std::size_t length) {
+  const auto raw = static_cast<int>(length);
+  QByteArray block(LZ4_compressBound(raw), Qt::Uninitialized);
+  const int packed = LZ4_compress_HC(reinterpret_cast<const char*>(bytes), block.data(), raw,
+                                     static_cast<int>(block.size()), LZ4HC_CLEVEL_MAX);
+  if (packed <= 0) return {};
+  block.truncate(packed);
+  return block;
+}
+
+// Unpacks a block straight into exactly length bytes at out, mapping their
+// pages in first; false unless it fills them and they give the check word.
+bool UnpackBlock(QByteArrayView block, quint64 check, uchar* out, std::size_t length) {
   MapPagesIn(out, length);
-  LZ4F_dctx* context = nullptr;
-  if (LZ4F_isError(LZ4F_createDecompressionContext(&context, LZ4F_VERSION))) return false;
-  const std::unique_ptr<LZ4F_dctx, decltype(&LZ4F_freeDecompressionContext)> owner(
-      context, &LZ4F_freeDecompressionContext);
-  LZ4F_decompressOptions_t options{};
-  options.stableDst = 1;  // everything goes straight to out, nothing is kept aside
-  std::size_t written = length;
-  auto read = static_cast<std::size_t>(frame.size());
-  const std::size_t left = LZ4F_decompress(context, out, &written, frame.data(), &read, &options);
-  return left == 0 && written == length && read == static_cast<std::size_t>(frame.size());
+  const auto expected = static_cast<int>(length);
+  return LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(out), static_cast<int>(block.size()),
+                             expected) == expected &&
+         CheckWord(out, length) == check;
 }
 
 }  // namespace
@@ -124,16 +128,17 @@ QByteArray RasterArchive::Pack(const std::vector<Picture>& pictures) {
     const int bands = image.sizeInBytes() >= kBandedSize ? kBandsOfLargePictures : 1;
     QByteArray stream;
     AppendU32(stream, static_cast<quint32>(bands));
-    std::vector<QByteArray> frames;
+    std::vector<QByteArray> blocks;
     for (int band = 0; band < bands; ++band) {
       const BandRows rows = RowsOfBand(image.height(), bands, band);
-      frames.push_back(
-          PackFrame(image.constScanLine(rows.First),
-                    static_cast<std::size_t>(image.bytesPerLine()) * static_cast<std::size_t>(rows.Count)));
-      if (frames.back().isEmpty()) return {};
-      AppendU32(stream, static_cast<quint32>(frames.back().size()));
+      const std::size_t length =
+          static_cast<std::size_t>(image.bytesPerLine()) * static_cast<std::size_t>(rows.Count);
+      blocks.push_back(PackBlock(image.constScanLine(rows.First), length));
+      if (blocks.back().isEmpty()) return {};
+      AppendU32(stream, static_cast<quint32>(blocks.back().size()));
+      AppendU64(stream, CheckWord(image.constScanLine(rows.First), length));
     }
-    for (const QByteArray& frame : frames) stream.append(frame);
+    for (const QByteArray& block : blocks) stream.append(block);
     streams.push_back(stream);
     headerLength += 2 + p.Name.toLatin1().size() + 16;
   }
@@ -187,15 +192,22 @@ bool RasterArchive::Contains(const QString& name, QSize size) const { return Loo
 QImage RasterArchive::Find(const QString& name, QSize size) const {
   const Entry* e = Lookup(name, size);
   if (!e) return {};
-  // The band table, then the frames, which must fill the stream exactly.
+  // The band table, then the blocks, which must fill the stream exactly.
   Reader in(e->Stream);
   const quint32 bands = in.U32();
   if (bands == 0 || bands > kMostBands || bands > static_cast<quint32>(size.height())) return {};
-  std::vector<qsizetype> lengths;
-  for (quint32 band = 0; band < bands; ++band) lengths.push_back(static_cast<qsizetype>(in.U32()));
-  std::vector<QByteArrayView> frames;
-  for (const qsizetype length : lengths) frames.push_back(in.Bytes(length));
-  if (in.Failed() || frames.back().end() != e->Stream.end()) return {};
+  struct Band {
+    qsizetype Length;
+    quint64 Check;
+    QByteArrayView Block;
+  };
+  std::vector<Band> table;
+  for (quint32 band = 0; band < bands; ++band) {
+    const quint32 length = in.U32();
+    table.push_back({static_cast<qsizetype>(length), in.U64(), {}});
+  }
+  for (Band& band : table) band.Block = in.Bytes(band.Length);
+  if (in.Failed() || table.back().Block.end() != e->Stream.end()) return {};
 
   // Each band is unpacked straight into its rows of the image, the first on
   // this thread and the others beside it.
@@ -203,10 +215,10 @@ QImage RasterArchive::Find(const QString& name, QSize size) const {
   if (image.isNull()) return {};
   uchar* const pixels = image.bits();
   const auto rowLength = static_cast<std::size_t>(image.bytesPerLine());
-  const auto unpack = [&frames, pixels, rowLength, bands, height = size.height()](int band) {
+  const auto unpack = [&table, pixels, rowLength, bands, height = size.height()](int band) {
     const BandRows rows = RowsOfBand(height, static_cast<int>(bands), band);
-    return UnpackFrame(frames[static_cast<std::size_t>(band)],
-                       pixels + rowLength * static_cast<std::size_t>(rows.First),
+    const Band& b = table[static_cast<std::size_t>(band)];
+    return UnpackBlock(b.Block, b.Check, pixels + rowLength * static_cast<std::size_t>(rows.First),
                        rowLength * static_cast<std::size_t>(rows.Count));
   };
   // Where no thread can be started, a band is unpacked when its result is

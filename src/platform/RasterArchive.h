@@ -13,15 +13,17 @@ namespace platform {
 
 // Pictures rendered ahead of time, packed for the executable: a header
 // naming each picture and its size, then each one's premultiplied ARGB
-// pixels as LZ4 frames with their content checksums (packed hard at build
-// time; unpacked at a gigabyte a second and more, several times faster than
-// inflating). A large picture is cut into horizontal bands of rows, one
-// frame each, which are unpacked side by side on the machine's cores.
+// pixels as LZ4 blocks (packed hard at build time; unpacked straight into
+// the picture at a gigabyte a second and more, several times faster than
+// inflating), each with a check word of what it unpacks to. A large picture
+// is cut into horizontal bands of rows, one block each, which are unpacked
+// side by side on the machine's cores.
 //
-//   "GRVKRAS3", u32 count,
+//   "GRVKRAS4", u32 count,
 //   count x { u16 name length, name (Latin-1), u32 width, u32 height,
 //             u32 offset from the archive's start, u32 stream length },
-//   the streams, each { u32 bands n, n x u32 frame length, the n frames },
+//   the streams, each { u32 bands n, n x { u32 block length, u64 check },
+//                       the n blocks },
 //   band i holding rows [height * i / n, height * (i + 1) / n).
 //
 // Numbers are little-endian; the pixels are 32-bit words in the machine's

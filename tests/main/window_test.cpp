@@ -179,7 +179,19 @@ TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
   EXPECT_EQ(w.lbState->text(), "Training");
   EXPECT_EQ(w.lbState->y() + w.lbState->height(), 179 - 5);
   EXPECT_EQ(w.lbScore->text(), "");
+  EXPECT_FALSE(w.lbScore->isVisibleTo(&w));  // nothing to show yet
   EXPECT_EQ(w.lbScore->y(), 335 + 5);
+
+  // With the first points the score shows under the preview, within its
+  // width.
+  w.Session().Well()->Score = 120;
+  w.UpdateLabels();
+  EXPECT_EQ(w.lbScore->text(), "120");
+  EXPECT_TRUE(w.lbScore->isVisibleTo(&w));
+  EXPECT_EQ(w.lbScore->y(), 335 + 5);
+  EXPECT_GT(w.lbScore->width(), 0);
+  EXPECT_GE(w.lbScore->x(), 365);
+  EXPECT_LE(w.lbScore->x() + w.lbScore->width(), 605);
 }
 
 // Every kind of every game type is brought onto the preview's board and
