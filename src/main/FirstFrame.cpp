@@ -12,7 +12,8 @@ AfterFirstFrame::AfterFirstFrame(std::function<void()> task) : task_(std::move(t
 }
 
 bool AfterFirstFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+  if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
     QCoreApplication::instance()->removeEventFilter(this);
     // Queued: the frame being painted reaches the screen first.
     QTimer::singleShot(0, this, [this] { task_(); });

@@ -184,8 +184,9 @@ TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
 
   // With the first points the score shows under the preview, within its
   // width.
-  w.Session().Well()->Score = 120;
-  w.UpdateLabels();
+  GravokRoot& well = *w.Session().Well();
+  well.Score = 120;
+  w.EngineEvent(well, EventCode::EvLinesRemoved, 1);
   EXPECT_EQ(w.lbScore->text(), "120");
   EXPECT_TRUE(w.lbScore->isVisibleTo(&w));
   EXPECT_EQ(w.lbScore->y(), 335 + 5);
