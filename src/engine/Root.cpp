@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/Clamp.h"
 #include "engine/GridRules.h"
@@ -20,7 +21,7 @@ GravokRoot::GravokRoot(const engine::Environment& environment, platform::Canvas&
       EmptyPicture(empty),
       DeletedPicture(deleted),
       environment_(environment) {
-  std::fill(&Labels[0][0], &Labels[0][0] + MaxCols * MaxRows, -1);
+  std::fill(&Labels[0][0], &Labels[0][0] + std::ptrdiff_t{MaxCols} * MaxRows, -1);
 }
 
 GravokRoot::~GravokRoot() = default;

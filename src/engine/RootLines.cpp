@@ -3,6 +3,7 @@
 // Landing aftermath shared by both grids: settling of floating groups,
 // marking and removal of full lines, scoring.
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/Clamp.h"
 #include "engine/GridRules.h"
@@ -49,7 +50,7 @@ int GravokRoot::LabelConnected(int column, int row, int label) {
 // Lets every group that does not reach the floor fall by one cell. True if
 // anything moved.
 bool GravokRoot::SettleFloatingGroups() {
-  std::fill(&Labels[0][0], &Labels[0][0] + MaxCols * MaxRows, -1);
+  std::fill(&Labels[0][0], &Labels[0][0] + std::ptrdiff_t{MaxCols} * MaxRows, -1);
   const int cols = std::clamp<int>(Cols, 0, MaxCols);
   for (int c = 0; c < cols; ++c) {
     const Coord bottom = BottomRow(c);

@@ -36,8 +36,10 @@ void GravokRoot::LoadShape(int kind) {
   // the four-cell shapes do with their fifth.
   for (int i = 0; i < cells; ++i) {
     const auto& pair = shape[std::min(static_cast<std::size_t>(i), shape.size() - 1)];
-    CellX[i] = pair[0];
-    CellY[i] = pair[1];
+    const std::int8_t x = pair[0];
+    const std::int8_t y = pair[1];
+    CellX[i] = x;
+    CellY[i] = y;
   }
 }
 

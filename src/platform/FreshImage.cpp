@@ -15,12 +15,12 @@ namespace platform {
 
 void MapPagesIn(void* memory, std::size_t length) {
   if (memory == nullptr || length == 0) return;
-  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   // Whole pages around the range: the allocation's first and last pages are
   // shared with the heap around it, which is just as writable.
-  const auto begin = reinterpret_cast<std::uintptr_t>(memory) & ~(page - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(memory) + length + page - 1) & ~(page - 1);
-  (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+  const std::size_t before = reinterpret_cast<std::uintptr_t>(memory) % page;
+  const std::size_t span = (before + length + page - 1) / page * page;
+  (void)madvise(static_cast<char*>(memory) - before, span, MADV_POPULATE_WRITE);
 }
 
 QImage FreshImage(QSize size, QImage::Format format) {

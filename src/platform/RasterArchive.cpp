@@ -69,7 +69,7 @@ class Reader {
 
 // Pictures this large are packed in horizontal bands, unpacked side by side
 // on the machine's cores: the window's background is the one that counts.
-constexpr qsizetype kBandedSize = 512 * 1024;
+constexpr qsizetype kBandedSize = qsizetype{512} * 1024;
 constexpr int kBandsOfLargePictures = 2;
 constexpr quint32 kMostBands = 16;
 
