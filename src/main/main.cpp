@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <thread>
 
 #include "main/Application.h"
 #include "main/FirstFrame.h"
@@ -80,11 +81,12 @@ int main(int argc, char** argv) {
   const platform::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
 
   // The font configuration is read on the second core meanwhile.
-  platform::FontConfigurationWarmUp fontConfiguration;
+  std::jthread fontConfiguration = platform::ReadFontConfiguration();
   GravokApplication app(argc, argv);
-  // And the session bus is joined on it while the window is built.
-  const platform::SessionBusWarmUp sessionBus;
-  fontConfiguration.Wait();
+  // And the session bus is joined on another while the window is built; it
+  // goes (joined) before the application object.
+  const std::jthread sessionBus = platform::JoinSessionBus();
+  fontConfiguration.join();
   platform::ScopedSeams boxes;
   AnswerBoxesOnStandardError(*boxes);
   if (instance.Result() == platform::SingleInstanceLock::Outcome::AlreadyRunning) {

@@ -21,12 +21,8 @@ void InstallFontSubstitutions() {
 
 // Fontconfig loads its configuration once per process, safely from any
 // thread; Qt's font database finds it loaded.
-FontConfigurationWarmUp::FontConfigurationWarmUp() : thread_([] { FcInit(); }) {}
-
-FontConfigurationWarmUp::~FontConfigurationWarmUp() { Wait(); }
-
-void FontConfigurationWarmUp::Wait() {
-  if (thread_.joinable()) thread_.join();
+std::jthread ReadFontConfiguration() {
+  return std::jthread([] { FcInit(); });
 }
 
 }  // namespace platform

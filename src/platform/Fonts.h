@@ -15,19 +15,8 @@ void InstallFontSubstitutions();
 // Reads the machine's font configuration (some sixty small files) on a
 // thread of its own, so that it is done on the second core while the
 // application connects to the display instead of before the first text.
-// Construct it first thing; Wait() returns once the configuration is in.
-// Without it the same work simply happens at the first text.
-class FontConfigurationWarmUp {
- public:
-  FontConfigurationWarmUp();
-  ~FontConfigurationWarmUp();
-  FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
-  FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
-
-  void Wait();
-
- private:
-  std::thread thread_;
-};
+// Start it first thing and join it before the first window. Without it the
+// same work simply happens at the first text.
+std::jthread ReadFontConfiguration();
 
 }  // namespace platform

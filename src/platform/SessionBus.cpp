@@ -8,10 +8,8 @@ namespace platform {
 
 // Qt keeps one session bus connection per process, made under a lock by
 // whichever thread asks first, so the bridge's later request returns it.
-SessionBusWarmUp::SessionBusWarmUp() : thread_([] { (void)QDBusConnection::sessionBus().isConnected(); }) {}
-
-SessionBusWarmUp::~SessionBusWarmUp() {
-  if (thread_.joinable()) thread_.join();
+std::jthread JoinSessionBus() {
+  return std::jthread([] { (void)QDBusConnection::sessionBus().isConnected(); });
 }
 
 }  // namespace platform

@@ -9,19 +9,9 @@ namespace platform {
 // The desktop's accessibility bridge joins the session bus the first time a
 // widget reports a change (the first label's text), and the window waits for
 // it: a handshake with the bus on a desktop, and where none runs, an attempt
-// to launch one. Constructed as soon as the application object exists, it
-// makes that connection on a thread of its own while the window is built;
-// the bridge then finds it made. The destructor waits for the thread, so the
-// object must be destroyed before the application object.
-class SessionBusWarmUp {
- public:
-  SessionBusWarmUp();
-  ~SessionBusWarmUp();
-  SessionBusWarmUp(const SessionBusWarmUp&) = delete;
-  SessionBusWarmUp& operator=(const SessionBusWarmUp&) = delete;
-
- private:
-  std::thread thread_;
-};
+// to launch one. Started as soon as the application object exists, the
+// thread makes that connection while the window is built; the bridge then
+// finds it made. It must be joined before the application object goes.
+std::jthread JoinSessionBus();
 
 }  // namespace platform
