@@ -11,7 +11,8 @@ namespace platform {
 // it: a handshake with the bus on a desktop, and where none runs, an attempt
 // to launch one. Started as soon as the application object exists, the
 // thread makes that connection while the window is built; the bridge then
-// finds it made. It must be joined before the application object goes.
+// finds it made. It must be joined before the application object goes. In
+// builds with AddressSanitizer no thread is started.
 std::jthread JoinSessionBus();
 
 }  // namespace platform
