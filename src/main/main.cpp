@@ -7,8 +7,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QString>
+#include <QThreadPool>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -87,6 +89,10 @@ int main(int argc, char** argv) {
   // goes (joined) before the application object.
   const std::jthread sessionBus = platform::JoinSessionBus();
   fontConfiguration.join();
+  // Qt's painter spreads large fills over a pool of threads, which would
+  // otherwise each wake once, 30 s on, to end: idle, they wait without a
+  // timeout instead.
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
   platform::ScopedSeams boxes;
   AnswerBoxesOnStandardError(*boxes);
   if (instance.Result() == platform::SingleInstanceLock::Outcome::AlreadyRunning) {
@@ -102,6 +108,9 @@ int main(int argc, char** argv) {
   // the start read and freed then goes back to the system.
   const AfterFirstFrame afterFirstFrame([] {
     SetWindowIcon();
+    // The desktop took the icon at its sizes through Qt's pixmap cache,
+    // whose flush timer would wake the game 30 s on.
+    QPixmapCache::clear();
     platform::ReleasePictureArchivePages();
     malloc_trim(0);  // heap pages the start's temporaries left free
   });
