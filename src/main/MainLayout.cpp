@@ -265,8 +265,8 @@ void TfmMain::DrawGlassPlate(const QRect& board) {
 }
 
 // The eyes draw the bee over itself again and again: it must be opaque, so
-// it is laid over the background it stands on once. BackBuffer holds the
-// bare background when this runs.
+// it is laid once over what it stands on, taken from BackBuffer after the
+// rim is drawn (the face covers a little of it).
 void TfmMain::ComposeBee() {
   const qreal dpr = beeArt_.devicePixelRatio();
   // The buffer's own format: where the window is see-through, what lies

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QSize>
-#include <cstddef>
 
 namespace platform {
 
@@ -15,9 +14,5 @@ namespace platform {
 // buffers of the window, written whole at once. The pixels are undefined,
 // as with QImage's own constructor; null where the memory is not there.
 QImage FreshImage(QSize size, QImage::Format format);
-
-// Maps in the pages of that memory, which must be writable; nothing where
-// the system cannot (a kernel before Linux 5.14).
-void MapPagesIn(void* memory, std::size_t length);
 
 }  // namespace platform

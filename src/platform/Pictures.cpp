@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Pictures.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
 #include <QResource>
 #include <QtMath>
 
-#include <cstdint>
-
+#include "platform/Pages.h"
 #include "platform/PictureSources.h"
 #include "platform/RasterArchive.h"
 
@@ -26,7 +23,7 @@ namespace platform {
 namespace {
 
 // Stored uncompressed, so the archive is read where the executable is
-// mapped; only the streams of the pictures asked for are inflated.
+// mapped; only the pictures asked for are unpacked.
 QByteArrayView ArchiveBytes() {
   static const QByteArrayView bytes = [] {
     EnsurePrerenderedResources();
@@ -75,13 +72,7 @@ void ReleasePictureArchivePages() {
   // the file should another picture be asked for. Only whole pages inside the
   // archive are given up.
   const QByteArrayView bytes = ArchiveBytes();
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
-  const std::uintptr_t first = (begin + page - 1) / page * page;
-  const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(bytes.size())) / page * page;
-  if (bytes.isEmpty() || last <= first) return;
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): a page address, computed from the archive's own
-  madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+  DropPagesWithin(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 bool IsPrerendered(const QString& name, QSize logicalSize, qreal devicePixelRatio) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RasterArchive.h"
 
-#include "platform/FreshImage.h"
+#include "platform/Pages.h"
 
 #include <lz4.h>
 #include <lz4hc.h>
