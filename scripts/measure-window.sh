@@ -4,7 +4,10 @@
 # Measures the game window under Xvfb beside a bare Qt Widgets window
 # (gravok-bare-window, built with the benchmarks) in the same run, so the
 # ratios hold on any machine however busy:
-#   - exec to mapped window, median of seven alternating starts of each;
+#   - exec to mapped window, median of eleven alternating starts of each,
+#     timed by gravok-start-timed, which waits on the X server's map
+#     notification (a polling loop of short-lived X clients would take a
+#     core of the two from the very start it times);
 #   - resident memory and shared objects mapped 3 s after the window;
 #   - CPU over a stretch (20 s) of each state: the game playing at "Medium",
 #     paused, not active (the bare window has the focus), the bare window;
@@ -15,7 +18,10 @@ set -euo pipefail
 build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build}
 stretch=${SECONDS_PER_STATE:-20}
 bare_bin=$build/bin/gravok-bare-window
-[[ -x $bare_bin ]] || { echo "$bare_bin is missing: build the target gravok-bare-window" >&2; exit 1; }
+timer=$build/bin/gravok-start-timed
+for tool in "$bare_bin" "$timer"; do
+  [[ -x $tool ]] || { echo "$tool is missing: build the target ${tool##*/}" >&2; exit 1; }
+done
 
 source "$(dirname "$0")/xvfb-game.sh"
 start_private_game "$build" 2  # "Medium"
@@ -32,38 +38,35 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 window_of() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 
-# Starts a program and waits for its window: the process id is left in
-# $started, the milliseconds taken in $elapsed.
+# Starts a program and waits for the server to map its window: the process
+# id is left in $started, the milliseconds from exec in $elapsed.
 start_timed() {
-  local title=$1
+  local title=$1 out
   shift
-  local t0
-  t0=$(date +%s%N)
-  "$@" >/dev/null 2>"$work/start.err" &
-  started=$!
-  until [[ -n $(window_of "$title") ]]; do
-    if ! kill -0 "$started" 2>/dev/null; then
-      local status=0
-      wait "$started" || status=$?
-      echo "$1 ended (status $status) before its window appeared; it said:" >&2
-      tail -n 20 "$work/start.err" >&2
-      exit 1
-    fi
-    sleep 0.001
-  done
-  elapsed=$(( ($(date +%s%N) - t0) / 1000000 ))
+  if ! out=$("$timer" "$title" "$@" 2>"$work/start.err"); then
+    echo "$1 ended before its window appeared; it said:" >&2
+    tail -n 20 "$work/start.err" >&2
+    exit 1
+  fi
+  read -r started elapsed <<<"$out"
 }
-stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+# The timer leaves the program running as no child of this shell: it is
+# waited for until it is gone (one copy of the game at a time).
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  while kill -0 "$1" 2>/dev/null; do sleep 0.01; done
+}
 
 # Warm-up (caches, fonts), then alternating timed starts.
 game_ms=() bare_ms=()
 start_timed "Vantorel Gravok Cup" "$work/gravok"; stop "$started"
 start_timed "Bare Qt Window" "$bare_bin"; stop "$started"
-for i in 1 2 3 4 5 6 7; do
+starts=11
+for ((i = 1; i <= starts; i++)); do
   start_timed "Vantorel Gravok Cup" "$work/gravok"; game=$started game_ms+=("$elapsed")
-  if ((i < 7)); then stop "$game"; fi
+  if ((i < starts)); then stop "$game"; fi
   start_timed "Bare Qt Window" "$bare_bin"; bare=$started bare_ms+=("$elapsed")
-  if ((i < 7)); then stop "$bare"; fi
+  if ((i < starts)); then stop "$bare"; fi
 done
 game_start=$(printf '%s\n' "${game_ms[@]}" | median)
 bare_start=$(printf '%s\n' "${bare_ms[@]}" | median)
@@ -104,7 +107,7 @@ stop "$game"
 
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
 printf '%-44s %14s %14s %8s\n' "figure" "game" "bare window" "ratio"
-printf '%-44s %11s ms %11s ms %8s\n' "exec to mapped window (median of 7)" "$game_start" "$bare_start" \
+printf '%-44s %11s ms %11s ms %8s\n' "exec to mapped window (median of $starts)" "$game_start" "$bare_start" \
   "$(ratio "$game_start" "$bare_start")"
 printf '%-44s %14s %14s %8s\n' "resident 3 s after the window" "$(mb "$game_rss")" "$(mb "$bare_rss")" \
   "$(ratio "$game_rss" "$bare_rss")"

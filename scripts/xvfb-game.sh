@@ -24,10 +24,12 @@ Speed=$speed
 [StartUp]
 DoNotShow=1
 INI
-  # Xvfb picks a free display itself and tells its number.
+  # Xvfb picks a free display itself and tells its number. It is not reset
+  # when its last client leaves: a reset compiles the keymap afresh in a
+  # child process, which would run beside the next program started.
   local fd number
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb=$!
   read -r -t 10 -u "$fd" number || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$number" XDG_RUNTIME_DIR=$work/run
