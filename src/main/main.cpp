@@ -79,7 +79,9 @@ void SetWindowIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Taken before anything else and held until the process ends.
+  // Before any thread starts, as it sets the environment.
+  platform::LaunchNoSessionBus();
+  // Taken at once and held until the process ends.
   const platform::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
 
   // The font configuration is read on the second core meanwhile.

@@ -2,12 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SessionBus.h"
 
+#include <sys/stat.h>
+
 #include <QDBusConnection>
+#include <QFile>
 
 namespace platform {
 namespace {
 
-// Where no bus runs, the connection forks a child to launch one while this
+// A path as a value in a bus address: bytes outside the set the address
+// syntax leaves as they are go %-escaped, so that no path can add keys or
+// further addresses.
+QByteArray AddressValue(const QByteArray& path) {
+  QByteArray out;
+  for (const char c : path) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '/' || c == '.' || c == '\\' || c == '*';
+    if (plain) {
+      out += c;
+    } else {
+      out += '%';
+      out += QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+    }
+  }
+  return out;
+}
+
+// Where no bus runs and the session has no runtime folder (see
+// LaunchNoSessionBus), the connection forks a child to launch one while this
 // thread waits and the window goes on being built. The C library's fork
 // makes that safe; AddressSanitizer's allocator is not, in the compilers
 // this game is built with, and a child forked while another thread
@@ -26,6 +48,21 @@ constexpr bool kJoinBeside = true;
 #endif
 
 }  // namespace
+
+QByteArray AddressWithoutBusLaunch(const QByteArray& sessionAddress, const QString& runtimeDir) {
+  if (!sessionAddress.isEmpty() || runtimeDir.isEmpty()) return {};
+  // The bus library's own first guess: a socket there is the session's bus.
+  const QByteArray socket = QFile::encodeName(runtimeDir + QStringLiteral("/bus"));
+  struct stat status {};
+  if (stat(socket.constData(), &status) == 0 && S_ISSOCK(status.st_mode)) return {};
+  return "unix:path=" + AddressValue(socket);
+}
+
+void LaunchNoSessionBus() {
+  const QByteArray address =
+      AddressWithoutBusLaunch(qgetenv("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  if (!address.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+}
 
 // Qt keeps one session bus connection per process, made under a lock by
 // whichever thread asks first, so the bridge's later request returns it.
