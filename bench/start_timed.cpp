@@ -110,8 +110,13 @@ int main(int argc, char* argv[]) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type != MapNotify || !CarriesTitle(display, event.xmap.window, title)) continue;
-      const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+      if (event.type != MapNotify) continue;
+      // Read as the map is told, before the round trips that check the title:
+      // their replies wait behind whatever the program keeps the server busy
+      // with, which is no part of its start.
+      const Clock::time_point mapped = Clock::now();
+      if (!CarriesTitle(display, event.xmap.window, title)) continue;
+      const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(mapped - start);
       std::printf("%d %lld\n", static_cast<int>(child), static_cast<long long>(elapsed.count()));
       return 0;
     }
