@@ -22,8 +22,7 @@ std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, platform:
   return engine;
 }
 
-QSize BoardSizeOf(CellShape grid, int cols, int rows, const QImage* filledPicture) {
-  const QSize cell = GravokRoot::CellSizeOf(filledPicture);
+QSize BoardSizeOf(CellShape grid, int cols, int rows, QSize cell) {
   return grid == CellShape::Hexagonal ? GravokHex::BoardSizeFor(cell, cols, rows)
                                       : GravokClassic::BoardSizeFor(cell, cols, rows);
 }

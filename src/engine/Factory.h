@@ -38,9 +38,10 @@ struct WellSpec {
 std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, platform::Canvas& canvas,
                                        const WellSpec& spec);
 
-// The board in logical pixels of a well of that grid, cols by rows, drawn
-// with that filled picture: what the engine built for it gives as
-// BoardWidth() and BoardHeight(), found without building one.
-QSize BoardSizeOf(CellShape grid, int cols, int rows, const QImage* filledPicture);
+// The board in logical pixels of a well of that grid, cols by rows, of cells
+// of that logical size (GravokRoot::CellSizeOf its filled picture): what the
+// engine built for it gives as BoardWidth() and BoardHeight(), found without
+// building one.
+QSize BoardSizeOf(CellShape grid, int cols, int rows, QSize cell);
 
 }  // namespace engine

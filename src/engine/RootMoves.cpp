@@ -36,6 +36,7 @@ void GravokRoot::LoadShape(int kind) {
   // the four-cell shapes do with their fifth.
   for (int i = 0; i < cells; ++i) {
     const auto& pair = shape[std::min(static_cast<std::size_t>(i), shape.size() - 1)];
+    // Named by their type, so the checks read them as numbers, not characters.
     const std::int8_t x = pair[0];
     const std::int8_t y = pair[1];
     CellX[i] = x;

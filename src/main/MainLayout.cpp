@@ -99,7 +99,7 @@ void TfmMain::Reshape() {
   // The window is as large as the larger of the two grids' wells.
   const auto board = [k](engine::CellShape grid, const QImage& filled) {
     const engine::WellSize well = engine::WellSizeOf(grid, k);
-    return engine::BoardSizeOf(grid, well.Cols, well.Rows, &filled);
+    return engine::BoardSizeOf(grid, well.Cols, well.Rows, GravokRoot::CellSizeOf(&filled));
   };
   const QSize boards =
       board(engine::CellShape::Hexagonal, HexFill).expandedTo(board(engine::CellShape::Square, ClassicFill));

@@ -10,23 +10,10 @@
 namespace platform {
 namespace {
 
-// A path as a value in a bus address: bytes outside the set the address
-// syntax leaves as they are go %-escaped, so that no path can add keys or
-// further addresses.
-QByteArray AddressValue(const QByteArray& path) {
-  QByteArray out;
-  for (const char c : path) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '_' || c == '/' || c == '.' || c == '\\' || c == '*';
-    if (plain) {
-      out += c;
-    } else {
-      out += '%';
-      out += QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
-    }
-  }
-  return out;
-}
+// A path as a value in a bus address: every byte outside the set the
+// address syntax leaves as it is ([-0-9A-Za-z_/.\*]) goes %-escaped, so
+// that no path can add keys or further addresses.
+QByteArray AddressValue(const QByteArray& path) { return path.toPercentEncoding("/\\*", "~"); }
 
 // Where no bus runs and the session has no runtime folder (see
 // LaunchNoSessionBus), the connection forks a child to launch one while this

@@ -119,8 +119,9 @@ TEST_F(WellTest, BoardSizeWithoutAnEngineMatchesTheEnginesAtEveryPixelRatio) {
     for (int g = 0; g < 2; ++g) {
       const engine::WellSize well = engine::WellSizeOf(grids[g], 2);
       const auto built = Build(grids[g], pictures[g], well.Cols, well.Rows, 4, 7);
-      EXPECT_EQ(engine::BoardSizeOf(grids[g], well.Cols, well.Rows, &pictures[g].Filled),
-                QSize(built->BoardWidth(), built->BoardHeight()))
+      EXPECT_EQ(
+          engine::BoardSizeOf(grids[g], well.Cols, well.Rows, GravokRoot::CellSizeOf(&pictures[g].Filled)),
+          QSize(built->BoardWidth(), built->BoardHeight()))
           << "ratio " << ratio << ", grid " << g;
     }
   }

@@ -39,7 +39,8 @@ TEST_F(WellTest, HexBoardSizeFollowsTheStaggeredColumns) {
     EXPECT_EQ(std::make_pair(engine->BoardWidth(), engine->BoardHeight()), std::make_pair(c.width, c.height))
         << c.cols << " x " << c.rows;
     // The window sizes itself by the board of a well it has not built.
-    EXPECT_EQ(engine::BoardSizeOf(engine::CellShape::Hexagonal, c.cols, c.rows, &hex.Filled),
+    EXPECT_EQ(engine::BoardSizeOf(engine::CellShape::Hexagonal, c.cols, c.rows,
+                                  GravokRoot::CellSizeOf(&hex.Filled)),
               QSize(c.width, c.height));
   }
 }

@@ -67,8 +67,9 @@ TEST(SessionBus, FolderNamesCannotAddToTheAddress) {
   // Commas, semicolons and equals signs would start keys or addresses of
   // their own; spaces and other bytes are escaped as well.
   EXPECT_EQ(AddressWithoutBusLaunch({}, QStringLiteral("/tmp/a,guid=1;tcp:host=x y")),
-            "unix:path=/tmp/a%2cguid%3d1%3btcp%3ahost%3dx%20y/bus");
+            "unix:path=/tmp/a%2Cguid%3D1%3Btcp%3Ahost%3Dx%20y/bus");
   EXPECT_EQ(AddressWithoutBusLaunch({}, QStringLiteral("/run/user/1000")), "unix:path=/run/user/1000/bus");
+  EXPECT_EQ(AddressWithoutBusLaunch({}, QStringLiteral("/tmp/~x")), "unix:path=/tmp/%7Ex/bus");
 }
 
 }  // namespace

@@ -63,26 +63,17 @@ CellPictures CellsOf(CellShape grid, qreal ratio) {
           RenderPicture(stem + "Del", ratio)};
 }
 
-// Blank pictures of the cells' size: enough for a board asked only for its
-// geometry, without rendering any art.
-CellPictures BlankCellsOf(CellShape grid) {
-  const QImage blank(platform::PictureSize(CellPictureStem(grid) + "Fill"),
-                     QImage::Format_ARGB32_Premultiplied);
-  return {blank, blank, blank};
-}
-
 // The window's layout for a well size, as the window computes it: from the
 // larger of the two grids' wells.
-WindowLayout LayoutFor(int sizeCode, platform::Canvas& canvas) {
+WindowLayout LayoutFor(int sizeCode) {
   const int k = std::max(1, sizeCode);
-  const CellPictures hexCells = BlankCellsOf(CellShape::Hexagonal),
-                     squareCells = BlankCellsOf(CellShape::Square);
-  const QSize hex =
-      BoardSize(*NewBoard(canvas, CellShape::Hexagonal, WellSizeOf(CellShape::Hexagonal, k), 4, hexCells));
-  const QSize square =
-      BoardSize(*NewBoard(canvas, CellShape::Square, WellSizeOf(CellShape::Square, k), 4, squareCells));
-  return ComputeWindowLayout(hex.expandedTo(square), platform::PictureSize("btClose"),
-                             platform::PictureSize("Bee"));
+  const auto board = [k](CellShape grid) {
+    const WellSize well = WellSizeOf(grid, k);
+    return engine::BoardSizeOf(grid, well.Cols, well.Rows,
+                               platform::PictureSize(CellPictureStem(grid) + "Fill"));
+  };
+  return ComputeWindowLayout(board(CellShape::Hexagonal).expandedTo(board(CellShape::Square)),
+                             platform::PictureSize("btClose"), platform::PictureSize("Bee"));
 }
 
 // The honeycomb's pictures, in the order of kMenuButtonOffsets.
@@ -203,9 +194,7 @@ void DrawRings(QPainter& p, const std::array<QPoint, 6>& corners, QRgb sampled) 
 }  // namespace
 
 QSize MockWindowSize(int size) {
-  QImage scratch(1, 1, QImage::Format_RGB32);
-  platform::Canvas scratchCanvas(scratch);
-  const WindowLayout layout = LayoutFor(size, scratchCanvas);
+  const WindowLayout layout = LayoutFor(size);
   return {layout.Width, layout.Height};
 }
 
@@ -219,7 +208,7 @@ QImage RenderMockWindow(const MockOptions& o) {
 
   QImage scratch(1, 1, QImage::Format_RGB32);
   platform::Canvas scratchCanvas(scratch);
-  const WindowLayout l = LayoutFor(size, scratchCanvas);
+  const WindowLayout l = LayoutFor(size);
   const QRect glass = l.GlassRect.ToQRect();
   const CellPictures pictures = CellsOf(type.Grid, r);
   const WellSize wellSize = WellSizeOf(type.Grid, size);

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CellPictures.h"
 
-#include "engine/Classic.h"
-#include "engine/Hex.h"
+#include "engine/Factory.h"
 
 namespace sim {
 
@@ -14,9 +13,7 @@ QSize CellPictures::CellSize(CellShape grid) {
 }
 
 QSize BoardSize(CellShape grid, int cols, int rows) {
-  const QSize cell = CellPictures::CellSize(grid);
-  return grid == CellShape::Square ? GravokClassic::BoardSizeFor(cell, cols, rows)
-                                   : GravokHex::BoardSizeFor(cell, cols, rows);
+  return engine::BoardSizeOf(grid, cols, rows, CellPictures::CellSize(grid));
 }
 
 CellPictures CellPictures::For(CellShape grid) {
