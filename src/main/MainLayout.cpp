@@ -29,6 +29,33 @@
 
 namespace {
 
+// The pictures the window takes as it is made (LoadPictures, then the window
+// buttons), in that order: those unpacked ahead for its first frame.
+constexpr const char* kWindowPictures[] = {"Bee",
+                                           "imEyeLeft",
+                                           "imEyeRight",
+                                           "HexFill",
+                                           "HexEmpty",
+                                           "HexDel",
+                                           "HexEmptyPreview",
+                                           "ClassicFill",
+                                           "ClassicEmpty",
+                                           "ClassicDel",
+                                           "ClassicEmptyPreview",
+                                           "imgNew",
+                                           "imgDrop",
+                                           "imgOption",
+                                           "imgPause",
+                                           "imgSound",
+                                           "imgScore",
+                                           "imgHex4",
+                                           "imgClass4",
+                                           "imgHex5",
+                                           "imgClass5",
+                                           "btHelp",
+                                           "btHide",
+                                           "btClose"};
+
 // Pictures that are rendered at start-up, by name.
 QImage Picture(const char* name, qreal dpr) {
   return platform::RenderPicture(QString::fromLatin1(name), dpr);
@@ -92,19 +119,33 @@ std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows,
       {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {filled, empty, removed}});
 }
 
-void TfmMain::Reshape() {
-  hide();
-  const int k = std::max(1, session_.State().GetSize());
-
+WindowLayout TfmMain::LayoutAt(int size, QSize hexCell, QSize squareCell, QSize windowButton, QSize bee) {
+  const int k = std::max(1, size);
   // The window is as large as the larger of the two grids' wells.
-  const auto board = [k](engine::CellShape grid, const QImage& filled) {
+  const auto board = [k](engine::CellShape grid, QSize cell) {
     const engine::WellSize well = engine::WellSizeOf(grid, k);
-    return engine::BoardSizeOf(grid, well.Cols, well.Rows, GravokRoot::CellSizeOf(&filled));
+    return engine::BoardSizeOf(grid, well.Cols, well.Rows, cell);
   };
   const QSize boards =
-      board(engine::CellShape::Hexagonal, HexFill).expandedTo(board(engine::CellShape::Square, ClassicFill));
+      board(engine::CellShape::Hexagonal, hexCell).expandedTo(board(engine::CellShape::Square, squareCell));
+  return ComputeWindowLayout(boards, windowButton, bee);
+}
 
-  Layout = ComputeWindowLayout(boards, btClose->size(), beeArt_.deviceIndependentSize().toSize());
+std::vector<platform::PicturesAhead::Request> TfmMain::FirstFramePictures(int size) {
+  std::vector<platform::PicturesAhead::Request> requests;
+  for (const char* name : kWindowPictures) requests.push_back({QString::fromLatin1(name), {}});
+  const auto natural = [](const char* name) { return platform::PictureSize(QString::fromLatin1(name)); };
+  const WindowLayout layout =
+      LayoutAt(size, natural("HexFill"), natural("ClassicFill"), natural("btClose"), natural("Bee"));
+  requests.push_back({QStringLiteral("BkGround"), QSize(layout.Width, layout.Height)});
+  return requests;
+}
+
+void TfmMain::Reshape() {
+  hide();
+  Layout = LayoutAt(session_.State().GetSize(), GravokRoot::CellSizeOf(&HexFill),
+                    GravokRoot::CellSizeOf(&ClassicFill), btClose->size(),
+                    beeArt_.deviceIndependentSize().toSize());
   setFixedSize(Layout.Width, Layout.Height);
   setMask(HexagonRegion());
 

@@ -23,7 +23,11 @@ namespace {
 
 QLabel* NewLabel(QWidget* parent, int pixelHeight, bool bold, Qt::Alignment alignment) {
   auto* label = new PressSwallowingLabel(parent);
-  label->setFont(platform::PixelFont("Arial", pixelHeight, bold));
+  QFont font = platform::PixelFont("Arial", pixelHeight, bold);
+  // Its texts are the game's own, a word or a number: the face has every
+  // character, and no other faces are looked up to stand in for any.
+  font.setStyleStrategy(QFont::NoFontMerging);
+  label->setFont(font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));  // maroon
   label->setPalette(palette);
@@ -53,6 +57,13 @@ TfmMain::TfmMain(QWidget* parent)
   pauseFont_.setPixelSize(16);
   pauseFont_.setBold(true);
 
+  lbScore = NewLabel(this, 24, true, Qt::AlignLeft | Qt::AlignVCenter);
+  lbState = NewLabel(this, 16, false, Qt::AlignCenter);
+  lbState->setWordWrap(true);
+  // Before the pictures: at the start they are being unpacked meanwhile on
+  // the second core (CreateWindow).
+  LoadLabelFace();
+
   LoadPictures();
   btHelp = NewWindowButton(QStringLiteral("btHelp"), &TfmMain::btHelpClick);
   btHide = NewWindowButton(QStringLiteral("btHide"), &TfmMain::btHideClick);
@@ -60,10 +71,6 @@ TfmMain::TfmMain(QWidget* parent)
   btHelp->setToolTip(QStringLiteral("Help (F1)"));
   btHide->setToolTip(QStringLiteral("Minimise (F9)"));
   btClose->setToolTip(QStringLiteral("Close (F10)"));
-
-  lbScore = NewLabel(this, 24, true, Qt::AlignLeft | Qt::AlignVCenter);
-  lbState = NewLabel(this, 16, false, Qt::AlignCenter);
-  lbState->setWordWrap(true);
 
   // The eyes' timer runs only while the bee follows the pointer
   // (SyncTimers); pointer motion over any of the game's windows wakes it.
@@ -77,6 +84,13 @@ TfmMain::TfmMain(QWidget* parent)
 }
 
 TfmMain::~TfmMain() = default;
+
+// The state label's face is loaded with its first text, its layout shaped:
+// the longest single step of the window's first frame (the font database,
+// the face's file and tables), done here ahead of the text.
+void TfmMain::LoadLabelFace() {
+  (void)lbState->fontMetrics().horizontalAdvance(QStringLiteral("Tournament"));
+}
 
 TImageButton* TfmMain::NewWindowButton(const QString& picture, void (TfmMain::*handler)()) {
   auto* button = new TImageButton(this);

@@ -25,6 +25,7 @@
 #include "main/Layout.h"
 #include "main/WindowDrag.h"
 #include "platform/Canvas.h"
+#include "platform/PicturesAhead.h"
 #include "platform/Rect.h"
 
 class TEyes;
@@ -61,6 +62,11 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
 
   // Computes the paths, then lays the window out and shows it.
   void FormCreate();
+
+  // What the window's first frame takes from the pictures (in the order it
+  // asks for them) at a well size ("Size"), to be unpacked ahead while the
+  // window is made.
+  static std::vector<platform::PicturesAhead::Request> FirstFramePictures(int size);
 
   // ---- layout and drawing ----
   void ApplySettings();
@@ -145,6 +151,10 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   // MainLayout.cpp
   void DrawBorderRings();
   void LoadPictures();
+  void LoadLabelFace();
+  // The window's layout at a well size ("Size"), from the cells of the two
+  // grids, the window buttons' and the bee's sizes.
+  static WindowLayout LayoutAt(int size, QSize hexCell, QSize squareCell, QSize windowButton, QSize bee);
   void Reshape();
   void ClearOldPlaces(const GameSession::Rebuild& rebuild);
   void PaintBackground();

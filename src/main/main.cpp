@@ -25,9 +25,11 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
+#include "platform/PicturesAhead.h"
 #include "platform/Seams.h"
 #include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
+#include "settings/GameState.h"
 
 namespace {
 
@@ -57,8 +59,14 @@ bool PassTitle() {
 }
 
 // The game window, shown by FormCreate. Its dialogs are made when the
-// player first opens each.
+// player first opens each. The pictures of its first frame are unpacked on
+// the second core while it is made; it loads its labels' face meanwhile.
 std::unique_ptr<TfmMain> CreateWindow() {
+  GameState settings;
+  settings.Load(platform::SettingsPath());
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const platform::PicturesAhead pictures(TfmMain::FirstFramePictures(settings.GetSize()),
+                                         screen ? screen->devicePixelRatio() : 1.0);
   auto fmMain = std::make_unique<TfmMain>();
   fmMain->SetDialogs(GameDialogs(*fmMain));
   fmMain->FormCreate();
@@ -80,16 +88,16 @@ void SetWindowIcon() {
 
 int main(int argc, char** argv) {
   // Before any thread starts, as it sets the environment.
-  platform::LaunchNoSessionBus();
+  const bool sessionBusMayRun = platform::LaunchNoSessionBus();
   // Taken at once and held until the process ends.
   const platform::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
 
   // The font configuration is read on the second core meanwhile.
   std::jthread fontConfiguration = platform::ReadFontConfiguration();
   GravokApplication app(argc, argv);
-  // And the session bus is joined on another while the window is built; it
-  // goes (joined) before the application object.
-  const std::jthread sessionBus = platform::JoinSessionBus();
+  // And the session bus, where one may run, is joined on another while the
+  // window is built; it goes (joined) before the application object.
+  const std::jthread sessionBus = sessionBusMayRun ? platform::JoinSessionBus() : std::jthread();
   fontConfiguration.join();
   // Qt's painter spreads large fills over a pool of threads, which would
   // otherwise each wake once, 30 s on, to end: idle, they wait without a

@@ -7,7 +7,8 @@
 
 #include "platform/Pages.h"
 #include "platform/PictureSources.h"
-#include "platform/RasterArchive.h"
+#include "platform/PicturesAhead.h"
+#include "platform/PrerenderedPictures.h"
 
 // The pictures the build rendered ahead of time (assets/CMakeLists.txt),
 // compiled into a static library's resources like the art itself.
@@ -20,11 +21,10 @@ static void EnsurePrerenderedResources() {
 }
 
 namespace platform {
-namespace {
 
 // Stored uncompressed, so the archive is read where the executable is
 // mapped; only the pictures asked for are unpacked.
-QByteArrayView ArchiveBytes() {
+QByteArrayView PrerenderedBytes() {
   static const QByteArrayView bytes = [] {
     EnsurePrerenderedResources();
     const QResource resource(QStringLiteral(":/prerendered/pictures.raster"));
@@ -34,18 +34,14 @@ QByteArrayView ArchiveBytes() {
 }
 
 const RasterArchive& Prerendered() {
-  static const RasterArchive archive(ArchiveBytes());
+  static const RasterArchive archive(PrerenderedBytes());
   return archive;
 }
 
-// Whole physical pixels; the drawing is stretched over all of them so that
-// the picture's edges fall on pixel edges at every ratio.
 QSize PhysicalSize(QSize logicalSize, qreal devicePixelRatio) {
   return {qMax(1, qRound(logicalSize.width() * devicePixelRatio)),
           qMax(1, qRound(logicalSize.height() * devicePixelRatio))};
 }
-
-}  // namespace
 
 QSize PictureSize(const QString& name) { return art::NaturalSize(name); }
 
@@ -60,7 +56,8 @@ QImage RenderPicture(const QString& name, QSize logicalSize, qreal devicePixelRa
   const QSize physical = PhysicalSize(logicalSize, devicePixelRatio);
   // The same pixels either way: the archive holds what the SVG renderer drew
   // at this size when the game was built.
-  QImage image = Prerendered().Find(name, physical);
+  QImage image = PicturesAhead::Take(name, physical);
+  if (image.isNull()) image = Prerendered().Find(name, physical);
   if (image.isNull()) image = art::RenderSource(name, physical);
   image.setDevicePixelRatio(devicePixelRatio);
   return image;
@@ -71,7 +68,7 @@ void ReleasePictureArchivePages() {
   // its file that is never written: pages dropped here are read again from
   // the file should another picture be asked for. Only whole pages inside the
   // archive are given up.
-  const QByteArrayView bytes = ArchiveBytes();
+  const QByteArrayView bytes = PrerenderedBytes();
   DropPagesWithin(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 

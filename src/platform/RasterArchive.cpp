@@ -190,12 +190,19 @@ const RasterArchive::Entry* RasterArchive::Lookup(const QString& name, QSize siz
 bool RasterArchive::Contains(const QString& name, QSize size) const { return Lookup(name, size) != nullptr; }
 
 QImage RasterArchive::Find(const QString& name, QSize size) const {
+  if (!Contains(name, size)) return {};
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  return UnpackInto(name, image) ? image : QImage();
+}
+
+bool RasterArchive::UnpackInto(const QString& name, QImage& image) const {
+  const QSize size = image.size();
   const Entry* e = Lookup(name, size);
-  if (!e) return {};
+  if (!e || image.format() != QImage::Format_ARGB32_Premultiplied) return false;
   // The band table, then the blocks, which must fill the stream exactly.
   Reader in(e->Stream);
   const quint32 bands = in.U32();
-  if (bands == 0 || bands > kMostBands || bands > static_cast<quint32>(size.height())) return {};
+  if (bands == 0 || bands > kMostBands || bands > static_cast<quint32>(size.height())) return false;
   struct Band {
     qsizetype Length;
     quint64 Check;
@@ -207,12 +214,10 @@ QImage RasterArchive::Find(const QString& name, QSize size) const {
     table.push_back({static_cast<qsizetype>(length), in.U64(), {}});
   }
   for (Band& band : table) band.Block = in.Bytes(band.Length);
-  if (in.Failed() || table.back().Block.end() != e->Stream.end()) return {};
+  if (in.Failed() || table.back().Block.end() != e->Stream.end()) return false;
 
   // Each band is unpacked straight into its rows of the image, the first on
   // this thread and the others beside it.
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return {};
   uchar* const pixels = image.bits();
   const auto rowLength = static_cast<std::size_t>(image.bytesPerLine());
   const auto unpack = [&table, pixels, rowLength, bands, height = size.height()](int band) {
@@ -228,7 +233,7 @@ QImage RasterArchive::Find(const QString& name, QSize size) const {
     others.push_back(std::async(std::launch::async | std::launch::deferred, unpack, band));
   bool good = unpack(0);
   for (std::future<bool>& other : others) good = other.get() && good;
-  return good ? image : QImage();
+  return good;
 }
 
 }  // namespace platform

@@ -45,6 +45,11 @@ class RasterArchive {
   // ratio 1), or a null image when it is not in the archive or its stream is
   // damaged.
   QImage Find(const QString& name, QSize size) const;
+  // Unpacks the picture of that name at the image's size into it, which
+  // must be premultiplied ARGB (device pixel ratio 1); false, with the pixels
+  // undefined, when it is not in the archive or its stream is damaged. The
+  // image's memory is allocated by the caller, on whichever thread that is.
+  bool UnpackInto(const QString& name, QImage& image) const;
   bool Contains(const QString& name, QSize size) const;
   std::size_t Count() const { return entries_.size(); }
 

@@ -45,10 +45,12 @@ QByteArray AddressWithoutBusLaunch(const QByteArray& sessionAddress, const QStri
   return "unix:path=" + AddressValue(socket);
 }
 
-void LaunchNoSessionBus() {
+bool LaunchNoSessionBus() {
   const QByteArray address =
       AddressWithoutBusLaunch(qgetenv("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("XDG_RUNTIME_DIR"));
-  if (!address.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+  if (address.isEmpty()) return true;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+  return false;
 }
 
 // Qt keeps one session bus connection per process, made under a lock by

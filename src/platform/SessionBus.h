@@ -13,8 +13,9 @@ namespace platform {
 // accessibility tree could be listening on a bus that did not exist when it
 // started. This points the bus library at the session's own bus socket
 // instead, so a connection finds no bus at once. It sets the environment:
-// call it first thing in main, before any thread starts.
-void LaunchNoSessionBus();
+// call it first thing in main, before any thread starts. False where it
+// found no bus; true where one may run.
+[[nodiscard]] bool LaunchNoSessionBus();
 
 // The address LaunchNoSessionBus gives, from the session's bus address and
 // its runtime folder: empty where a bus may run (an address is set, or a
@@ -29,7 +30,9 @@ QByteArray AddressWithoutBusLaunch(const QByteArray& sessionAddress, const QStri
 // Started as soon as the application object exists, the
 // thread makes that connection while the window is built; the bridge then
 // finds it made. It must be joined before the application object goes. In
-// builds with AddressSanitizer no thread is started.
+// builds with AddressSanitizer no thread is started. Where
+// LaunchNoSessionBus found no bus, the bridge's own attempt fails at once:
+// a thread would only take time from the window.
 std::jthread JoinSessionBus();
 
 }  // namespace platform

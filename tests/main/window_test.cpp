@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <cstdio>
 
@@ -25,6 +27,7 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
+#include "platform/PicturesAhead.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"
@@ -111,7 +114,10 @@ TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.gameType << " size " << c.size);
+    platform::PicturesAhead ahead(TfmMain::FirstFramePictures(c.size),
+                                  QGuiApplication::primaryScreen()->devicePixelRatio());
     TfmMain& w = Open({.gameType = c.gameType, .tournament = false, .size = c.size});
+    EXPECT_EQ(ahead.Untaken(), 0u) << "the window takes every picture unpacked ahead for it";
     EXPECT_EQ(w.size(), c.window);
     // The build rendered the background at this size, for both ratios.
     EXPECT_TRUE(platform::IsPrerendered(QStringLiteral("BkGround"), w.size(), 1.0));

@@ -13,6 +13,7 @@
 
 #include "platform/PictureSources.h"
 #include "platform/Pictures.h"
+#include "platform/PicturesAhead.h"
 
 using platform::PictureNames;
 using platform::PictureSize;
@@ -110,6 +111,31 @@ TEST(Pictures, PrerenderedPicturesAreTheRenderersOwnPixels) {
   // Every picture at its own size, at ratios 1 and 2.
   EXPECT_TRUE(platform::IsPrerendered("Bee", QSize(150, 106), 2.0));
   EXPECT_FALSE(platform::IsPrerendered("Bee", QSize(150, 106), 1.5));
+}
+
+// What is unpacked ahead is what RenderPicture would have unpacked, given
+// once; a picture the build did not render at that size is left to it, and
+// what was never asked for goes with the object.
+TEST(Pictures, PicturesUnpackedAheadAreTakenOnceWithTheSamePixels) {
+  const QImage background = RenderPicture("BkGround", QSize(576, 499), 1.0);
+  const QImage bee = RenderPicture("Bee", 1.0);
+  {
+    const platform::PicturesAhead ahead({{QStringLiteral("Bee"), {}},
+                                         {QStringLiteral("BkGround"), {576, 499}},
+                                         {QStringLiteral("HexFill"), {31, 26}},
+                                         {QStringLiteral("NoSuchPicture"), {}},
+                                         {QStringLiteral("imgNew"), {}}},
+                                        1.0);
+    EXPECT_TRUE(RenderPicture("BkGround", QSize(576, 499), 1.0) == background);
+    const QImage taken = platform::PicturesAhead::Take(QStringLiteral("Bee"), {150, 106});
+    EXPECT_TRUE(taken == bee);
+    EXPECT_TRUE(platform::PicturesAhead::Take(QStringLiteral("Bee"), {150, 106}).isNull());
+    EXPECT_TRUE(platform::PicturesAhead::Take(QStringLiteral("Bee"), {300, 212}).isNull());
+    EXPECT_TRUE(platform::PicturesAhead::Take(QStringLiteral("HexFill"), {31, 26}).isNull());
+    EXPECT_FALSE(RenderPicture("HexFill", QSize(31, 26), 1.0).isNull());
+  }
+  EXPECT_TRUE(platform::PicturesAhead::Take(QStringLiteral("imgNew"), {200, 45}).isNull());
+  EXPECT_FALSE(RenderPicture("imgNew", 1.0).isNull());
 }
 
 // The window takes the background's pixels as its opaque back buffer.

@@ -38,6 +38,16 @@ TEST(RasterArchive, GivesBackEachPictureAtItsSize) {
   EXPECT_TRUE(archive.Find(QStringLiteral("Cell"), {31, 26}).isNull());
   EXPECT_TRUE(archive.Find(QStringLiteral("cell"), {30, 26}).isNull());
   EXPECT_FALSE(archive.Contains(QStringLiteral("Bee"), {30, 20}));
+
+  // Into an image the caller made: only at a size the archive has, and only
+  // as premultiplied ARGB.
+  QImage into(15, 10, QImage::Format_ARGB32_Premultiplied);
+  EXPECT_TRUE(archive.UnpackInto(QStringLiteral("Bee"), into));
+  EXPECT_EQ(into, Sample({15, 10}, 0xffffcc00));
+  QImage otherFormat(15, 10, QImage::Format_RGB32);
+  EXPECT_FALSE(archive.UnpackInto(QStringLiteral("Bee"), otherFormat));
+  QImage otherSize(16, 10, QImage::Format_ARGB32_Premultiplied);
+  EXPECT_FALSE(archive.UnpackInto(QStringLiteral("Bee"), otherSize));
 }
 
 TEST(RasterArchive, ADamagedArchiveGivesNothingAndIsNeverReadPastItsEnd) {
