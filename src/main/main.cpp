@@ -89,11 +89,13 @@ void SetWindowIcon() {
 int main(int argc, char** argv) {
   // Before any thread starts, as it sets the environment.
   const bool sessionBusMayRun = platform::LaunchNoSessionBus();
+  // The font configuration is read on the second core from now until the
+  // application object is made, the longer the better: it slows what it
+  // runs beside.
+  std::jthread fontConfiguration = platform::ReadFontConfiguration();
   // Taken at once and held until the process ends.
   const platform::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
 
-  // The font configuration is read on the second core meanwhile.
-  std::jthread fontConfiguration = platform::ReadFontConfiguration();
   GravokApplication app(argc, argv);
   // And the session bus, where one may run, is joined on another while the
   // window is built; it goes (joined) before the application object.
