@@ -59,8 +59,9 @@ bool PassTitle() {
 }
 
 // The game window, shown by FormCreate. Its dialogs are made when the
-// player first opens each. The pictures of its first frame are unpacked on
-// the second core while it is made; it loads its labels' face meanwhile.
+// player first opens each. The pictures of its first frame (the background
+// at the size the settings give) are unpacked on the second core while it
+// is made; it loads its labels' face meanwhile.
 std::unique_ptr<TfmMain> CreateWindow() {
   GameState settings;
   settings.Load(platform::SettingsPath());
@@ -89,9 +90,9 @@ void SetWindowIcon() {
 int main(int argc, char** argv) {
   // Before any thread starts, as it sets the environment.
   const bool sessionBusMayRun = platform::LaunchNoSessionBus();
-  // The font configuration is read on the second core from now until the
-  // application object is made, the longer the better: it slows what it
-  // runs beside.
+  // The font configuration is read on the second core meanwhile. Started
+  // this early it is done before most of the application object's making,
+  // which it slows.
   std::jthread fontConfiguration = platform::ReadFontConfiguration();
   // Taken at once and held until the process ends.
   const platform::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
