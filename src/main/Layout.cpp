@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/Layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "engine/Factory.h"
+#include "engine/GameTypes.h"
 
 namespace {
 
@@ -52,6 +56,17 @@ WindowLayout ComputeWindowLayout(QSize boards, QSize windowButton, QSize bee) {
            l.GlassRect.Top + l.GlassRect.Height() / 2 - bee.height() / 2};
   l.MenuAnchor = {l.HexRect.Left + 85, l.HexRect.Top + l.HexRect.Height() / 2};
   return l;
+}
+
+WindowLayout WindowLayoutAt(int size, QSize hexCell, QSize squareCell, QSize windowButton, QSize bee) {
+  const int k = std::max(1, size);
+  const auto board = [k](engine::CellShape grid, QSize cell) {
+    const engine::WellSize well = engine::WellSizeOf(grid, k);
+    return engine::BoardSizeOf(grid, well.Cols, well.Rows, cell);
+  };
+  const QSize boards =
+      board(engine::CellShape::Hexagonal, hexCell).expandedTo(board(engine::CellShape::Square, squareCell));
+  return ComputeWindowLayout(boards, windowButton, bee);
 }
 
 QPoint CentredOrigin(const platform::Rect& area, QSize boardSize) {

@@ -40,6 +40,10 @@ inline constexpr std::array<QPoint, 6> kMenuButtonOffsets = {
 // window's size; windowButton and bee: the pictures' sizes.
 WindowLayout ComputeWindowLayout(QSize boards, QSize windowButton, QSize bee);
 
+// The same at a well size ("Size"): the window is as large as the larger of
+// the two grids' wells, of cells of those logical sizes.
+WindowLayout WindowLayoutAt(int size, QSize hexCell, QSize squareCell, QSize windowButton, QSize bee);
+
 // Where a board of boardSize is centred inside area.
 QPoint CentredOrigin(const platform::Rect& area, QSize boardSize);
 

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QWindow>
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -119,33 +118,21 @@ std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows,
       {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {filled, empty, removed}});
 }
 
-WindowLayout TfmMain::LayoutAt(int size, QSize hexCell, QSize squareCell, QSize windowButton, QSize bee) {
-  const int k = std::max(1, size);
-  // The window is as large as the larger of the two grids' wells.
-  const auto board = [k](engine::CellShape grid, QSize cell) {
-    const engine::WellSize well = engine::WellSizeOf(grid, k);
-    return engine::BoardSizeOf(grid, well.Cols, well.Rows, cell);
-  };
-  const QSize boards =
-      board(engine::CellShape::Hexagonal, hexCell).expandedTo(board(engine::CellShape::Square, squareCell));
-  return ComputeWindowLayout(boards, windowButton, bee);
-}
-
 std::vector<platform::PicturesAhead::Request> TfmMain::FirstFramePictures(int size) {
   std::vector<platform::PicturesAhead::Request> requests;
   for (const char* name : kWindowPictures) requests.push_back({QString::fromLatin1(name), {}});
   const auto natural = [](const char* name) { return platform::PictureSize(QString::fromLatin1(name)); };
   const WindowLayout layout =
-      LayoutAt(size, natural("HexFill"), natural("ClassicFill"), natural("btClose"), natural("Bee"));
+      WindowLayoutAt(size, natural("HexFill"), natural("ClassicFill"), natural("btClose"), natural("Bee"));
   requests.push_back({QStringLiteral("BkGround"), QSize(layout.Width, layout.Height)});
   return requests;
 }
 
 void TfmMain::Reshape() {
   hide();
-  Layout = LayoutAt(session_.State().GetSize(), GravokRoot::CellSizeOf(&HexFill),
-                    GravokRoot::CellSizeOf(&ClassicFill), btClose->size(),
-                    beeArt_.deviceIndependentSize().toSize());
+  Layout = WindowLayoutAt(session_.State().GetSize(), GravokRoot::CellSizeOf(&HexFill),
+                          GravokRoot::CellSizeOf(&ClassicFill), btClose->size(),
+                          beeArt_.deviceIndependentSize().toSize());
   setFixedSize(Layout.Width, Layout.Height);
   setMask(HexagonRegion());
 

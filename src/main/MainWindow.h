@@ -152,9 +152,6 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   void DrawBorderRings();
   void LoadPictures();
   void LoadLabelFace();
-  // The window's layout at a well size ("Size"), from the cells of the two
-  // grids, the window buttons' and the bee's sizes.
-  static WindowLayout LayoutAt(int size, QSize hexCell, QSize squareCell, QSize windowButton, QSize bee);
   void Reshape();
   void ClearOldPlaces(const GameSession::Rebuild& rebuild);
   void PaintBackground();

@@ -190,17 +190,21 @@ const RasterArchive::Entry* RasterArchive::Lookup(const QString& name, QSize siz
 bool RasterArchive::Contains(const QString& name, QSize size) const { return Lookup(name, size) != nullptr; }
 
 QImage RasterArchive::Find(const QString& name, QSize size) const {
-  if (!Contains(name, size)) return {};
+  const Entry* e = Lookup(name, size);
+  if (!e) return {};
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  return UnpackInto(name, image) ? image : QImage();
+  return !image.isNull() && Unpack(*e, image) ? image : QImage();
 }
 
 bool RasterArchive::UnpackInto(const QString& name, QImage& image) const {
+  const Entry* e = Lookup(name, image.size());
+  return e && image.format() == QImage::Format_ARGB32_Premultiplied && Unpack(*e, image);
+}
+
+bool RasterArchive::Unpack(const Entry& entry, QImage& image) {
   const QSize size = image.size();
-  const Entry* e = Lookup(name, size);
-  if (!e || image.format() != QImage::Format_ARGB32_Premultiplied) return false;
   // The band table, then the blocks, which must fill the stream exactly.
-  Reader in(e->Stream);
+  Reader in(entry.Stream);
   const quint32 bands = in.U32();
   if (bands == 0 || bands > kMostBands || bands > static_cast<quint32>(size.height())) return false;
   struct Band {
@@ -214,7 +218,7 @@ bool RasterArchive::UnpackInto(const QString& name, QImage& image) const {
     table.push_back({static_cast<qsizetype>(length), in.U64(), {}});
   }
   for (Band& band : table) band.Block = in.Bytes(band.Length);
-  if (in.Failed() || table.back().Block.end() != e->Stream.end()) return false;
+  if (in.Failed() || table.back().Block.end() != entry.Stream.end()) return false;
 
   // Each band is unpacked straight into its rows of the image, the first on
   // this thread and the others beside it.

@@ -60,6 +60,8 @@ class RasterArchive {
     QByteArrayView Stream;
   };
   const Entry* Lookup(const QString& name, QSize size) const;
+  // Into an image of the entry's size, premultiplied ARGB.
+  static bool Unpack(const Entry& entry, QImage& image);
 
   std::vector<Entry> entries_;
 };

@@ -8,7 +8,6 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -66,14 +65,9 @@ CellPictures CellsOf(CellShape grid, qreal ratio) {
 // The window's layout for a well size, as the window computes it: from the
 // larger of the two grids' wells.
 WindowLayout LayoutFor(int sizeCode) {
-  const int k = std::max(1, sizeCode);
-  const auto board = [k](CellShape grid) {
-    const WellSize well = WellSizeOf(grid, k);
-    return engine::BoardSizeOf(grid, well.Cols, well.Rows,
-                               platform::PictureSize(CellPictureStem(grid) + "Fill"));
-  };
-  return ComputeWindowLayout(board(CellShape::Hexagonal).expandedTo(board(CellShape::Square)),
-                             platform::PictureSize("btClose"), platform::PictureSize("Bee"));
+  return WindowLayoutAt(sizeCode, platform::PictureSize(CellPictureStem(CellShape::Hexagonal) + "Fill"),
+                        platform::PictureSize(CellPictureStem(CellShape::Square) + "Fill"),
+                        platform::PictureSize("btClose"), platform::PictureSize("Bee"));
 }
 
 // The honeycomb's pictures, in the order of kMenuButtonOffsets.
