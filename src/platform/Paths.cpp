@@ -96,6 +96,13 @@ QString ExecutableDir() {
   return WithSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
 }
 
+QStringList ModuleCandidates(const QString& fileName) {
+  const QString exeDir = QCoreApplication::instance()
+                             ? WithSlash(QCoreApplication::applicationDirPath())
+                             : WithSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+  return {exeDir + fileName, exeDir + QStringLiteral(GRAVOK_MODULE_DIR_FROM_BIN "/") + fileName};
+}
+
 bool IsPortable() {
   const QString exeDir = ExecutableDir();
   return QFileInfo(exeDir).isWritable() && !IsInstalledLayout(exeDir);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -23,6 +24,12 @@ namespace platform {
 // elsewhere (tests).
 
 QString ExecutableDir();  // ends with '/'
+
+// Where a module of the game's (gravok-sound.so, gravok-svg.so) is looked
+// for, in order: beside the running executable (a build tree, an unpacked
+// folder), then where the game installs its modules relative to it. Modules
+// are code, so Seams::Folders does not move them.
+QStringList ModuleCandidates(const QString& fileName);
 
 // True when the game's own files live beside the executable.
 bool IsPortable();

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PictureSources.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QFile>
 #include <array>
 #include <cstring>
 
@@ -108,22 +107,11 @@ QStringList Names() {
   return names;
 }
 
-QImage RenderSource(const QString& name, QSize physical) {
-  if (!Find(name) || physical.isEmpty()) return {};
+QByteArray Source(const QString& name) {
+  if (!Find(name)) return {};
   EnsureArtResources();
-  QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
-  if (!renderer.isValid()) return {};
-
-  // The drawing is stretched over all the pixels, so that the picture's
-  // edges fall on pixel edges at every size.
-  QImage image(physical, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(physical)));
-  return image;
+  QFile file(QStringLiteral(":/art/%1.svg").arg(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::vector<SizedPicture> PrerenderedSizes() {

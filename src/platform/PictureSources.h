@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -20,10 +20,10 @@ QSize NaturalSize(const QString& name);
 // Every picture name, in catalogue order.
 QStringList Names();
 
-// Renders a catalogued picture from its SVG source over exactly `physical`
-// pixels (premultiplied ARGB, device pixel ratio 1). A null image for
-// unknown names or an empty size.
-QImage RenderSource(const QString& name, QSize physical);
+// The SVG source of a catalogued picture; empty for unknown names. It is
+// drawn by platform/SvgRenderer.h, in the game through the module that
+// platform/SvgModule.h loads.
+QByteArray Source(const QString& name);
 
 struct SizedPicture {
   QString Name;

@@ -9,6 +9,7 @@
 #include "platform/PictureSources.h"
 #include "platform/PicturesAhead.h"
 #include "platform/PrerenderedPictures.h"
+#include "platform/SvgModule.h"
 
 // The pictures the build rendered ahead of time (assets/CMakeLists.txt),
 // compiled into a static library's resources like the art itself.
@@ -58,7 +59,7 @@ QImage RenderPicture(const QString& name, QSize logicalSize, qreal devicePixelRa
   // at this size when the game was built.
   QImage image = PicturesAhead::Take(name, physical);
   if (image.isNull()) image = Prerendered().Find(name, physical);
-  if (image.isNull()) image = art::RenderSource(name, physical);
+  if (image.isNull()) image = RenderSvgInModule(art::Source(name), physical);
   image.setDevicePixelRatio(devicePixelRatio);
   return image;
 }

@@ -2,24 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Sound.h"
 
-#include <QCoreApplication>
 #include <QLibrary>
 
 #include "platform/Paths.h"
 #include "platform/SoundOutput.h"
 
 namespace platform {
-namespace {
-
-// The module beside the executable (a build tree, an unpacked folder), else
-// where it is installed relative to the executable.
-QStringList ModuleCandidates() {
-  const QString name = QStringLiteral("gravok-sound.so");
-  return {ExecutableDir() + name,
-          ExecutableDir() + QStringLiteral(GRAVOK_SOUND_MODULE_DIR_FROM_BIN "/") + name};
-}
-
-}  // namespace
 
 SoundPlayer::SoundPlayer(QString folder, QObject* parent) : QObject(parent), folder_(std::move(folder)) {}
 
@@ -30,7 +18,7 @@ SoundPlayer::~SoundPlayer() = default;
 // them. A module that cannot be loaded leaves the game silent.
 void SoundPlayer::Open() {
   opened_ = true;
-  for (const QString& path : ModuleCandidates()) {
+  for (const QString& path : ModuleCandidates(QStringLiteral("gravok-sound.so"))) {
     QLibrary module(path);
     if (!module.load()) continue;
     const auto open = reinterpret_cast<OpenSoundOutputFunction>(module.resolve(kOpenSoundOutputSymbol));

@@ -31,6 +31,11 @@ expect_file share/icons/hicolor/scalable/apps/vantorel-gravok-cup.svg
 for size in 16 32 48 64 128 256; do
   expect_file "share/icons/hicolor/${size}x${size}/apps/vantorel-gravok-cup.png"
 done
+# The modules, in the game's private library folder.
+for module in gravok-sound.so gravok-svg.so; do
+  [[ -n $(find "$prefix" -path "*/lib*/vantorel-gravok-cup/$module") ]] ||
+    { echo "missing: the module $module" >&2; failures=$((failures + 1)); }
+done
 [[ -x "$prefix/games/gravok" ]] || { echo "games/gravok is not executable" >&2; failures=$((failures + 1)); }
 
 # The desktop entry starts what was installed and names the installed icon.

@@ -14,6 +14,7 @@
 #include "platform/PictureSources.h"
 #include "platform/Pictures.h"
 #include "platform/PicturesAhead.h"
+#include "platform/SvgRenderer.h"
 
 using platform::PictureNames;
 using platform::PictureSize;
@@ -111,6 +112,10 @@ TEST(Pictures, PrerenderedPicturesAreTheRenderersOwnPixels) {
   // Every picture at its own size, at ratios 1 and 2.
   EXPECT_TRUE(platform::IsPrerendered("Bee", QSize(150, 106), 2.0));
   EXPECT_FALSE(platform::IsPrerendered("Bee", QSize(150, 106), 1.5));
+  // Any other size is drawn by the module, with the same renderer.
+  const QImage scaled = RenderPicture("Bee", QSize(150, 106), 1.5);
+  EXPECT_EQ(scaled.devicePixelRatio(), 1.5);
+  EXPECT_TRUE(scaled == platform::art::RenderSource("Bee", QSize(225, 159)));
 }
 
 // What is unpacked ahead is what RenderPicture would have unpacked, given

@@ -13,6 +13,7 @@
 
 #include "platform/PictureSources.h"
 #include "platform/RasterArchive.h"
+#include "platform/SvgRenderer.h"
 
 int main(int argc, char** argv) {
   const QGuiApplication app(argc, argv);
