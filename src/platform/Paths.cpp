@@ -83,7 +83,7 @@ bool IsInstalledLayout(const QString& exeDir) {
 // The folder of one of the game's own files, created on first use.
 QString FileDir(UserDir which) {
   if (IsPortable()) return ExecutableDir();
-  const QString dir = UserFolder(which);
+  QString dir = UserFolder(which);
   QDir().mkpath(dir);
   return dir;
 }
@@ -120,8 +120,7 @@ QString FindDataFile(const QString& relative) {
     if (QFileInfo(candidate).isFile()) return QFileInfo(candidate).absoluteFilePath();
   }
   for (const QString& folder : {QStringLiteral("games/") + kAppFolder, kAppFolder}) {
-    const QString found =
-        QStandardPaths::locate(QStandardPaths::GenericDataLocation, folder + '/' + relative);
+    QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, folder + '/' + relative);
     if (!found.isEmpty()) return found;
   }
   return {};

@@ -20,7 +20,8 @@ RenderSvgFunction LoadRenderer() {
       if (failure.isEmpty()) failure = module.errorString();
       continue;
     }
-    if (const auto render = reinterpret_cast<RenderSvgFunction>(module.resolve(kRenderSvgSymbol))) return render;
+    if (const auto render = reinterpret_cast<RenderSvgFunction>(module.resolve(kRenderSvgSymbol)))
+      return render;
     failure = module.errorString();
   }
   LogError(QStringLiteral("Pictures"), QStringLiteral("%1 cannot be loaded (%2): pictures at this screen's "

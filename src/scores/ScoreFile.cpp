@@ -24,7 +24,7 @@ constexpr char kCR = '\r';
 // No record the game writes comes near this; a longer run of bytes without a
 // terminator is damage, and is not kept in memory while it is skipped.
 constexpr qsizetype kMaxStoredRecord = 1 << 20;
-constexpr qint64 kReadChunk = 64 * 1024;
+constexpr qint64 kReadChunk = qint64{64} * 1024;
 
 // Checks a complete stored record (bytes before the terminator) and files
 // it in its list.

@@ -165,6 +165,7 @@ TEST_F(ScoreChangeTest, ABusyFileIsLeftToItsWriter) {
 TEST_F(ScoreChangeTest, WritersAtTheSameTimeLoseNoRecord) {
   constexpr int kWriters = 4, kAdds = 40;
   std::vector<std::thread> writers;
+  writers.reserve(kWriters);
   std::atomic<int> unsaved{0};
   for (int w = 0; w < kWriters; ++w) {
     writers.emplace_back([&, w] {

@@ -57,6 +57,7 @@ TEST_F(ScoreWindow, ShowsTheRecordsOfHexGravokInTheDefaultOrder) {
 
 TEST_F(ScoreWindow, TheGridScrollsOnlyWhenItsRowsOverflow) {
   std::vector<Rec> records;
+  records.reserve(35);
   for (int i = 0; i < 5; ++i) records.push_back({0, TrainingGame, 100 + i});
   for (int i = 0; i < 30; ++i) records.push_back({1, TrainingGame, 100 + i});
   WriteScores(records);
