@@ -3,19 +3,10 @@
 // The sound module is loaded with the first sound, not before.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "platform/Sound.h"
+#include "support/Mapped.h"
 
 namespace {
-
-// Whether a shared object whose path contains `name` is mapped into this
-// process.
-bool Mapped(const char* name) {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly)) return false;
-  return maps.readAll().contains(name);
-}
 
 TEST(Sound, TheSoundLibrariesAreMappedOnlyWithTheFirstSound) {
   ASSERT_FALSE(Mapped("libasound")) << "the game's libraries do not link it";

@@ -4,19 +4,10 @@
 // render, not before.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "platform/Pictures.h"
+#include "support/Mapped.h"
 
 namespace {
-
-// Whether a shared object whose path contains `name` is mapped into this
-// process.
-bool Mapped(const char* name) {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly)) return false;
-  return maps.readAll().contains(name);
-}
 
 TEST(SvgModule, QtSvgIsMappedOnlyWithTheFirstPictureNotRenderedAhead) {
   ASSERT_FALSE(Mapped("libQt6Svg")) << "the game's libraries do not link it";
