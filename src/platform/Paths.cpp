@@ -88,18 +88,21 @@ QString FileDir(UserDir which) {
   return dir;
 }
 
-}  // namespace
-
-QString ExecutableDir() {
-  if (const QString exeDir = FolderSeam().ExeDir; !exeDir.isEmpty()) return WithSlash(exeDir);
+// The folder of the program running, whatever Seams::Folders says.
+QString RunningExecutableDir() {
   if (QCoreApplication::instance()) return WithSlash(QCoreApplication::applicationDirPath());
   return WithSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
 }
 
+}  // namespace
+
+QString ExecutableDir() {
+  if (const QString exeDir = FolderSeam().ExeDir; !exeDir.isEmpty()) return WithSlash(exeDir);
+  return RunningExecutableDir();
+}
+
 QStringList ModuleCandidates(const QString& fileName) {
-  const QString exeDir = QCoreApplication::instance()
-                             ? WithSlash(QCoreApplication::applicationDirPath())
-                             : WithSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+  const QString exeDir = RunningExecutableDir();
   return {exeDir + fileName, exeDir + QStringLiteral(GRAVOK_MODULE_DIR_FROM_BIN "/") + fileName};
 }
 

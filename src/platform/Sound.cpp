@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Sound.h"
 
-#include <QLibrary>
-
-#include "platform/Paths.h"
+#include "platform/Modules.h"
 #include "platform/SoundOutput.h"
 
 namespace platform {
@@ -18,13 +16,9 @@ SoundPlayer::~SoundPlayer() = default;
 // them. A module that cannot be loaded leaves the game silent.
 void SoundPlayer::Open() {
   opened_ = true;
-  for (const QString& path : ModuleCandidates(QStringLiteral("gravok-sound.so"))) {
-    QLibrary module(path);
-    if (!module.load()) continue;
-    const auto open = reinterpret_cast<OpenSoundOutputFunction>(module.resolve(kOpenSoundOutputSymbol));
-    if (open) output_.reset(open(folder_));
-    return;  // the module stays loaded for the rest of the run
-  }
+  const auto open = reinterpret_cast<OpenSoundOutputFunction>(
+      ModuleEntry(QStringLiteral("gravok-sound.so"), kOpenSoundOutputSymbol));
+  if (open) output_.reset(open(folder_));
 }
 
 void SoundPlayer::Play(const QString& fileName, Mode mode) {

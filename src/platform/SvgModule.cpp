@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SvgModule.h"
 
-#include <QLibrary>
-
 #include "platform/ErrorLog.h"
-#include "platform/Paths.h"
+#include "platform/Modules.h"
 
 namespace platform {
 namespace {
@@ -14,16 +12,8 @@ namespace {
 RenderSvgFunction LoadRenderer() {
   const QString name = QStringLiteral("gravok-svg.so");
   QString failure;
-  for (const QString& path : ModuleCandidates(name)) {
-    QLibrary module(path);
-    if (!module.load()) {
-      if (failure.isEmpty()) failure = module.errorString();
-      continue;
-    }
-    if (const auto render = reinterpret_cast<RenderSvgFunction>(module.resolve(kRenderSvgSymbol)))
-      return render;
-    failure = module.errorString();
-  }
+  if (const auto render = reinterpret_cast<RenderSvgFunction>(ModuleEntry(name, kRenderSvgSymbol, &failure)))
+    return render;
   LogError(QStringLiteral("Pictures"), QStringLiteral("%1 cannot be loaded (%2): pictures at this screen's "
                                                       "scale are not drawn")
                                            .arg(name, failure));
