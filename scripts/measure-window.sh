@@ -7,8 +7,8 @@
 #   - exec to mapped window, median of eleven alternating starts of each,
 #     timed by gravok-start-timed, which waits on the X server's map
 #     notification (a polling loop of short-lived X clients would take a
-#     core of the two from the very start it times); beside them, for
-#     reading only, the same bare window with one word of text on it
+#     core of the two from the very start it times); for reading only, in
+#     a loop of its own, the bare window with one word of text on it
 #     (gravok-bare-window --text), which pays the system's font stack
 #     before its map as the game does;
 #   - resident memory and shared objects mapped 3 s after the window;
@@ -60,23 +60,32 @@ stop() {
   while kill -0 "$1" 2>/dev/null; do sleep 0.01; done
 }
 
+# The window with text first, in a loop of its own with the bare window: on
+# this kind of virtual machine a start's time depends on which program ran
+# just before it, so the game and the bare window keep alternating alone.
+text_ms=() bare_beside_text_ms=()
+starts=11
+for ((i = 0; i <= starts; i++)); do  # the first pair warms up
+  start_timed "Bare Qt Window with text" "$bare_bin" --text; stop "$started"
+  ((i > 0)) && text_ms+=("$elapsed")
+  start_timed "Bare Qt Window" "$bare_bin"; stop "$started"
+  ((i > 0)) && bare_beside_text_ms+=("$elapsed")
+done
+text_start=$(printf '%s\n' "${text_ms[@]}" | median)
+bare_beside_text=$(printf '%s\n' "${bare_beside_text_ms[@]}" | median)
+
 # Warm-up (caches, fonts), then alternating timed starts.
-game_ms=() bare_ms=() text_ms=()
+game_ms=() bare_ms=()
 start_timed "Vantorel Gravok Cup" "$work/gravok"; stop "$started"
 start_timed "Bare Qt Window" "$bare_bin"; stop "$started"
-start_timed "Bare Qt Window with text" "$bare_bin" --text; stop "$started"
-starts=11
 for ((i = 1; i <= starts; i++)); do
   start_timed "Vantorel Gravok Cup" "$work/gravok"; game=$started game_ms+=("$elapsed")
   if ((i < starts)); then stop "$game"; fi
   start_timed "Bare Qt Window" "$bare_bin"; bare=$started bare_ms+=("$elapsed")
   if ((i < starts)); then stop "$bare"; fi
-  start_timed "Bare Qt Window with text" "$bare_bin" --text; text_ms+=("$elapsed")
-  stop "$started"
 done
 game_start=$(printf '%s\n' "${game_ms[@]}" | median)
 bare_start=$(printf '%s\n' "${bare_ms[@]}" | median)
-text_start=$(printf '%s\n' "${text_ms[@]}" | median)
 
 sleep 3
 game_rss=$(rss_kb "$game") bare_rss=$(rss_kb "$bare")
@@ -116,8 +125,6 @@ mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
 printf '%-44s %14s %14s %8s\n' "figure" "game" "bare window" "ratio"
 printf '%-44s %11s ms %11s ms %8s\n' "exec to mapped window (median of $starts)" "$game_start" "$bare_start" \
   "$(ratio "$game_start" "$bare_start")"
-printf '%-44s %14s %11s ms %8s\n' "  bare window with one word of text" "" "$text_start" \
-  "$(ratio "$game_start" "$text_start")"
 printf '%-44s %14s %14s %8s\n' "resident 3 s after the window" "$(mb "$game_rss")" "$(mb "$bare_rss")" \
   "$(ratio "$game_rss" "$bare_rss")"
 printf '%-44s %14s %14s %8s\n' "shared objects mapped" "$game_so" "$bare_so" "$(ratio "$game_so" "$bare_so")"
@@ -127,3 +134,6 @@ printf '%-44s %6s ticks %5s %%\n' "CPU over ${stretch} s playing Medium" "$playi
 printf '%-44s %6s ticks %5s %%\n' "CPU over ${stretch} s paused" "$paused" "$(percent "$paused")"
 printf '%-44s %6s ticks %5s %%\n' "CPU over ${stretch} s not active" "$inactive" "$(percent "$inactive")"
 printf '%-44s %6s ticks %5s %%\n' "CPU over ${stretch} s, bare window idle" "$bare_idle" "$(percent "$bare_idle")"
+printf '\n%s\n' "For reading beside it, in a loop of its own with the bare window:"
+printf '%-44s %11s ms %11s ms %8s\n' "bare window with one word of text" "$text_start" "$bare_beside_text" \
+  "$(ratio "$text_start" "$bare_beside_text")"
