@@ -60,9 +60,9 @@ stop() {
   while kill -0 "$1" 2>/dev/null; do sleep 0.01; done
 }
 
-# The window with text first, in a loop of its own with the bare window: on
-# this kind of virtual machine a start's time depends on which program ran
-# just before it, so the game and the bare window keep alternating alone.
+# The window with text first, in a loop of its own with the bare window, so
+# that the game and the bare window alternate alone as they always have and
+# their ratio stays comparable with earlier runs.
 text_ms=() bare_beside_text_ms=()
 starts=11
 for ((i = 0; i <= starts; i++)); do  # the first pair warms up
