@@ -25,7 +25,10 @@ int main(int argc, char* argv[]) {
                                  : QStringLiteral("Bare Qt Window"));
   window.resize(576, 499);
   if (withText) {
-    // The face and size of the game's state label, found the same way.
+    // The face and size of the game's state label, found the same way. The
+    // substitutes are copied from platform::InstallFontSubstitutions, not
+    // linked: the yardstick links Qt alone, so that it maps what any Qt
+    // Widgets program maps.
     QFont::insertSubstitutions(
         QStringLiteral("Arial"),
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
