@@ -6,15 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <cstdint>
 #include <memory>
-#include <sstream>
 
-#include "CellPictures.h"
-#include "Interpreter.h"
+#include "canvas/Canvas.h"
 #include "engine/Factory.h"
 #include "engine/GameTypes.h"
 #include "engine/Root.h"
-#include "platform/Canvas.h"
+#include "engine/kit/Autoplay.h"
+#include "engine/kit/CellPictures.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -27,7 +27,7 @@ enum class WellSize { Small, Large };
 const engine::Environment kNoPause{.Clock = platform::TickCount, .Pause = {}};
 
 // The four-cell game of the grid on a well of that size.
-engine::WellSpec SpecOf(CellShape grid, WellSize size, const sim::CellPictures& pictures) {
+engine::WellSpec SpecOf(CellShape grid, WellSize size, const engine::kit::CellPictures& pictures) {
   const engine::GameTypeSetup& type = engine::kGameTypes[grid == CellShape::Hexagonal ? 0 : 2];
   const engine::WellSize well = engine::WellSizeOf(grid, size == WellSize::Small ? 0 : 2);
   return {grid,           well.Cols,      well.Rows,
@@ -38,11 +38,11 @@ engine::WellSpec SpecOf(CellShape grid, WellSize size, const sim::CellPictures& 
 // event handler unless a test adds one.
 struct Well {
   Well(CellShape grid, WellSize size)
-      : Pictures(sim::CellPictures::For(grid)),
+      : Pictures(engine::kit::CellPictures::For(grid)),
         Spec(SpecOf(grid, size, Pictures)),
-        Image(sim::BoardSize(grid, Spec.Cols, Spec.Rows), QImage::Format_ARGB32_Premultiplied),
+        Image(engine::kit::BoardSize(grid, Spec.Cols, Spec.Rows), QImage::Format_ARGB32_Premultiplied),
         Canvas(Image) {
-    Image.fill(sim::kCanvasColour);
+    Image.fill(engine::kit::kCanvasColour);
     Engine = engine::MakeEngine(kNoPause, Canvas, Spec);
     Engine->Diagonal = false;  // side steps go back and forth on one line
     Engine->NewGame();
@@ -68,7 +68,7 @@ struct Well {
     }
   }
 
-  sim::CellPictures Pictures;
+  engine::kit::CellPictures Pictures;
   engine::WellSpec Spec;
   QImage Image;
   platform::Canvas Canvas;
@@ -135,28 +135,27 @@ void BM_RemoveFourLines(benchmark::State& state, CellShape grid, WellSize size) 
   if (wrong > 0) state.SkipWithError("a removal did not take exactly four lines");
 }
 
-// Whole pieces played by gravok-sim's autoplay policy on a quiet engine
-// (drawing on, no events, no pauses); a game that ends starts anew.
+// Whole pieces played by the engine kit's autoplay policy on a quiet engine
+// (drawing on, no events, no pauses); a game that ends starts anew. The clock
+// moves 17 ms a piece, as the headless driver's autoplay moves it.
 void BM_Autoplay(benchmark::State& state, CellShape grid, WellSize size) {
   constexpr int kPiecesPerIteration = 20;
-  const sim::CellPictures pictures = sim::CellPictures::For(grid);
+  constexpr std::uint32_t kTick = 17;
+  const engine::kit::CellPictures pictures = engine::kit::CellPictures::For(grid);
   const engine::WellSpec spec = SpecOf(grid, size, pictures);
-  std::ostringstream out;
-  std::ostringstream err;
-  sim::Interpreter interpreter(out, err);
-  std::istringstream setup((grid == CellShape::Hexagonal ? "engine hex " : "engine classic ") +
-                           std::to_string(spec.Cols) + ' ' + std::to_string(spec.Rows) + ' ' +
-                           std::to_string(spec.CellCount) + ' ' + std::to_string(spec.KindCount) +
-                           " quiet\nnewgame\n");
-  if (interpreter.Run(setup) != 0) {
-    state.SkipWithError(err.str().c_str());
-    return;
-  }
-  const std::string script = "autoplay " + std::to_string(kPiecesPerIteration) + "\n";
+  QImage image(engine::kit::BoardSize(grid, spec.Cols, spec.Rows), QImage::Format_ARGB32_Premultiplied);
+  image.fill(engine::kit::kCanvasColour);
+  platform::Canvas canvas(image);
+  std::uint32_t clock = 0;
+  const engine::Environment scripted{.Clock = [&clock] { return clock; }, .Pause = {}};
+  std::unique_ptr<GravokRoot> engine = engine::MakeEngine(scripted, canvas, spec);
+  engine->NewGame();
+  std::int64_t piece = 0;
   for (auto _ : state) {
-    std::istringstream in(script);
-    interpreter.Run(in);
-    out.str("");
+    for (int i = 0; i < kPiecesPerIteration; ++i, ++piece) {
+      clock += kTick;
+      engine::kit::AutoplayPiece(*engine, grid, piece);
+    }
   }
   state.counters["pieces/s"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * kPiecesPerIteration, benchmark::Counter::kIsRate);

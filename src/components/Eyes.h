@@ -5,8 +5,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include "canvas/Canvas.h"
 #include "components/PlacedPicture.h"
-#include "platform/Canvas.h"
 
 // The box of one eye relative to the face's top-left corner; the eye is the
 // ellipse inscribed in it.

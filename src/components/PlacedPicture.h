@@ -5,7 +5,7 @@
 #include <QImage>
 #include <cmath>
 
-#include "platform/Rect.h"
+#include "canvas/Rect.h"
 
 // A picture placed on a window without being a control of its own: the
 // background, the bee, the pupils and the picture strips that the buttons

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Rect.h"
+#include "canvas/Rect.h"
 
 // A polygon given by its vertices in order, the last one joined back to the
 // first: the hit area of a picture button, in the button's own coordinates.

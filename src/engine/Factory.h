@@ -5,10 +5,10 @@
 #include <QImage>
 #include <memory>
 
+#include "canvas/Canvas.h"
 #include "engine/Environment.h"
 #include "engine/GameTypes.h"
 #include "engine/Root.h"
-#include "platform/Canvas.h"
 
 namespace engine {
 

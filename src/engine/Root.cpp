@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstddef>
 
+#include "canvas/FreshImage.h"
 #include "engine/Clamp.h"
 #include "engine/GridRules.h"
-#include "platform/FreshImage.h"
-#include "platform/RandomSequence.h"
+#include "engine/RandomSequence.h"
 
 using engine::ClampInt;
 using engine::FitsInt;

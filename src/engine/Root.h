@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "canvas/Canvas.h"
+#include "canvas/Rect.h"
 #include "engine/Environment.h"
-#include "platform/Canvas.h"
-#include "platform/Rect.h"
 
 // What an engine reports through OnEvent. The values are stable because
 // gravok-sim prints them and scripts compare them; 1 and 2 are unused.

@@ -6,8 +6,8 @@
 
 #include "engine/Clamp.h"
 #include "engine/GridRules.h"
+#include "engine/RandomSequence.h"
 #include "engine/Root.h"
-#include "platform/RandomSequence.h"
 
 using engine::ClampInt;
 using engine::FitsInt;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/Boxes.h"
 #include "platform/KeyState.h"
-#include "platform/Messages.h"
 
 class QIODevice;
 

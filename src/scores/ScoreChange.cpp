@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/ScoreChange.h"
 
-#include "platform/FileLock.h"
+#include "files/FileLock.h"
 
 namespace scores {
 namespace {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/ScoreFile.h"
 
-#include "platform/AtomicWrite.h"
-#include "platform/ErrorLog.h"
-#include "platform/Paths.h"
+#include "files/AtomicWrite.h"
+#include "files/ErrorLog.h"
+#include "files/Paths.h"
 #include "platform/Seams.h"
 #include "scores/Crc32.h"
 #include "scores/ScoreRecord.h"

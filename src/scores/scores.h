@@ -12,7 +12,7 @@
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreSort.h"
 
-#include "platform/ErrorLog.h"
+#include "files/ErrorLog.h"
 
 namespace scores {
 using platform::LogError;

@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "CellPictures.h"
+#include "canvas/Canvas.h"
 #include "engine/Classic.h"
 #include "engine/Hex.h"
-#include "platform/Canvas.h"
+#include "engine/kit/CellPictures.h"
 
 namespace welltest {
 
 using Rows = std::vector<std::string>;   // a well, top row first
 using Texts = std::vector<std::string>;  // recorded events
 
-// gravok-sim's plain pictures: solid cell colours, so every pixel tells
+// The engine kit's plain pictures: solid cell colours, so every pixel tells
 // which picture put it there.
-using sim::CellPictures;
-inline constexpr QRgb kFilled = sim::kFilledColour;
-inline constexpr QRgb kEmpty = sim::kEmptyColour;
-inline constexpr QRgb kDeleted = sim::kDeletedColour;
+using engine::kit::CellPictures;
+inline constexpr QRgb kFilled = engine::kit::kFilledColour;
+inline constexpr QRgb kEmpty = engine::kit::kEmptyColour;
+inline constexpr QRgb kDeleted = engine::kit::kDeletedColour;
 
 // One recorded event; EvRepaint keeps the DirtyRect it reported.
 struct Event {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz_checks.h"
 
-#include "platform/IniDocument.h"
+#include "files/IniDocument.h"
 #include "scores/ResultBlock.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreRecord.h"

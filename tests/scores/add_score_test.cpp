@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/AddScore.h"
 
-#include "platform/Paths.h"
+#include "files/Paths.h"
 #include "platform/Seams.h"
 
 #include "TestFiles.h"

@@ -4,7 +4,7 @@
 #include "scores/PlayerIdentity.h"
 #include "scores/ResultBlock.h"
 
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 #include "TestFiles.h"
 

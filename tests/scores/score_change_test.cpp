@@ -3,9 +3,9 @@
 #include "scores/AddScore.h"
 #include "scores/ScoreChange.h"
 
-#include "platform/ErrorLog.h"
-#include "platform/FileLock.h"
-#include "platform/Paths.h"
+#include "files/ErrorLog.h"
+#include "files/FileLock.h"
+#include "files/Paths.h"
 #include "platform/Seams.h"
 
 #include "FailingDevice.h"

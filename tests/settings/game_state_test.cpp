@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/GameState.h"
 
-#include "platform/IniFile.h"
-#include "platform/Paths.h"
+#include "files/IniFile.h"
+#include "files/Paths.h"
 #include "platform/Seams.h"
 
 #include "../scores/TestFiles.h"

@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "platform/Browser.h"
-#include "platform/Fonts.h"
-#include "platform/Messages.h"
-#include "platform/Paths.h"
+#include "desktop/Browser.h"
+#include "desktop/Fonts.h"
+#include "desktop/Messages.h"
+#include "files/Paths.h"
 #include "platform/Seams.h"
 
 // A test that runs the game's windows against a folder of their own: the

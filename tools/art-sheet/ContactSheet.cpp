@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "platform/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

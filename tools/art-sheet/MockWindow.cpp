@@ -13,11 +13,11 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/Canvas.h"
 #include "engine/Factory.h"
 #include "engine/GameTypes.h"
-#include "main/Layout.h"
-#include "platform/Canvas.h"
-#include "platform/Pictures.h"
+#include "pictures/Pictures.h"
+#include "window/geometry/Layout.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "ContactSheet.h"
 #include "MockWindow.h"
-#include "platform/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScoresTool.h"
 
-#include "platform/Paths.h"
+#include "files/Paths.h"
 #include "platform/Seams.h"
 #include "scores/AddScore.h"
 #include "scores/Crc32.h"

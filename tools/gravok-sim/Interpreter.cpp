@@ -9,11 +9,12 @@
 #include <string_view>
 
 #include "ScriptLine.h"
+#include "canvas/Canvas.h"
 #include "engine/Factory.h"
 #include "engine/GameTypes.h"
+#include "engine/RandomSequence.h"
 #include "engine/Root.h"
-#include "platform/Canvas.h"
-#include "platform/RandomSequence.h"
+#include "engine/kit/Autoplay.h"
 
 namespace sim {
 
@@ -142,10 +143,10 @@ void Interpreter::BuildEngine(CellShape grid, int cols, int rows, int cellCount,
   engine_.reset();
   canvas_.reset();
   grid_ = grid;
-  pictures_ = CellPictures::For(grid);
+  pictures_ = engine::kit::CellPictures::For(grid);
   // The engine draws on exactly the board, at origin (0, 0).
-  canvasImage_ = QImage(BoardSize(grid, cols, rows), QImage::Format_ARGB32_Premultiplied);
-  canvasImage_.fill(kCanvasColour);
+  canvasImage_ = QImage(engine::kit::BoardSize(grid, cols, rows), QImage::Format_ARGB32_Premultiplied);
+  canvasImage_.fill(engine::kit::kCanvasColour);
   canvas_ = std::make_unique<platform::Canvas>(canvasImage_);
   engine_ = engine::MakeEngine(
       environment_, *canvas_,
@@ -309,17 +310,9 @@ void Interpreter::DoSize(const Arguments& args) {
 void Interpreter::DoAutoplay(const Arguments& args) {
   args.ExpectCount(1);
   const std::int64_t pieces = args.Integer(0, 0, kMaxPieces, "P");
-  GravokRoot& e = *engine_;
-  const std::int64_t turns = grid_ == CellShape::Hexagonal ? 6 : 4;
   for (std::int64_t i = 0; i < pieces; ++i) {
     clock_ += kAutoplayTick;
-    if (e.GameOver) e.NewGame();
-    e.Rotate(static_cast<int>(i % turns));
-    const std::int64_t target = (i * 7) % e.Cols;
-    for (int step = 0; step < e.Cols && e.PieceX != target; ++step)
-      if (e.MoveSideways(e.PieceX < target ? 1 : -1) == 0) break;
-    while (e.MoveDown(1) != 0) {
-    }
+    engine::kit::AutoplayPiece(*engine_, grid_, i);
   }
   PrintShow();
 }

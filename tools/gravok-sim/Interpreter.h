@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "CellPictures.h"
 #include "engine/Environment.h"
+#include "engine/kit/CellPictures.h"
 
 class GravokRoot;
 enum class EventCode : std::int32_t;
@@ -87,7 +87,7 @@ class Interpreter {
   engine::CellShape grid_ = engine::CellShape::Square;
   // The pictures and the canvas outlive the engine that draws with them:
   // the engine is declared last, so it goes first.
-  CellPictures pictures_;
+  engine::kit::CellPictures pictures_;
   QImage canvasImage_;
   std::unique_ptr<platform::Canvas> canvas_;
   std::unique_ptr<GravokRoot> engine_;

@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/PictureSources.h"
-#include "platform/RasterArchive.h"
-#include "platform/SvgRenderer.h"
+#include "pictures/sources/PictureSources.h"
+#include "pictures/sources/RasterArchive.h"
+#include "pictures/svg/SvgRenderer.h"
 
 int main(int argc, char** argv) {
   const QGuiApplication app(argc, argv);

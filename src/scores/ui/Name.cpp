@@ -9,10 +9,10 @@
 #include <QStyle>
 #include <exception>
 
-#include "platform/DialogLook.h"
-#include "platform/IniFile.h"
-#include "platform/Messages.h"
-#include "platform/Paths.h"
+#include "desktop/DialogLook.h"
+#include "desktop/Messages.h"
+#include "files/IniFile.h"
+#include "files/Paths.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QSize>
 
-#include "platform/FormDialog.h"
+#include "components/FormDialog.h"
 
 class QComboBox;
 class QLabel;

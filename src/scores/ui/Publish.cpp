@@ -14,10 +14,10 @@
 #include <exception>
 #include <limits>
 
-#include "platform/Browser.h"
-#include "platform/IniFile.h"
-#include "platform/Messages.h"
-#include "platform/Paths.h"
+#include "desktop/Browser.h"
+#include "desktop/Messages.h"
+#include "files/IniFile.h"
+#include "files/Paths.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreSort.h"
 #include "scores/ui/ScoreTable.h"

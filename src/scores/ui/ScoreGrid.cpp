@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/Messages.h"
+#include "desktop/Messages.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreSort.h"

@@ -18,10 +18,10 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "platform/DialogLook.h"
-#include "platform/Messages.h"
-#include "platform/Paths.h"
-#include "platform/Pictures.h"
+#include "desktop/DialogLook.h"
+#include "desktop/Messages.h"
+#include "files/Paths.h"
+#include "pictures/Pictures.h"
 #include "scores/AddScore.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreSort.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/FormDialog.h"
+#include "components/FormDialog.h"
 #include "platform/Seams.h"
 #include "scores/PlayerIdentity.h"
 #include "scores/ResultBlock.h"

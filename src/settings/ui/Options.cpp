@@ -15,9 +15,9 @@
 #include <iterator>
 
 #include "components/EtchedPanel.h"
-#include "platform/DialogLook.h"
-#include "platform/Messages.h"
-#include "platform/Paths.h"
+#include "desktop/DialogLook.h"
+#include "desktop/Messages.h"
+#include "files/Paths.h"
 
 namespace {
 

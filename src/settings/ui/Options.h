@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
+#include "components/FormDialog.h"
 #include "components/RadioGroupBox.h"
-#include "platform/FormDialog.h"
 #include "settings/GameState.h"
 
 class QButtonGroup;

@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/Fonts.h"
-#include "platform/IniFile.h"
-#include "platform/Messages.h"
-#include "platform/Paths.h"
+#include "desktop/Fonts.h"
+#include "desktop/Messages.h"
+#include "files/IniFile.h"
+#include "files/Paths.h"
 #include "scores/ui/Name.h"
 #include "support/GameFolderTest.h"
 

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/FileLock.h"
-#include "platform/Paths.h"
+#include "files/FileLock.h"
+#include "files/Paths.h"
 #include "scores/AddScore.h"
 #include "scores/FailingDevice.h"
 #include "scores/ScoreChange.h"

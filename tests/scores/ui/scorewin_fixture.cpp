@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/Browser.h"
-#include "platform/Fonts.h"
-#include "platform/Paths.h"
+#include "desktop/Browser.h"
+#include "desktop/Fonts.h"
+#include "files/Paths.h"
 #include "scores/AddScore.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreSort.h"

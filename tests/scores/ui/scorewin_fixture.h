@@ -16,7 +16,7 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/Messages.h"
+#include "desktop/Messages.h"
 #include "platform/Seams.h"
 #include "scores/PlayerIdentity.h"
 #include "scores/ScoreLists.h"

@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "platform/IniFile.h"
-#include "platform/Paths.h"
+#include "files/IniFile.h"
+#include "files/Paths.h"
 #include "scores/ResultBlock.h"
 #include "scores/ScoreSort.h"
 #include "scorewin_fixture.h"

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "platform/Paths.h"
+#include "files/Paths.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreSort.h"
 #include "scorewin_fixture.h"

@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program entry: one copy only, the title window, then the game window
+// (its dialogs made on first use), the message loop.
+
+#include <malloc.h>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QString>
+#include <QThreadPool>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <thread>
+
+#include "app/Application.h"
+#include "app/FirstFrame.h"
+#include "app/title.h"
+#include "desktop/Fonts.h"
+#include "desktop/Keyboard.h"
+#include "desktop/Messages.h"
+#include "desktop/SessionBus.h"
+#include "desktop/SingleInstance.h"
+#include "files/Paths.h"
+#include "pictures/Pictures.h"
+#include "pictures/PicturesAhead.h"
+#include "platform/Seams.h"
+#include "settings/GameState.h"
+#include "window/MainWindow.h"
+
+namespace {
+
+// For scripted runs without anyone at the screen (the start-up tests): every
+// message box is written to standard error instead of waiting for a click,
+// and every question is answered No.
+void AnswerBoxesOnStandardError(platform::Seams& seams) {
+  if (qEnvironmentVariableIsEmpty("GRAVOK_BOXES_TO_STDERR")) return;
+  seams.Boxes = [](platform::BoxKind kind, const QString& text) {
+    std::fprintf(stderr, "%s: %s\n", kind == platform::BoxKind::Message ? "message" : "question",
+                 text.toLocal8Bit().constData());
+    return kind == platform::BoxKind::Message ? platform::Answer::Ok : platform::Answer::No;
+  };
+}
+
+// The title window; false when the player did not press "Start". It is
+// gone before the game window is created. Switched off, it is not even
+// built (its fonts and pictures would stay with the game for nothing), but
+// a palette display is still refused.
+bool PassTitle() {
+  if (TfmTitle::SwitchedOff(platform::SettingsPath())) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return !TfmTitle::RefusePaletteDisplay(screen ? screen->depth() : 32);
+  }
+  TfmTitle title;
+  return title.ShowTitle() == TfmTitle::mrOk;
+}
+
+// The game window, shown by FormCreate. Its dialogs are made when the
+// player first opens each. The pictures of its first frame (the background
+// at the size the settings give) are unpacked on the second core while it
+// is made; it loads its labels' face meanwhile.
+std::unique_ptr<TfmMain> CreateWindow() {
+  GameState settings;
+  settings.Load(platform::SettingsPath());
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const platform::PicturesAhead pictures(TfmMain::FirstFramePictures(settings.GetSize()),
+                                         screen ? screen->devicePixelRatio() : 1.0);
+  auto fmMain = std::make_unique<TfmMain>();
+  fmMain->SetDialogs(GameDialogs(*fmMain));
+  fmMain->FormCreate();
+  return fmMain;
+}
+
+// The icon of every window on an X11 task bar, at the sizes panels and
+// window switchers show (the desktop entry names the installed icons for the
+// menu, and Wayland desktops take those).
+void SetWindowIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64})
+    icon.addPixmap(
+        QPixmap::fromImage(platform::RenderPicture(QStringLiteral("AppIcon"), QSize(size, size), 1.0)));
+  QApplication::setWindowIcon(icon);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before any thread starts, as it sets the environment.
+  const bool sessionBusMayRun = platform::LaunchNoSessionBus();
+  // The font configuration is read on the second core meanwhile. Started
+  // this early it is done before most of the application object's making,
+  // which it slows.
+  std::jthread fontConfiguration = platform::ReadFontConfiguration();
+  // Taken at once and held until the process ends.
+  const platform::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
+
+  GravokApplication app(argc, argv);
+  // And the session bus, where one may run, is joined on another while the
+  // window is built; it goes (joined) before the application object.
+  const std::jthread sessionBus = sessionBusMayRun ? platform::JoinSessionBus() : std::jthread();
+  fontConfiguration.join();
+  // Qt's painter spreads large fills over a pool of threads, which would
+  // otherwise each wake once, 30 s on, to end: idle, they wait without a
+  // timeout instead.
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
+  platform::ScopedSeams boxes;
+  AnswerBoxesOnStandardError(*boxes);
+  if (instance.Result() == platform::SingleInstanceLock::Outcome::AlreadyRunning) {
+    platform::ShowMessage(nullptr, QStringLiteral("Already running."));
+    return 1;
+  }
+  // Under the lock, so two starts never move the same file.
+  platform::MoveOldUserFiles();
+  platform::InstallFontSubstitutions();
+  platform::KeyboardMonitor keyboard;
+  // The icon is set once the first window has painted its first frame; the
+  // desktop picks it up then. It is the last picture of the start, so what
+  // the start read and freed then goes back to the system.
+  const AfterFirstFrame afterFirstFrame([] {
+    SetWindowIcon();
+    // The desktop took the icon at its sizes through Qt's pixmap cache,
+    // whose flush timer would wake the game 30 s on.
+    QPixmapCache::clear();
+    platform::ReleasePictureArchivePages();
+    malloc_trim(0);  // heap pages the start's temporaries left free
+  });
+
+  std::unique_ptr<TfmMain> fmMain;
+  try {
+    if (!PassTitle()) return 0;
+    // The help page is found by the game window itself (it looks beside
+    // the executable, then where the game was installed).
+    fmMain = CreateWindow();
+  } catch (const std::exception& e) {
+    platform::ShowMessage(nullptr, QString::fromLocal8Bit(e.what()));
+    return 0;
+  } catch (...) {
+    platform::ShowMessage(nullptr, QStringLiteral("Unexpected error."));
+    return 0;
+  }
+  QApplication::exec();
+  return 0;
+}

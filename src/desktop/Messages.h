@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "platform/Boxes.h"
+
+class QWidget;
+
+namespace platform {
+
+// Shows the box, or hands it to Seams::Boxes where a test or a scripted run
+// answers it.
+void ShowMessage(QWidget* parent, const QString& text);
+bool AskYesNo(QWidget* parent, const QString& question);  // true on Yes
+
+}  // namespace platform

@@ -1,0 +1,352 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/GameSession.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "engine/GameTypes.h"
+#include "engine/RandomSequence.h"
+#include "platform/Clock.h"
+#include "platform/KeyState.h"
+#include "session/FallInterval.h"
+#include "session/Keys.h"
+
+namespace {
+
+// When a key of the table acts.
+enum class When {
+  Always,
+  NotOver,          // the game is not over
+  Playing,          // not over and not paused
+  PlayingTraining,  // ... and not a tournament game
+  PlayingNoDrop,    // ... and no keyboard drop running
+};
+
+// Handles events for ms milliseconds (the keyboard drop's steps).
+void ProcessMessages(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The keyboard drop's pace when it goes all the way.
+constexpr std::uint32_t kDropStepMs = 50;
+
+bool AnyDropKeyDown() {
+  using platform::Key;
+  for (Key k : {Key::Down, Key::Numpad2, Key::Space, Key::Enter, Key::Execute})
+    if (platform::IsKeyDown(k)) return true;
+  return false;
+}
+
+}  // namespace
+
+struct GameSession::KeyBinding {
+  int VirtualKey;
+  When Condition;
+  void (*Action)(GameSession& s, int virtualKey);
+};
+
+// Tested in this order; the first entry for a key decides.
+// clang-format off
+const GameSession::KeyBinding GameSession::kKeyTable[] = {
+    {vk::F1,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Help); }},
+    {vk::F2,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::NewGame); }},
+    {vk::F3,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Options); }},
+    {vk::F4,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Scores); }},
+    {vk::F5,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Sound); }},
+    {vk::F9,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Minimise); }},
+    {vk::F10,      When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Close); }},
+    {vk::End,      When::NotOver,         [](GameSession& s, int) { s.view_.RunCommand(Command::Pause); }},
+    {vk::Pause,    When::NotOver,         [](GameSession& s, int) { s.view_.RunCommand(Command::Pause); }},
+    {vk::Escape,   When::PlayingTraining, [](GameSession& s, int) { s.ReplacePiece(); }},
+    {vk::Up,       When::Playing,         [](GameSession& s, int) { s.well_->Rotate(1); }},
+    {vk::Numpad8,  When::Playing,         [](GameSession& s, int) { s.well_->Rotate(1); }},
+    {vk::Numpad5,  When::Playing,         [](GameSession& s, int) { s.well_->Rotate(1); }},
+    {vk::Left,     When::Playing,         [](GameSession& s, int) { s.well_->MoveSideways(-1); }},
+    {vk::Numpad4,  When::Playing,         [](GameSession& s, int) { s.well_->MoveSideways(-1); }},
+    {vk::Right,    When::Playing,         [](GameSession& s, int) { s.well_->MoveSideways(+1); }},
+    {vk::Numpad6,  When::Playing,         [](GameSession& s, int) { s.well_->MoveSideways(+1); }},
+    {vk::Subtract, When::Playing,         [](GameSession& s, int) { s.ShiftSpeed(-1, +1); }},
+    {vk::Add,      When::Playing,         [](GameSession& s, int) { s.ShiftSpeed(+1, -1); }},
+    {vk::Down,     When::PlayingNoDrop,   [](GameSession& s, int k) { s.KeyboardDrop(k); }},
+    {vk::Numpad2,  When::PlayingNoDrop,   [](GameSession& s, int k) { s.KeyboardDrop(k); }},
+    {vk::Space,    When::PlayingNoDrop,   [](GameSession& s, int k) { s.KeyboardDrop(k); }},
+    {vk::Enter,    When::PlayingNoDrop,   [](GameSession& s, int k) { s.KeyboardDrop(k); }},
+    {vk::Execute,  When::PlayingNoDrop,   [](GameSession& s, int k) { s.KeyboardDrop(k); }},
+};
+// clang-format on
+
+GameSession::GameSession(View& view, Dialogs& dialogs, EngineMaker makeEngine)
+    : ProcessMessagesFor(ProcessMessages),
+      view_(view),
+      dialogs_(dialogs),
+      makeEngine_(std::move(makeEngine)) {
+  fallTimer_.OnTimer = [this] { FallTick(); };
+}
+
+GameSession::~GameSession() = default;
+
+// ---- settings ----
+
+GameSession::Rebuild GameSession::LoadSettings() {
+  state_.Load(SettingsPath);
+  fallTimer_.SetEnabled(false);
+  Rebuild r;
+  r.FirstRun = !well_ || !preview_;
+  r.Engines = r.FirstRun || applied_.GetGameType() != state_.GetGameType() ||
+              applied_.Tournament != state_.Tournament || applied_.GetSize() != state_.GetSize();
+  r.Window =
+      r.FirstRun || ((applied_.GetSize() == GameState::Large) != (state_.GetSize() == GameState::Large));
+  return r;
+}
+
+void GameSession::PrepareEngines(const Rebuild& rebuild) {
+  if (rebuild.Engines) CreateEngines();
+  well_->Diagonal = state_.GetDiagonal();
+}
+
+void GameSession::CreateEngines() {
+  well_.reset();
+  preview_.reset();
+  const int type = state_.GetGameType();
+  const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(type)];
+  const engine::WellSize well = engine::WellSizeOf(setup.Grid, state_.GetSize());
+  well_ = makeEngine_(type, well.Cols, well.Rows, false);
+  const int board = setup.PreviewBoard;
+  preview_ = makeEngine_(type, board, board, true);
+  well_->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
+    EngineEvent(sender, code, argument);
+  };
+}
+
+void GameSession::StartOrRedraw(const Rebuild& rebuild) {
+  if (rebuild.Engines || rebuild.Window) {
+    // The preview shows the first next piece once the window places it.
+    preview_->DrawEnabled = false;
+    well_->NewGame();
+    well_->DrawPiece();
+    preview_->DrawEnabled = true;
+  } else {
+    well_->DrawWell();
+    well_->DrawPiece();
+  }
+}
+
+void GameSession::FinishApply() {
+  fallTimer_.SetInterval(1);
+  fallTimer_.SetEnabled(true);
+  view_.Report(Change::Timers);
+  applied_.AssignEffective(state_);
+}
+
+// ---- the game ----
+
+void GameSession::TogglePause() {
+  paused_ = !paused_;
+  view_.Report(Change::PauseText);
+  view_.Report(Change::Timers);
+}
+
+void GameSession::ToggleSound() {
+  state_.SoundOn = !state_.SoundOn;
+  state_.Save(SettingsPath);
+}
+
+void GameSession::ToggleDropMode() {
+  state_.DropDown = !state_.DropDown;
+  state_.Save(SettingsPath);
+}
+
+void GameSession::NewGame() { well_->NewGame(); }
+
+// ---- keys ----
+
+bool GameSession::KeyDown(int virtualKey) {
+  if (virtualKey == 0 || !well_) return false;
+  const bool over = well_->GameOver;
+  for (const KeyBinding& binding : kKeyTable) {
+    if (binding.VirtualKey != virtualKey) continue;
+    bool acts = false;
+    switch (binding.Condition) {
+      case When::Always: acts = true; break;
+      case When::NotOver: acts = !over; break;
+      case When::Playing: acts = !over && !paused_; break;
+      case When::PlayingTraining: acts = !over && !paused_ && !state_.Tournament; break;
+      case When::PlayingNoDrop: acts = !over && !paused_ && !dropInProgress_; break;
+    }
+    if (acts) binding.Action(*this, virtualKey);
+    return acts;
+  }
+  return false;
+}
+
+void GameSession::KeyPressed(int virtualKey) {
+  // A drop key still held from the previous piece: its repeats are not a new
+  // request to drop.
+  if (IsDropKey(virtualKey) && dropKeyLock_) return;
+  KeyDown(virtualKey);
+}
+
+void GameSession::KeyReleased(int virtualKey, bool autoRepeat) {
+  // Only a real release frees the lock. A held key sends releases between
+  // its repeated presses; they are flagged as auto-repeat, but on X11 the
+  // flag is a guess that fails on a busy desktop, so the key's own state
+  // has the last word.
+  if (IsDropKey(virtualKey) && !autoRepeat && !platform::IsKeyDown(KeyStateOf(virtualKey)))
+    dropKeyLock_ = false;
+}
+
+void GameSession::ReplacePiece() {
+  well_->ErasePiece();
+  well_->SpawnPiece(well_->NextKind);
+  well_->DrawPiece();
+  view_.Report(Change::PieceReplaced);
+}
+
+void GameSession::KeyboardDrop(int virtualKey) {
+  const int y0 = well_->PieceY;
+  if (dropInProgress_) return;
+  dropInProgress_ = true;
+  const bool timerWasOn = fallTimer_.Enabled();
+  fallTimer_.SetEnabled(false);
+
+  std::uint32_t t = platform::TickCount();
+  bool ok = well_->MoveDown(1) != 0;
+  bool landed = !ok;
+  const bool allTheWay =
+      state_.DropDown || virtualKey == vk::Space || virtualKey == vk::Enter || virtualKey == vk::Execute;
+  if (ok && well_->PieceY > y0 && allTheWay) {
+    for (;;) {
+      // Events are handled between the steps, so the engine may be rebuilt
+      // meanwhile: always go through well_ afresh.
+      const int before = well_->PieceY;
+      if (well_->MoveDown(1) == 0) {
+        landed = true;
+        break;
+      }
+      const std::uint32_t elapsed = platform::TickCount() - t;
+      if (elapsed < kDropStepMs) ProcessMessagesFor(static_cast<int>(kDropStepMs - elapsed));
+      t = platform::TickCount();
+      // A new game or a replaced piece came in between.
+      if (!well_ || well_->PieceY <= before) break;
+    }
+  }
+
+  if (paused_ || !view_.HasKeyboardFocus()) view_.Report(Change::PauseText);
+  dropInProgress_ = false;
+  if (landed) fallTimer_.SetInterval(1);
+  fallTimer_.SetEnabled(timerWasOn);
+}
+
+// Keypad minus and plus change the speed shift by one step, unless that
+// would pass the timer's slow or fast limit.
+void GameSession::ShiftSpeed(int step, int refusedLimit) {
+  const int shift = state_.GetSpeedShift();
+  state_.SetSpeedShift(shift + step);
+  if (FallInterval() == refusedLimit) state_.SetSpeedShift(shift);
+  view_.Report(Change::Labels);
+}
+
+// ---- the fall ----
+
+void GameSession::FallTick() {
+  if (!FallCanStep()) {
+    // A tick that came before the timer was held: hold it now, keeping its
+    // interval for when the game can go on.
+    view_.Report(Change::Timers);
+    return;
+  }
+  well_->MoveDown(1);
+  FallInterval();
+}
+
+int GameSession::FallInterval() {
+  const int mode = state_.GetSpeed();
+  const int digit = mode == GameState::Random ? platform::Rand() % 10 : 0;
+  const auto interval = ComputeFallInterval(mode, well_ ? well_->Lines : 0, state_.GetSpeedShift(), digit);
+  if (mode == GameState::FullManual) fallTimer_.SetEnabled(false);
+  if (!interval) return 0;
+  if (well_ && fallTimer_.Enabled() && *interval < kFastestFall) {
+    fallTimer_.SetInterval(kFastestFall);
+    return -1;
+  }
+  if (fallTimer_.Enabled() && *interval > kSlowestFall) {
+    fallTimer_.SetInterval(kSlowestFall);
+    return +1;
+  }
+  fallTimer_.SetInterval(*interval);
+  return 0;
+}
+
+bool GameSession::FallCanStep() const { return view_.IsWindowActive() && !paused_ && Running(); }
+
+// ---- what the window shows over the well ----
+
+QString GameSession::PauseText(bool focused) const {
+  if (paused_) return QStringLiteral("PAUSED");
+  if (!focused && !dialogOpen_) return QStringLiteral("CLICK HERE TO CONTINUE");
+  return {};
+}
+
+// ---- the engine's events ----
+
+void GameSession::PlaySound(const QString& file, bool interrupt) {
+  if (state_.SoundOn) view_.PlaySound(file, interrupt);
+}
+
+void GameSession::EngineEvent(GravokRoot&, EventCode code, std::int32_t) {
+  switch (code) {
+    case EventCode::EvRepaint: view_.Report(Change::WellRepainted); break;
+    case EventCode::EvLinesRemoved:
+      PlaySound(QStringLiteral("clear.wav"), true);
+      view_.Report(Change::LinesRemoved);
+      view_.Report(Change::Labels);
+      break;
+    case EventCode::EvShift:
+    case EventCode::EvFall:
+    case EventCode::EvRotate: PlaySound(QStringLiteral("move.wav"), false); break;
+    case EventCode::EvNewPiece: NewPieceCame(); break;
+    case EventCode::EvNewGame: NewGameBegan(); break;
+    case EventCode::EvGameOver:
+      PlaySound(QStringLiteral("GameOver.wav"), true);
+      view_.Report(Change::Labels);
+      GameOverFlow();
+      break;
+  }
+}
+
+void GameSession::NewPieceCame() {
+  // A drop key held as the piece appears does not drop it: the key must be
+  // let go first.
+  dropKeyLock_ = AnyDropKeyDown();
+  view_.Report(Change::NextPiece);
+  // Without a fall the new piece steps into the well by itself.
+  if (Running() && state_.GetSpeed() == GameState::FullManual) well_->MoveDown(1);
+}
+
+void GameSession::NewGameBegan() {
+  dropKeyLock_ = false;
+  PlaySound(QStringLiteral("new.wav"), true);
+  paused_ = false;
+  state_.SetSpeedShift(0);
+  state_.Load(SettingsPath);
+  fallTimer_.SetEnabled(true);
+  view_.Report(Change::Timers);
+  view_.Report(Change::Labels);
+  view_.Report(Change::MenuButtons);
+  // The cleared well is on screen at once, not only with the first fall.
+  view_.Report(Change::NewGameShown);
+}
+
+void GameSession::GameOverFlow() {
+  fallTimer_.SetEnabled(false);
+  view_.Report(Change::GameStopped);
+  const DialogScope dialog(*this);
+  const int score = well_->Score;
+  if (score < 1)
+    dialogs_.TellGameOver();
+  else
+    dialogs_.OfferToSaveScore(score);
+}

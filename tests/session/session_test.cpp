@@ -1,0 +1,425 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game session without a window: keys in, engine state and the session's
+// reports out. Time, held keys and the drop's waits are scripted.
+
+#include "session/GameSession.h"
+
+#include <gtest/gtest.h>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+#include <vector>
+
+#include "canvas/Canvas.h"
+#include "engine/Factory.h"
+#include "engine/GameTypes.h"
+#include "files/IniFile.h"
+#include "platform/Clock.h"
+#include "platform/KeyState.h"
+#include "platform/Seams.h"
+#include "session/Keys.h"
+
+namespace {
+
+using Change = GameSession::Change;
+using Command = GameSession::Command;
+
+struct Settings {
+  int gameType = 0;
+  bool tournament = true;
+  int size = 1;
+  int speed = 6;
+  bool dropDown = false;
+  bool soundOn = false;
+};
+
+int FilledCells(const GravokRoot& e) {
+  int n = 0;
+  for (int c = 0; c < e.Cols; ++c)
+    for (int r = 0; r < e.Rows; ++r) n += e.Cells[c][r];
+  return n;
+}
+
+QImage Solid(QRgb colour) {
+  QImage image(30, 26, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// The test is the session's window: it records what the session reports and
+// asks, and answers for the window's state.
+class SessionTest : public ::testing::Test, public GameSession::View, public GameSession::Dialogs {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    seams_->Ticks = [this] { return now_; };
+    seams_->KeyState = [this](platform::Key k) { return held_.contains(int(k)); };
+  }
+  void TearDown() override { session_.reset(); }
+
+  QString SettingsPath() const { return dir_.filePath(QStringLiteral("gravok.ini")); }
+
+  void Write(const Settings& s) {
+    platform::IniFile ini(SettingsPath());
+    ini.WriteInteger("Common", "GameType", s.gameType);
+    ini.WriteBool("Common", "SoundOn", s.soundOn);
+    ini.WriteBool("Common", "DropDown", s.dropDown);
+    const QString section = QStringLiteral("GameType%1").arg(s.gameType);
+    ini.WriteBool(section, "Tournament", s.tournament);
+    ini.WriteInteger(section, "Size", s.size);
+    ini.WriteInteger(section, "Speed", s.speed);
+  }
+
+  // A session playing the settings, as the window starts one.
+  GameSession& Open(const Settings& s) {
+    Write(s);
+    session_.reset();
+    session_ =
+        std::make_unique<GameSession>(*this, *this, [this](int type, int cols, int rows, bool preview) {
+          const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(type)];
+          const QImage* removed = preview ? nullptr : &deleted_;
+          return engine::MakeEngine(
+              {[this] { return now_; }, {}}, canvas_,
+              {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {&filled_, &empty_, removed}});
+        });
+    session_->SettingsPath = SettingsPath();
+    // Drops step without waiting: each wait moves the clock on.
+    session_->ProcessMessagesFor = [this](int ms) {
+      waits_.push_back(ms);
+      now_ += static_cast<std::uint32_t>(ms);
+    };
+    Apply();
+    return *session_;
+  }
+
+  void Apply() {
+    const GameSession::Rebuild rebuild = session_->LoadSettings();
+    session_->PrepareEngines(rebuild);
+    session_->Well()->CaptureBackground();
+    session_->Preview()->CaptureBackground();
+    session_->StartOrRedraw(rebuild);
+    session_->FinishApply();
+    changes_.clear();
+    sounds_.clear();
+  }
+
+  GravokRoot& Well() { return *session_->Well(); }
+
+  bool Contains(Change c) const { return std::find(changes_.begin(), changes_.end(), c) != changes_.end(); }
+
+  // ---- View and Dialogs ----
+  void Report(Change change) override { changes_.push_back(change); }
+  void RunCommand(Command command) override { commands_.push_back(command); }
+  void PlaySound(const QString& file, bool) override { sounds_ << file; }
+  bool IsWindowActive() const override { return active_; }
+  bool HasKeyboardFocus() const override { return focused_; }
+  void TellGameOver() override {
+    told_ = true;
+    dialogOpenWhileAsked_ = session_->DialogOpen();
+  }
+  void OfferToSaveScore(int score) override {
+    offered_ = score;
+    dialogOpenWhileAsked_ = session_->DialogOpen();
+  }
+
+  QTemporaryDir dir_;
+  platform::ScopedSeams seams_;
+  QImage canvasImage_{600, 900, QImage::Format_RGB32};
+  platform::Canvas canvas_{canvasImage_};
+  QImage filled_ = Solid(0xFFC81E1E), empty_ = Solid(0xFF28283C), deleted_ = Solid(0xFFFADC00);
+
+  std::uint32_t now_ = 1000;
+  QSet<int> held_;
+  bool active_ = true;
+  bool focused_ = true;
+  std::vector<Change> changes_;
+  std::vector<Command> commands_;
+  QStringList sounds_;
+  std::vector<int> waits_;
+  bool told_ = false;
+  std::optional<int> offered_;
+  bool dialogOpenWhileAsked_ = false;
+  std::unique_ptr<GameSession> session_;
+};
+
+// ---- keys ----
+
+// Which keys act in which state of play, and what they do.
+TEST_F(SessionTest, KeyTable) {
+  enum class Play { Training, Tournament, Paused, Over };
+  struct Case {
+    int key;
+    Play play;
+    bool acts;
+    int dx;                          // how far the piece moves sideways
+    std::optional<Command> command;  // what the window is asked to run
+  };
+  // clang-format off
+  const Case cases[] = {
+      {vk::Left,     Play::Training,   true,  -1, {}},
+      {vk::Numpad4,  Play::Training,   true,  -1, {}},
+      {vk::Right,    Play::Training,   true,  +1, {}},
+      {vk::Numpad6,  Play::Training,   true,  +1, {}},
+      {vk::Left,     Play::Paused,     false,  0, {}},
+      {vk::Right,    Play::Over,       false,  0, {}},
+      {vk::Up,       Play::Paused,     false,  0, {}},
+      {vk::F1,       Play::Over,       true,   0, Command::Help},
+      {vk::F2,       Play::Paused,     true,   0, Command::NewGame},
+      {vk::F3,       Play::Training,   true,   0, Command::Options},
+      {vk::F4,       Play::Training,   true,   0, Command::Scores},
+      {vk::F5,       Play::Training,   true,   0, Command::Sound},
+      {vk::F9,       Play::Training,   true,   0, Command::Minimise},
+      {vk::F10,      Play::Over,       true,   0, Command::Close},
+      {vk::End,      Play::Paused,     true,   0, Command::Pause},
+      {vk::Pause,    Play::Training,   true,   0, Command::Pause},
+      {vk::End,      Play::Over,       false,  0, {}},
+      {vk::Escape,   Play::Tournament, false,  0, {}},
+      {vk::Subtract, Play::Paused,     false,  0, {}},
+      {vk::Down,     Play::Over,       false,  0, {}},
+      {vk::F12,      Play::Training,   false,  0, {}},
+      {0,            Play::Training,   false,  0, {}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << " play " << int(c.play));
+    GameSession& s = Open({.tournament = c.play == Play::Tournament, .speed = 0});
+    if (c.play == Play::Paused) s.TogglePause();
+    if (c.play == Play::Over) Well().GameOver = true;
+    commands_.clear();
+    const int x = Well().PieceX;
+    EXPECT_EQ(s.KeyDown(c.key), c.acts);
+    EXPECT_EQ(Well().PieceX, x + c.dx);
+    if (c.command)
+      EXPECT_EQ(commands_, std::vector<Command>{*c.command});
+    else
+      EXPECT_TRUE(commands_.empty());
+  }
+}
+
+TEST_F(SessionTest, EscapeSwapsThePieceInTrainingOnly) {
+  GameSession& s = Open({.tournament = true});
+  Well().MoveDown(1);
+  const int y = Well().PieceY;
+  s.KeyDown(vk::Escape);
+  EXPECT_EQ(Well().PieceY, y) << "tournament: the piece stays";
+
+  Open({.tournament = false});
+  const int nextKind = Well().NextKind;
+  session_->KeyDown(vk::Escape);
+  EXPECT_EQ(Well().Kind, nextKind);
+  EXPECT_EQ(Well().PieceY, 0);
+  EXPECT_TRUE(Contains(Change::PieceReplaced));
+}
+
+TEST_F(SessionTest, KeypadPlusAndMinusStopAtTheTimersLimits) {
+  GameSession& s = Open({.tournament = false, .speed = 2});  // Medium: 1000 ms
+  for (int i = 0; i < 20; ++i) s.KeyDown(vk::Add);
+  // Nine steps would give 1000 - 9 x 1000 x 0.1, just below 100 with the
+  // double nearest 0.1: the ninth step is refused.
+  EXPECT_EQ(s.State().GetSpeedShift(), 8);
+  for (int i = 0; i < 30; ++i) s.KeyDown(vk::Subtract);
+  EXPECT_EQ(s.State().GetSpeedShift(), -5);  // 1500 ms
+  EXPECT_EQ(s.FallTimer().Interval(), 1500u);
+  EXPECT_TRUE(Contains(Change::Labels));
+
+  Open({.tournament = true});
+  session_->KeyDown(vk::Add);
+  EXPECT_EQ(session_->State().GetSpeedShift(), 0) << "no shift in tournament play";
+}
+
+TEST_F(SessionTest, CautiousDownMovesOneRowSpaceDropsAllTheWayAtItsPace) {
+  GameSession& s = Open({.tournament = false, .speed = 0, .dropDown = false});
+  const int y = Well().PieceY;
+  s.KeyPressed(vk::Down);
+  EXPECT_EQ(Well().PieceY, y + 2) << "one cell: two half-rows";
+  EXPECT_TRUE(waits_.empty());
+
+  EXPECT_EQ(FilledCells(Well()), 0);
+  s.KeyPressed(vk::Space);
+  EXPECT_EQ(FilledCells(Well()), 4) << "the piece landed at the bottom";
+  EXPECT_FALSE(s.DropInProgress());
+  ASSERT_FALSE(waits_.empty());
+  for (int ms : waits_) EXPECT_EQ(ms, 50) << "a row every 50 ms";
+}
+
+TEST_F(SessionTest, AHeldDropKeyDoesNotDropTheNextPiece) {
+  GameSession& s = Open({.tournament = false, .speed = 0, .dropDown = true});
+  held_.insert(int(platform::Key::Space));
+  s.KeyPressed(vk::Space);  // lands; the next piece appears with Space still held
+  EXPECT_TRUE(s.DropKeyLock());
+  const int y = Well().PieceY;
+
+  // Repeats, flagged or not: the key is still down, so the lock holds.
+  for (const bool flagged : {true, false}) {
+    s.KeyReleased(vk::Space, flagged);
+    s.KeyPressed(vk::Space);
+    EXPECT_TRUE(s.DropKeyLock());
+    EXPECT_EQ(Well().PieceY, y);
+  }
+
+  // The real release frees it; the next press drops.
+  held_.clear();
+  s.KeyReleased(vk::Space, false);
+  EXPECT_FALSE(s.DropKeyLock());
+  s.KeyPressed(vk::Space);
+  EXPECT_EQ(FilledCells(Well()), 8) << "the second piece landed too";
+}
+
+// ---- the fall ----
+
+TEST_F(SessionTest, FullManualStopsTheTimerOtherModesKeepItInItsLimits) {
+  GameSession& s = Open({.tournament = false, .speed = 0});
+  s.FallTimer().SetEnabled(true);
+  EXPECT_EQ(s.FallInterval(), 0);
+  EXPECT_FALSE(s.FallTimer().Enabled());
+
+  Open({.tournament = true});
+  GameSession& t = *session_;
+  t.FallTimer().SetEnabled(true);
+  Well().Lines = 300;
+  EXPECT_EQ(t.FallInterval(), -1);
+  EXPECT_EQ(t.FallTimer().Interval(), 100u);
+  Well().Lines = 20;
+  EXPECT_EQ(t.FallInterval(), 0);
+  EXPECT_EQ(t.FallTimer().Interval(), 907u);
+}
+
+// A tick steps only in an active window with a game in play; otherwise it
+// asks the window to hold the timers.
+TEST_F(SessionTest, AFallTickStepsOnlyWhenTheGameCanGoOn) {
+  GameSession& s = Open({.tournament = false, .speed = 2});
+  const int y = Well().PieceY;
+  active_ = false;
+  EXPECT_FALSE(s.FallCanStep());
+  s.FallTick();
+  EXPECT_EQ(Well().PieceY, y);
+  EXPECT_EQ(changes_, std::vector<Change>{Change::Timers});
+  s.HoldFallUnlessItCanStep();
+  EXPECT_TRUE(s.FallTimer().Held());
+
+  active_ = true;
+  s.TogglePause();
+  EXPECT_FALSE(s.FallCanStep());
+  s.TogglePause();
+  s.HoldFallUnlessItCanStep();
+  EXPECT_FALSE(s.FallTimer().Held());
+  s.FallTick();
+  EXPECT_GT(Well().PieceY, y);
+  EXPECT_EQ(s.FallTimer().Interval(), 1000u);
+}
+
+// ---- pause ----
+
+TEST_F(SessionTest, PauseTextAndTheHiddenTournamentPiece) {
+  struct Case {
+    bool tournament, paused, focused, dialog;
+    const char* text;
+    bool hidden;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {false, false, true,  false, "",                       false},
+      {false, true,  true,  false, "PAUSED",                 false},
+      {false, false, false, false, "CLICK HERE TO CONTINUE", false},
+      {false, false, false, true,  "",                       false},
+      {false, true,  false, true,  "PAUSED",                 false},
+      {true,  false, true,  false, "",                       false},
+      {true,  true,  true,  false, "PAUSED",                 true},
+      {true,  false, false, true,  "",                       true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tournament << c.paused << c.focused << c.dialog);
+    GameSession& s = Open({.tournament = c.tournament});
+    if (c.paused) s.TogglePause();
+    std::optional<GameSession::DialogScope> dialog;
+    if (c.dialog) dialog.emplace(s);
+    EXPECT_EQ(s.PauseText(c.focused), QString::fromLatin1(c.text));
+    EXPECT_EQ(s.HidesPiece(c.focused), c.hidden);
+  }
+  EXPECT_FALSE(session_->DialogOpen()) << "the scope closed the dialog";
+}
+
+TEST_F(SessionTest, PauseReportsItsTextAndTheTimersAndANewGameEndsIt) {
+  GameSession& s = Open({.tournament = false, .speed = 3});
+  s.TogglePause();
+  EXPECT_TRUE(s.Paused());
+  EXPECT_EQ(changes_, (std::vector<Change>{Change::PauseText, Change::Timers}));
+  s.State().SetSpeedShift(2);
+  s.NewGame();
+  EXPECT_FALSE(s.Paused());
+  EXPECT_EQ(s.State().GetSpeedShift(), 0);
+  EXPECT_TRUE(s.FallTimer().Enabled());
+  EXPECT_TRUE(Contains(Change::MenuButtons));
+  EXPECT_TRUE(Contains(Change::NewGameShown));
+}
+
+// ---- what applying the settings rebuilds ----
+
+TEST_F(SessionTest, SettingsRebuildOnlyWhatTheyChange) {
+  struct Case {
+    Settings next;
+    bool engines, window;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {{.tournament = false, .size = 1, .speed = 3}, false, false},  // speed only: the game goes on
+      {{.tournament = false, .size = 0, .speed = 2}, true,  false},  // Small keeps the window
+      {{.tournament = false, .size = 2, .speed = 2}, true,  true},
+      {{.tournament = true,  .size = 1, .speed = 2}, true,  false},
+      {{.gameType = 2, .tournament = false, .size = 1, .speed = 2}, true, false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.next.gameType << " size " << c.next.size);
+    GameSession& s = Open({.tournament = false, .size = 1, .speed = 2});
+    Well().Score = 5;
+    Write(c.next);
+    const GameSession::Rebuild rebuild = s.LoadSettings();
+    EXPECT_FALSE(rebuild.FirstRun);
+    EXPECT_EQ(rebuild.Engines, c.engines);
+    EXPECT_EQ(rebuild.Window, c.window);
+    EXPECT_FALSE(s.FallTimer().Enabled()) << "no fall while the settings are applied";
+    s.PrepareEngines(rebuild);
+    s.StartOrRedraw(rebuild);
+    s.FinishApply();
+    EXPECT_EQ(Well().Score, c.engines ? 0 : 5);
+    EXPECT_EQ(s.AppliedState().GetSpeed(), c.next.tournament ? GameState::TournamentSpeed : c.next.speed);
+  }
+}
+
+// ---- the engine's events ----
+
+TEST_F(SessionTest, EngineEventsBecomeSoundsAndReports) {
+  for (const bool soundOn : {false, true}) {
+    GameSession& s = Open({.tournament = false, .soundOn = soundOn});
+    s.EngineEvent(Well(), EventCode::EvLinesRemoved, 2);
+    s.EngineEvent(Well(), EventCode::EvShift, 1);
+    s.EngineEvent(Well(), EventCode::EvRepaint, 0);
+    EXPECT_EQ(changes_, (std::vector<Change>{Change::LinesRemoved, Change::Labels, Change::WellRepainted}));
+    EXPECT_EQ(sounds_, soundOn ? QStringList({"clear.wav", "move.wav"}) : QStringList());
+  }
+}
+
+// ---- the end of a game ----
+
+TEST_F(SessionTest, GameOverStopsTheFallThenTellsOrOffersTheScore) {
+  for (const int score : {0, 42}) {
+    SCOPED_TRACE(score);
+    told_ = false;
+    offered_.reset();
+    GameSession& s = Open({.tournament = false, .speed = 2});
+    Well().Score = score;
+    s.GameOverFlow();
+    EXPECT_FALSE(s.FallTimer().Enabled());
+    EXPECT_EQ(changes_, std::vector<Change>{Change::GameStopped});
+    EXPECT_EQ(told_, score == 0);
+    EXPECT_EQ(offered_, score == 0 ? std::nullopt : std::optional<int>(score));
+    EXPECT_TRUE(dialogOpenWhileAsked_);
+    EXPECT_FALSE(s.DialogOpen());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,515 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game window under the offscreen platform: its layout for every size,
+// what ApplySettings rebuilds, key events, moving and painting, when its
+// timers sleep, the pause text, the end-of-game dialogs and the buttons.
+// The playing itself is the session's (session_test.cpp). Time and pauses
+// are scripted.
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+
+#include "components/imagebtn.h"
+#include "desktop/Messages.h"
+#include "engine/Root.h"
+#include "files/IniFile.h"
+#include "files/Paths.h"
+#include "pictures/Pictures.h"
+#include "pictures/PicturesAhead.h"
+#include "platform/Clock.h"
+#include "platform/KeyState.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreLists.h"
+#include "scores/ScoreRecord.h"
+#include "scores/ui/Name.h"
+#include "session/Keys.h"
+#include "settings/ui/Options.h"
+#include "support/GameFolderTest.h"
+#include "window/MainWindow.h"
+
+namespace {
+
+struct Settings {
+  int gameType = 0;
+  bool tournament = true;
+  int size = 1;
+  int speed = 6;
+  bool showNext = false;
+  bool dropDown = false;
+};
+
+class WindowTest : public GameFolderTest {
+ protected:
+  void SetUp() override {
+    GameFolderTest::SetUp();
+    seams->Ticks = [this] { return now_; };
+    seams->KeyState = [this](platform::Key k) { return held_.contains(int(k)); };
+  }
+  void TearDown() override {
+    window_.reset();
+    GameFolderTest::TearDown();
+  }
+
+  void Write(const Settings& s) {
+    platform::IniFile ini(platform::SettingsPath());
+    ini.WriteInteger("Common", "GameType", s.gameType);
+    ini.WriteBool("Common", "SoundOn", false);
+    ini.WriteBool("Common", "DropDown", s.dropDown);
+    const QString section = QStringLiteral("GameType%1").arg(s.gameType);
+    ini.WriteBool(section, "Tournament", s.tournament);
+    ini.WriteInteger(section, "Size", s.size);
+    ini.WriteInteger(section, "Speed", s.speed);
+    ini.WriteBool(section, "ShowNext", s.showNext);
+  }
+
+  TfmMain& Open(const Settings& s) {
+    Write(s);
+    window_ = std::make_unique<TfmMain>();
+    window_->EngineEnvironment.Pause = [this] { ++pauses_; };
+    options_ = new TfmOptions(window_.get());
+    name_ = new TfmName(window_.get());
+    window_->SetDialogs({options_, name_, nullptr});
+    // Drops step without waiting: each wait moves the clock on.
+    window_->Session().ProcessMessagesFor = [this](int ms) { now_ += static_cast<std::uint32_t>(ms); };
+    window_->FormCreate();
+    window_->activateWindow();
+    window_->setFocus();
+    return *window_;
+  }
+
+  void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false,
+           QEvent::Type type = QEvent::KeyPress) {
+    QKeyEvent e(type, qtKey, mods, QString(), autoRepeat);
+    QCoreApplication::sendEvent(window_.get(), &e);
+  }
+
+  std::uint32_t now_ = 1000;
+  int pauses_ = 0;
+  QSet<int> held_;
+  std::unique_ptr<TfmMain> window_;
+  TfmOptions* options_ = nullptr;
+  TfmName* name_ = nullptr;
+};
+
+// ---- layout ----
+
+TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
+  struct Case {
+    int gameType, size;
+    QSize window;
+    QPoint wellOrigin;
+    platform::Rect glass;
+  } cases[] = {
+      {0, 0, {576, 499}, {206, 49}, {183, 49, 394, 466}}, {0, 1, {576, 499}, {183, 49}, {183, 49, 394, 466}},
+      {0, 2, {830, 719}, {265, 68}, {265, 67, 566, 668}}, {2, 0, {576, 499}, {208, 57}, {183, 49, 394, 466}},
+      {2, 1, {576, 499}, {188, 57}, {183, 49, 394, 466}}, {3, 2, {830, 719}, {275, 67}, {265, 67, 566, 668}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.gameType << " size " << c.size);
+    platform::PicturesAhead ahead(TfmMain::FirstFramePictures(c.size),
+                                  QGuiApplication::primaryScreen()->devicePixelRatio());
+    TfmMain& w = Open({.gameType = c.gameType, .tournament = false, .size = c.size});
+    EXPECT_EQ(ahead.Untaken(), 0u) << "the window takes every picture unpacked ahead for it";
+    EXPECT_EQ(w.size(), c.window);
+    // The build rendered the background at this size, for both ratios.
+    EXPECT_TRUE(platform::IsPrerendered(QStringLiteral("BkGround"), w.size(), 1.0));
+    EXPECT_TRUE(platform::IsPrerendered(QStringLiteral("BkGround"), w.size(), 2.0));
+    EXPECT_EQ(w.GlassRect, c.glass);
+    EXPECT_EQ(QPoint(w.Session().Well()->OriginX, w.Session().Well()->OriginY), c.wellOrigin);
+    EXPECT_EQ(w.btClose->pos(), QPoint(c.window.width() == 576 ? 416 : 606, 16));
+  }
+}
+
+// The dark plate frames the well exactly: the two pixels around the board
+// are the plate's rim, the honeycomb begins at the third.
+TEST_F(WindowTest, TheGlassPlateFramesTheWellInEverySizeAndGrid) {
+  for (const int gameType : {0, 2}) {
+    for (const int size : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "type " << gameType << " size " << size);
+      TfmMain& w = Open({.gameType = gameType, .tournament = false, .size = size});
+      const GravokRoot& e = *w.Session().Well();
+      const QRect board(e.OriginX, e.OriginY, e.BoardWidth(), e.BoardHeight());
+      const QImage background = platform::RenderPicture("BkGround", w.BackBuffer.size(), 1.0);
+      auto plate = [&](int x, int y) { return w.BackBuffer.pixel(x, y) != background.pixel(x, y); };
+      const int y = board.top() + board.height() / 4;
+      const int x = board.left() + board.width() / 4;
+      EXPECT_TRUE(plate(board.left() - 1, y) && plate(board.left() + board.width(), y));
+      EXPECT_TRUE(plate(x, board.top() - 1) && plate(x, board.top() + board.height()));
+      EXPECT_FALSE(plate(board.left() - 4, y) || plate(board.left() + board.width() + 3, y));
+      EXPECT_FALSE(plate(x, board.top() - 4) || plate(x, board.top() + board.height() + 3));
+    }
+  }
+}
+
+TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
+  TfmMain& w = Open({});
+  EXPECT_EQ(w.btNew->pos(), QPoint(61, 186));
+  EXPECT_EQ(w.btOption->pos(), QPoint(25, 207));
+  EXPECT_EQ(w.btScore->pos(), QPoint(97, 207));
+  EXPECT_EQ(w.btSound->pos(), QPoint(25, 249));
+  EXPECT_EQ(w.btPause->pos(), QPoint(97, 249));
+  EXPECT_EQ(w.btDrop->pos(), QPoint(61, 270));
+  EXPECT_EQ(w.btNew->size(), QSize(50, 45));
+  EXPECT_EQ(w.btDrop->size(), QSize(50, 44));
+  // The hit area is the tile's hexagon, not the frame's diamond.
+  EXPECT_TRUE(w.btNew->HitRegion.Contains(2, 21));
+  EXPECT_FALSE(w.btNew->HitRegion.Contains(1, 2));
+  ASSERT_EQ(w.TypeButtons.size(), 4u);
+  const int lefts[] = {146, 167, 188, 209};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w.TypeButtons[i]->pos(), QPoint(lefts[i], 16));
+  // Hex gravok is the current type: its button is down.
+  EXPECT_TRUE(w.TypeButtons[0]->Down);
+  EXPECT_EQ(w.TypeButtons[0]->FrameIndex(), 2);
+  EXPECT_FALSE(w.TypeButtons[1]->Down);
+  // Each says what it does.
+  EXPECT_EQ(w.TypeButtons[1]->toolTip(), "Classic gravok");
+  EXPECT_EQ(w.btNew->toolTip(), "New game (F2)");
+}
+
+TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
+  TfmMain& w = Open({.gameType = 1, .tournament = false, .showNext = true});
+  EXPECT_EQ(w.PreviewRect, (platform::Rect{365, 179, 605, 335}));
+  // The next piece is centred in the preview area.
+  const platform::Rect b = w.Session().Preview()->PieceBounds();
+  EXPECT_LE(std::abs((b.Left + b.Right) - (365 + 605)), 1);
+  EXPECT_LE(std::abs((b.Top + b.Bottom) - (179 + 335)), 1);
+  EXPECT_EQ(w.Session().Preview()->Kind, w.Session().Well()->NextKind);
+  EXPECT_EQ(w.lbState->text(), "Training");
+  EXPECT_EQ(w.lbState->y() + w.lbState->height(), 179 - 5);
+  EXPECT_EQ(w.lbScore->text(), "");
+  EXPECT_FALSE(w.lbScore->isVisibleTo(&w));  // nothing to show yet
+  EXPECT_EQ(w.lbScore->y(), 335 + 5);
+
+  // With the first points the score shows under the preview, within its
+  // width.
+  GravokRoot& well = *w.Session().Well();
+  well.Score = 120;
+  w.EngineEvent(well, EventCode::EvLinesRemoved, 1);
+  EXPECT_EQ(w.lbScore->text(), "120");
+  EXPECT_TRUE(w.lbScore->isVisibleTo(&w));
+  EXPECT_EQ(w.lbScore->y(), 335 + 5);
+  EXPECT_GT(w.lbScore->width(), 0);
+  EXPECT_GE(w.lbScore->x(), 365);
+  EXPECT_LE(w.lbScore->x() + w.lbScore->width(), 605);
+}
+
+// Every kind of every game type is brought onto the preview's board and
+// centred in the preview area.
+TEST_F(WindowTest, EveryNextPieceIsCentredInThePreview) {
+  for (const int gameType : {0, 1, 2, 3}) {
+    TfmMain& w = Open({.gameType = gameType, .tournament = false, .showNext = true});
+    GravokRoot& well = *w.Session().Well();
+    for (int kind = 0; kind < well.KindCount; ++kind) {
+      SCOPED_TRACE(testing::Message() << "type " << gameType << " kind " << kind);
+      well.NextKind = kind;
+      w.ShowNextPiece(true);
+      GravokRoot& preview = *w.Session().Preview();
+      const platform::Rect b = preview.PieceBounds();
+      const platform::Rect& area = w.PreviewRect;
+      EXPECT_EQ(preview.Kind, kind);
+      EXPECT_LE(std::abs((b.Left + b.Right) - (area.Left + area.Right)), 1);
+      EXPECT_LE(std::abs((b.Top + b.Bottom) - (area.Top + area.Bottom)), 1);
+      EXPECT_TRUE(b.Left >= preview.OriginX && b.Right <= preview.OriginX + preview.BoardWidth() &&
+                  b.Top >= preview.OriginY && b.Bottom <= preview.OriginY + preview.BoardHeight())
+          << "the piece lies on the board";
+    }
+  }
+}
+
+// ---- what ApplySettings rebuilds ----
+
+TEST_F(WindowTest, SpeedChangeKeepsTheGameSizeChangeStartsANewOne) {
+  TfmMain& w = Open({.tournament = false, .size = 1, .speed = 2});
+  GravokRoot* engine = w.Session().Well();
+  engine->Cells[0][30] = 1;
+  w.Session().Well()->Score = 5;
+
+  Write({.tournament = false, .size = 1, .speed = 3});
+  w.ApplySettings();
+  EXPECT_EQ(w.Session().Well(), engine) << "speed only: the game goes on";
+  EXPECT_EQ(w.Session().Well()->Score, 5);
+  EXPECT_EQ(w.Session().Well()->Cells[0][30], 1);
+
+  Write({.tournament = false, .size = 0, .speed = 3});
+  w.ApplySettings();
+  EXPECT_EQ(w.Session().Well()->Cols, 7) << "a new, smaller well";
+  EXPECT_EQ(w.Session().Well()->Score, 0);
+  EXPECT_EQ(w.size(), QSize(576, 499)) << "Small keeps the window";
+
+  Write({.tournament = false, .size = 2, .speed = 3});
+  w.ApplySettings();
+  EXPECT_EQ(w.size(), QSize(830, 719));
+  EXPECT_EQ(w.btNew->pos(), QPoint(61, 186 + 110));
+}
+
+// ---- keys ----
+
+TEST_F(WindowTest, KeysMoveAndTurnOnlyWhileThePieceIsInPlay) {
+  TfmMain& w = Open({.tournament = false, .speed = 0});
+  const int x = w.Session().Well()->PieceX;
+  Key(Qt::Key_Left);
+  EXPECT_EQ(w.Session().Well()->PieceX, x - 1);
+  Key(Qt::Key_6, Qt::KeypadModifier);
+  EXPECT_EQ(w.Session().Well()->PieceX, x);
+
+  w.Session().TogglePause();
+  Key(Qt::Key_Left);
+  EXPECT_EQ(w.Session().Well()->PieceX, x) << "paused";
+  w.Session().TogglePause();
+
+  w.Session().Well()->GameOver = true;
+  Key(Qt::Key_Right);
+  EXPECT_EQ(w.Session().Well()->PieceX, x) << "game over";
+}
+
+// ---- moving the window ----
+
+// A tap (press and release back to back, before any motion) and a drag with
+// the right button, as the mouse sends them.
+TEST_F(WindowTest, OnlyADragMovesTheWindowAndTheButtonsReleaseEndsIt) {
+  TfmMain& w = Open({});
+  int systemMoves = 0;
+  w.StartSystemMove = [&] {
+    ++systemMoves;
+    return true;
+  };
+  auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(global - w.pos()), QPointF(global), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &e);
+  };
+  const QPoint start = w.pos();
+  const QPoint at = start + QPoint(300, 400);
+
+  mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  mouse(QEvent::MouseMove, at + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(systemMoves, 0) << "a tap handed the window to the desktop's move";
+  EXPECT_EQ(w.pos(), start);
+
+  mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+  mouse(QEvent::MouseMove, at + QPoint(40, 30), Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(w.pos(), start + QPoint(40, 30)) << "the right button moves the window by hand";
+  mouse(QEvent::MouseButtonRelease, at + QPoint(40, 30), Qt::RightButton, Qt::NoButton);
+  mouse(QEvent::MouseMove, at + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(w.pos(), start + QPoint(40, 30)) << "the window stays where it was let go";
+
+  mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, at + QPoint(20, 0), Qt::NoButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, at + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(systemMoves, 1) << "a left-button drag is the desktop's move, started once";
+}
+
+// A move copies only the cells it changed to the screen (the union of the
+// piece's old and new cells) and, with the bee on show, its eyes.
+TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
+  struct PaintCounter : QObject {
+    qint64 area = 0;
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) {
+        ++paints;
+        for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) area += qint64(r.width()) * r.height();
+      }
+      return false;
+    }
+  };
+  for (const int gameType : {0, 2}) {
+    TfmMain& w = Open({.gameType = gameType, .tournament = false, .speed = 0});
+    // The first tick of the fall timer waits for the window to become active,
+    // which the platform reports whenever it likes; only the key moves here.
+    w.Session().FallTimer().SetEnabled(false);
+    w.show();
+    QCoreApplication::processEvents();
+    w.Session().Well()->MoveDown(1);
+    for (int i = 0; i < 3; ++i) {  // every paint the fall asked for is done
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+    const platform::Rect before = w.Session().Well()->PieceBounds();
+    PaintCounter counter;
+    w.installEventFilter(&counter);
+    Key(Qt::Key_Left);
+    QCoreApplication::processEvents();
+    w.removeEventFilter(&counter);
+    const platform::Rect moved = platform::Union(before, w.Session().Well()->PieceBounds());
+    const qint64 eyes = qint64(69 + 22 - 35) * 31;
+    const qint64 well = qint64(w.Session().Well()->BoardWidth()) * w.Session().Well()->BoardHeight();
+    SCOPED_TRACE(testing::Message() << "game type " << gameType << ": " << counter.area << " px painted in "
+                                    << counter.paints << " paint(s), well " << well << " px");
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.area, qint64(moved.Width()) * moved.Height() + eyes);
+    EXPECT_LT(counter.area * 5, well);
+    std::printf("move painted %lld px of a %lld px well (game type %d)\n",
+                static_cast<long long>(counter.area), static_cast<long long>(well), gameType);
+  }
+}
+
+// ---- sleeping while nothing can change ----
+
+// No timer runs while a tick could change nothing on screen: the fall timer
+// waits for an active window with a game in play and then goes on with the
+// interval it had; the eyes' timer runs only while the bee follows a moving
+// pointer (a paused or finished game) and stops once the pointer rests.
+TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
+  TfmMain& w = Open({.tournament = false, .speed = 2, .showNext = false});
+  bool active = true;
+  w.IsActive = [&active] { return active; };
+  const auto activation = [&](bool on) {
+    active = on;
+    QEvent e(on ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&w, &e);
+  };
+  w.show();
+  activation(true);
+  w.Session().FallTimer().SetInterval(1000);
+  EXPECT_TRUE(w.Session().FallTimer().Ticking());
+  EXPECT_FALSE(w.EyesTimer.isActive()) << "in play the eyes follow the piece, not a timer";
+
+  activation(false);
+  EXPECT_FALSE(w.Session().FallTimer().Ticking());
+  EXPECT_TRUE(w.Session().FallTimer().Enabled());
+  const int y = w.Session().Well()->PieceY;
+  w.Timer1Timer();  // a tick already on its way changes nothing
+  EXPECT_EQ(w.Session().Well()->PieceY, y);
+  EXPECT_FALSE(w.Session().FallTimer().Ticking());
+  activation(true);
+  EXPECT_TRUE(w.Session().FallTimer().Ticking());
+  EXPECT_EQ(w.Session().FallTimer().Interval(), 1000u) << "back with the interval it had";
+
+  for (const bool over : {false, true}) {
+    SCOPED_TRACE(over ? "game over" : "paused");
+    if (over)
+      w.Session().Well()->GameOver = true;
+    else
+      w.MenuButtonClick(*w.btPause);
+    w.SyncTimers();
+    EXPECT_FALSE(w.Session().FallTimer().Ticking());
+    EXPECT_TRUE(w.EyesTimer.isActive()) << "the eyes follow the pointer";
+    for (int i = 0; i < 10; ++i) w.EyesTimerTimer();  // the pointer does not move
+    EXPECT_FALSE(w.EyesTimer.isActive());
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 250), QPointF(20, 250), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &move);
+    EXPECT_TRUE(w.EyesTimer.isActive()) << "a moving pointer wakes them";
+    if (!over) {
+      w.MenuButtonClick(*w.btPause);
+      EXPECT_TRUE(w.Session().FallTimer().Ticking());
+      EXPECT_FALSE(w.EyesTimer.isActive());
+    }
+  }
+}
+
+// ---- pause text ----
+
+TEST_F(WindowTest, PauseShowsPausedOverTheGlassAndHidesATournamentPiece) {
+  TfmMain& w = Open({.tournament = true});
+  w.Session().TogglePause();  // paused: it refreshes the pause text
+  const platform::Rect t = w.PauseTextRect;
+  ASSERT_FALSE(t.IsEmpty());
+  EXPECT_LE(std::abs((t.Left + t.Right) - (w.GlassRect.Left + w.GlassRect.Right)), 1);
+  EXPECT_LE(std::abs((t.Top + t.Bottom) - (w.GlassRect.Top + w.GlassRect.Bottom)), 1);
+
+  w.Session().TogglePause();
+  EXPECT_TRUE(w.PauseTextRect.IsEmpty() || !w.hasFocus());
+}
+
+// ---- the end of a game ----
+
+TEST_F(WindowTest, GameOverWithoutScoreOnlySaysSo) {
+  TfmMain& w = Open({});
+  w.Session().Well()->Score = 0;
+  w.GameOverFlow();
+  EXPECT_EQ(messages, QStringList{"Game is over!"});
+  EXPECT_FALSE(w.Session().DialogOpen());
+}
+
+TEST_F(WindowTest, GameOverSavesATrainingGameWithItsSettings) {
+  TfmMain& w = Open({.gameType = 2, .tournament = false, .size = 1, .speed = 3});
+  w.Session().Well()->Score = 42;
+  QTimer::singleShot(0, [this] {
+    EXPECT_TRUE(name_->lbInfo->text().startsWith("Game over! Your score is 42\n"));
+    name_->cbName->setCurrentText("Maja");
+    name_->done(TfmName::Yes);
+  });
+  w.GameOverFlow();
+  scores::ScoreLists lists;
+  scores::LoadFromFile(platform::ScorePath(), lists);
+  ASSERT_EQ(lists[2].size(), 1);
+  const scores::ScoreRecord record(lists[2][0]);
+  EXPECT_EQ(record.GetScore(), 42);
+  EXPECT_EQ(record.GetName(), "Maja");
+  EXPECT_EQ(record.GetInfo(), "Size=Standard, Speed=Fast");
+  EXPECT_EQ(record.GetScoreType(), 0);
+}
+
+TEST_F(WindowTest, GameOverNoSavesNothing) {
+  TfmMain& w = Open({});
+  w.Session().Well()->Score = 7;
+  QTimer::singleShot(0, [this] { name_->done(TfmName::No); });
+  w.GameOverFlow();
+  scores::ScoreLists lists;
+  scores::LoadFromFile(platform::ScorePath(), lists);
+  EXPECT_TRUE(lists[0].isEmpty());
+}
+
+// ---- menu commands ----
+
+TEST_F(WindowTest, NewGameAsksDuringAGameAndNoKeepsIt) {
+  TfmMain& w = Open({});
+  w.Session().Well()->Score = 9;
+  answer = platform::Answer::No;
+  w.MenuButtonClick(*w.btNew);
+  EXPECT_EQ(messages, QStringList{"Start new game?"});
+  EXPECT_EQ(w.Session().Well()->Score, 9);
+  answer = platform::Answer::Yes;
+  w.MenuButtonClick(*w.btNew);
+  EXPECT_EQ(w.Session().Well()->Score, 0);
+}
+
+TEST_F(WindowTest, RefusedGameTypeChangeKeepsTheOldButtonPressed) {
+  TfmMain& w = Open({});
+  answer = platform::Answer::No;
+  w.MenuButtonClick(*w.TypeButtons[1]);
+  EXPECT_EQ(messages, QStringList{"Cancel current game?"});
+  EXPECT_TRUE(w.TypeButtons[0]->Down);
+  EXPECT_FALSE(w.TypeButtons[1]->Down);
+  EXPECT_EQ(w.Session().State().GetGameType(), 0);
+
+  answer = platform::Answer::Yes;
+  w.MenuButtonClick(*w.TypeButtons[1]);  // Classic gravok
+  EXPECT_EQ(w.Session().State().GetGameType(), 2);
+  EXPECT_EQ(w.Session().Well()->Cols, 10);
+  EXPECT_TRUE(w.TypeButtons[1]->Down);
+  EXPECT_EQ(platform::IniFile(platform::SettingsPath()).ReadInteger("Common", "GameType", -1), 2);
+}
+
+TEST_F(WindowTest, SoundAndDropButtonsToggleAndSave) {
+  TfmMain& w = Open({.dropDown = false});
+  EXPECT_TRUE(w.btDrop->Down) << "cautious drop shows the pressed frame";
+  w.MenuButtonClick(*w.btDrop);
+  w.SyncMenuButtons();
+  EXPECT_FALSE(w.btDrop->Down);
+  EXPECT_TRUE(platform::IniFile(platform::SettingsPath()).ReadBool("Common", "DropDown", false));
+  w.MenuButtonClick(*w.btSound);
+  w.MenuButtonClick(*w.btSound);
+  EXPECT_FALSE(platform::IniFile(platform::SettingsPath()).ReadBool("Common", "SoundOn", true));
+}
+
+TEST_F(WindowTest, CloseDuringAGameAsks) {
+  TfmMain& w = Open({});
+  answer = platform::Answer::No;
+  EXPECT_FALSE(w.FormCloseQuery());
+  w.Session().Well()->GameOver = true;
+  EXPECT_TRUE(w.FormCloseQuery());
+  EXPECT_EQ(messages.size(), 1);
+}
+
+}  // namespace
