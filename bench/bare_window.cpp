@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
   window.resize(576, 499);
   if (withText) {
     // The face and size of the game's state label, found the same way. The
-    // substitutes are copied from platform::InstallFontSubstitutions, not
+    // substitutes are copied from desktop::InstallFontSubstitutions, not
     // linked: the yardstick links Qt alone, so that it maps what any Qt
     // Widgets program maps.
     QFont::insertSubstitutions(

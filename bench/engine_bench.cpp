@@ -54,7 +54,7 @@ struct Well {
     Engine->PieceY = hex ? 8 : 4;
     Engine->DrawWell();
     Engine->DrawPiece();
-    Engine->DirtyRect = platform::Rect{};
+    Engine->DirtyRect = canvas::Rect{};
   }
 
   // Fills the four lowest lines: the bottom row of the square grid, or the
@@ -71,7 +71,7 @@ struct Well {
   engine::kit::CellPictures Pictures;
   engine::WellSpec Spec;
   QImage Image;
-  platform::Canvas Canvas;
+  canvas::Canvas Canvas;
   std::unique_ptr<GravokRoot> Engine;
 };
 
@@ -92,7 +92,7 @@ void BM_MoveSideways(benchmark::State& state, CellShape grid, WellSize size) {
   for (auto _ : state) {
     if (well.Engine->MoveSideways(dx) == 0) ++refused;
     dx = -dx;
-    well.Engine->DirtyRect = platform::Rect{};
+    well.Engine->DirtyRect = canvas::Rect{};
   }
   ReportRefusals(state, refused);
 }
@@ -106,7 +106,7 @@ void BM_MoveDown(benchmark::State& state, CellShape grid, WellSize size) {
   for (auto _ : state) {
     if (well.Engine->MoveDown(n) == 0) ++refused;
     n = -n;
-    well.Engine->DirtyRect = platform::Rect{};
+    well.Engine->DirtyRect = canvas::Rect{};
   }
   ReportRefusals(state, refused);
 }
@@ -115,7 +115,7 @@ void BM_DrawWell(benchmark::State& state, CellShape grid, WellSize size) {
   Well well(grid, size);
   for (auto _ : state) {
     well.Engine->DrawWell();
-    well.Engine->DirtyRect = platform::Rect{};
+    well.Engine->DirtyRect = canvas::Rect{};
   }
 }
 
@@ -125,7 +125,7 @@ void BM_DrawWell(benchmark::State& state, CellShape grid, WellSize size) {
 void BM_RemoveFourLines(benchmark::State& state, CellShape grid, WellSize size) {
   Well well(grid, size);
   well.Engine->OnEvent = [](GravokRoot& sender, EventCode, std::int32_t) {
-    sender.DirtyRect = platform::Rect{};
+    sender.DirtyRect = canvas::Rect{};
   };
   std::int64_t wrong = 0;
   for (auto _ : state) {
@@ -145,7 +145,7 @@ void BM_Autoplay(benchmark::State& state, CellShape grid, WellSize size) {
   const engine::WellSpec spec = SpecOf(grid, size, pictures);
   QImage image(engine::kit::BoardSize(grid, spec.Cols, spec.Rows), QImage::Format_ARGB32_Premultiplied);
   image.fill(engine::kit::kCanvasColour);
-  platform::Canvas canvas(image);
+  canvas::Canvas canvas(image);
   std::uint32_t clock = 0;
   const engine::Environment scripted{.Clock = [&clock] { return clock; }, .Pause = {}};
   std::unique_ptr<GravokRoot> engine = engine::MakeEngine(scripted, canvas, spec);

@@ -18,9 +18,9 @@ bool GravokApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
-    platform::ShowMessage(activeWindow(), QString::fromLocal8Bit(e.what()));
+    desktop::ShowMessage(activeWindow(), QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    platform::ShowMessage(activeWindow(), QStringLiteral("Unexpected error."));
+    desktop::ShowMessage(activeWindow(), QStringLiteral("Unexpected error."));
   }
   return false;
 }

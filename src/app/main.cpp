@@ -50,7 +50,7 @@ void AnswerBoxesOnStandardError(platform::Seams& seams) {
 // built (its fonts and pictures would stay with the game for nothing), but
 // a palette display is still refused.
 bool PassTitle() {
-  if (TfmTitle::SwitchedOff(platform::SettingsPath())) {
+  if (TfmTitle::SwitchedOff(files::SettingsPath())) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return !TfmTitle::RefusePaletteDisplay(screen ? screen->depth() : 32);
   }
@@ -64,9 +64,9 @@ bool PassTitle() {
 // is made; it loads its labels' face meanwhile.
 std::unique_ptr<TfmMain> CreateWindow() {
   GameState settings;
-  settings.Load(platform::SettingsPath());
+  settings.Load(files::SettingsPath());
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const platform::PicturesAhead pictures(TfmMain::FirstFramePictures(settings.GetSize()),
+  const pictures::PicturesAhead pictures(TfmMain::FirstFramePictures(settings.GetSize()),
                                          screen ? screen->devicePixelRatio() : 1.0);
   auto fmMain = std::make_unique<TfmMain>();
   fmMain->SetDialogs(GameDialogs(*fmMain));
@@ -81,7 +81,7 @@ void SetWindowIcon() {
   QIcon icon;
   for (const int size : {16, 32, 48, 64})
     icon.addPixmap(
-        QPixmap::fromImage(platform::RenderPicture(QStringLiteral("AppIcon"), QSize(size, size), 1.0)));
+        QPixmap::fromImage(pictures::RenderPicture(QStringLiteral("AppIcon"), QSize(size, size), 1.0)));
   QApplication::setWindowIcon(icon);
 }
 
@@ -89,18 +89,18 @@ void SetWindowIcon() {
 
 int main(int argc, char** argv) {
   // Before any thread starts, as it sets the environment.
-  const bool sessionBusMayRun = platform::LaunchNoSessionBus();
+  const bool sessionBusMayRun = desktop::LaunchNoSessionBus();
   // The font configuration is read on the second core meanwhile. Started
   // this early it is done before most of the application object's making,
   // which it slows.
-  std::jthread fontConfiguration = platform::ReadFontConfiguration();
+  std::jthread fontConfiguration = desktop::ReadFontConfiguration();
   // Taken at once and held until the process ends.
-  const platform::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
+  const desktop::SingleInstanceLock instance(QStringLiteral("SelvanorRun"));
 
   GravokApplication app(argc, argv);
   // And the session bus, where one may run, is joined on another while the
   // window is built; it goes (joined) before the application object.
-  const std::jthread sessionBus = sessionBusMayRun ? platform::JoinSessionBus() : std::jthread();
+  const std::jthread sessionBus = sessionBusMayRun ? desktop::JoinSessionBus() : std::jthread();
   fontConfiguration.join();
   // Qt's painter spreads large fills over a pool of threads, which would
   // otherwise each wake once, 30 s on, to end: idle, they wait without a
@@ -108,14 +108,14 @@ int main(int argc, char** argv) {
   QThreadPool::globalInstance()->setExpiryTimeout(-1);
   platform::ScopedSeams boxes;
   AnswerBoxesOnStandardError(*boxes);
-  if (instance.Result() == platform::SingleInstanceLock::Outcome::AlreadyRunning) {
-    platform::ShowMessage(nullptr, QStringLiteral("Already running."));
+  if (instance.Result() == desktop::SingleInstanceLock::Outcome::AlreadyRunning) {
+    desktop::ShowMessage(nullptr, QStringLiteral("Already running."));
     return 1;
   }
   // Under the lock, so two starts never move the same file.
-  platform::MoveOldUserFiles();
-  platform::InstallFontSubstitutions();
-  platform::KeyboardMonitor keyboard;
+  files::MoveOldUserFiles();
+  desktop::InstallFontSubstitutions();
+  desktop::KeyboardMonitor keyboard;
   // The icon is set once the first window has painted its first frame; the
   // desktop picks it up then. It is the last picture of the start, so what
   // the start read and freed then goes back to the system.
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     // The desktop took the icon at its sizes through Qt's pixmap cache,
     // whose flush timer would wake the game 30 s on.
     QPixmapCache::clear();
-    platform::ReleasePictureArchivePages();
+    pictures::ReleasePictureArchivePages();
     malloc_trim(0);  // heap pages the start's temporaries left free
   });
 
@@ -135,10 +135,10 @@ int main(int argc, char** argv) {
     // the executable, then where the game was installed).
     fmMain = CreateWindow();
   } catch (const std::exception& e) {
-    platform::ShowMessage(nullptr, QString::fromLocal8Bit(e.what()));
+    desktop::ShowMessage(nullptr, QString::fromLocal8Bit(e.what()));
     return 0;
   } catch (...) {
-    platform::ShowMessage(nullptr, QStringLiteral("Unexpected error."));
+    desktop::ShowMessage(nullptr, QStringLiteral("Unexpected error."));
     return 0;
   }
   QApplication::exec();

@@ -70,11 +70,11 @@ QLabel* TableText(QWidget* parent, const char* text, const QFont& font, Qt::Alig
 TfmTitle::TfmTitle(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      SettingsPath(platform::SettingsPath()),
+      SettingsPath(files::SettingsPath()),
       SiteAddress(QString::fromUtf8(gravok::build::kSiteAddress)) {
   setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
-  setFont(platform::PixelFont("MS Sans Serif", 11));
-  platform::UseInfoColours(*this);
+  setFont(desktop::PixelFont("MS Sans Serif", 11));
+  desktop::UseInfoColours(*this);
   ScreenDepth = [this] {
     const QScreen* s = screen();
     return s ? s->depth() : 32;
@@ -97,13 +97,13 @@ void TfmTitle::BuildInvitation() {
   Bee->setObjectName(QStringLiteral("Bee"));
   Bee->setAlignment(Qt::AlignCenter);
   Bee->setPixmap(
-      QPixmap::fromImage(platform::RenderPicture(QStringLiteral("TitleBee"), devicePixelRatioF())));
+      QPixmap::fromImage(pictures::RenderPicture(QStringLiteral("TitleBee"), devicePixelRatioF())));
 
   Bevel1 = Spacer(this);
 
   lbLinkInfo = new QLabel(this);
   lbLinkInfo->setObjectName(QStringLiteral("lbLinkInfo"));
-  lbLinkInfo->setFont(platform::PixelFont("Arial", 13, true));
+  lbLinkInfo->setFont(desktop::PixelFont("Arial", 13, true));
   lbLinkInfo->setAlignment(Qt::AlignCenter);
   lbLinkInfo->setWordWrap(true);
   SetTextColour(lbLinkInfo, kBlack);
@@ -112,7 +112,7 @@ void TfmTitle::BuildInvitation() {
   link->OnClick = [this] { lbLinkClick(); };
   lbLink = link;
   lbLink->setObjectName(QStringLiteral("lbLink"));
-  QFont linkFont = platform::PixelFont("Arial", 13);
+  QFont linkFont = desktop::PixelFont("Arial", 13);
   linkFont.setUnderline(true);
   lbLink->setFont(linkFont);
   lbLink->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -128,7 +128,7 @@ void TfmTitle::BuildDescription() {
   Panel6 = new EtchedPanel(this);
   Label14 = new QLabel(QStringLiteral("Move and rotate falling blocks to fill lines at the bottom."), Panel6);
   Label14->setObjectName(QStringLiteral("Label14"));
-  Label14->setFont(platform::PixelFont("MS Sans Serif", 11, true));
+  Label14->setFont(desktop::PixelFont("MS Sans Serif", 11, true));
   Label14->setAlignment(Qt::AlignCenter);
   Label14->setWordWrap(true);
 
@@ -138,7 +138,7 @@ void TfmTitle::BuildDescription() {
 
   Label13 = new QLabel(QStringLiteral("You can also use corresponding NumPad buttons"), this);
   Label13->setObjectName(QStringLiteral("Label13"));
-  QFont hint = platform::PixelFont("Arial", 13, true);
+  QFont hint = desktop::PixelFont("Arial", 13, true);
   hint.setItalic(true);
   Label13->setFont(hint);
   Label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -152,7 +152,7 @@ void TfmTitle::BuildStartButton() {
   Panel5 = new QWidget(this);
   btStart = new QPushButton(QStringLiteral("Start"), Panel5);
   btStart->setObjectName(QStringLiteral("btStart"));
-  btStart->setFont(platform::PixelFont("Arial", 13, true));
+  btStart->setFont(desktop::PixelFont("Arial", 13, true));
   btStart->setGeometry(116, 3, 138, 32);
   btStart->setDefault(true);
   connect(btStart, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -160,7 +160,7 @@ void TfmTitle::BuildStartButton() {
   PanelDoNotShow = new QWidget(this);
   cbDoNotShow = new QCheckBox(QStringLiteral("Do not show this form next time"), PanelDoNotShow);
   cbDoNotShow->setObjectName(QStringLiteral("cbDoNotShow"));
-  cbDoNotShow->setFont(platform::PixelFont("Arial", 11));
+  cbDoNotShow->setFont(desktop::PixelFont("Arial", 11));
   cbDoNotShow->setGeometry(95, 0, 211, 17);
   connect(cbDoNotShow, &QCheckBox::clicked, this, [this] { cbDoNotShowClick(); });
   PanelDoNotShow->hide();
@@ -170,9 +170,9 @@ void TfmTitle::BuildKeyTable() {
   Panel2->setGeometry(0, 0, kLeftPanelWidth, Panel1->height());
   Panel3->setGeometry(kLeftPanelWidth, 0, Panel1->width() - kLeftPanelWidth, Panel1->height());
 
-  QFont heading = platform::PixelFont("Arial", 13, true);
+  QFont heading = desktop::PixelFont("Arial", 13, true);
   heading.setItalic(true);
-  const QFont entry = platform::PixelFont("Arial", 11);
+  const QFont entry = desktop::PixelFont("Arial", 11);
   // The names stand right-aligned against the keys, which start at the
   // left of their panel: each row reads across the middle line.
   Label1 = TableText(Panel2, "Operations", heading, Qt::AlignRight, kHeadingTop);
@@ -216,14 +216,14 @@ int TfmTitle::ShowTitle() {
 
 bool TfmTitle::RefusePaletteDisplay(int depth) {
   if (depth > 8) return false;
-  platform::ShowMessage(nullptr,
-                        QStringLiteral("Currently 256-color video mode is not supported. Please reset "
-                                       "your video adapter to at least High Color mode."));
+  desktop::ShowMessage(nullptr,
+                       QStringLiteral("Currently 256-color video mode is not supported. Please reset "
+                                      "your video adapter to at least High Color mode."));
   return true;
 }
 
 bool TfmTitle::SwitchedOff(const QString& settingsPath) {
-  return platform::IniFile(settingsPath).ReadBool(kStartUp, kDoNotShow, false);
+  return files::IniFile(settingsPath).ReadBool(kStartUp, kDoNotShow, false);
 }
 
 void TfmTitle::PrepareTitle() {
@@ -236,10 +236,10 @@ void TfmTitle::PrepareTitle() {
   ArrangeControls();
 }
 
-void TfmTitle::lbLinkClick() { platform::OpenWebAddress(this, SiteAddress); }
+void TfmTitle::lbLinkClick() { desktop::OpenWebAddress(this, SiteAddress); }
 
 void TfmTitle::cbDoNotShowClick() {
-  platform::IniFile(SettingsPath).WriteBool(kStartUp, kDoNotShow, cbDoNotShow->isChecked());
+  files::IniFile(SettingsPath).WriteBool(kStartUp, kDoNotShow, cbDoNotShow->isChecked());
 }
 
 void TfmTitle::reject() { done(mrCancel); }

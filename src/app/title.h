@@ -39,7 +39,7 @@ class TfmTitle : public QDialog {
   void PrepareTitle();
   void lbLinkClick();
   // Writes the box's state to the settings file; a failed write throws
-  // platform::IniWriteError.
+  // files::IniWriteError.
   void cbDoNotShowClick();
 
   // Bits per pixel of the screen the window will appear on. Tests put a

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace platform {
+namespace canvas {
 namespace {
 
 // Rectangles as floating-point edges: canvas rectangles may lie anywhere in
@@ -188,4 +188,4 @@ void Canvas::RemoveClip() {
   clipChanged_ = true;
 }
 
-}  // namespace platform
+}  // namespace canvas

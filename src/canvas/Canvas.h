@@ -13,7 +13,7 @@
 
 class QPainter;
 
-namespace platform {
+namespace canvas {
 
 // A drawing surface over a QImage that it does not own, with one optional
 // polygon clip that applies to every operation until it is replaced or
@@ -103,4 +103,4 @@ class Canvas {
   std::vector<Masked> masked_;
 };
 
-}  // namespace platform
+}  // namespace canvas

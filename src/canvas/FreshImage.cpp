@@ -4,7 +4,7 @@
 
 #include "canvas/Pages.h"
 
-namespace platform {
+namespace canvas {
 
 QImage FreshImage(QSize size, QImage::Format format) {
   QImage image(size, format);
@@ -12,4 +12,4 @@ QImage FreshImage(QSize size, QImage::Format format) {
   return image;
 }
 
-}  // namespace platform
+}  // namespace canvas

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace platform {
+namespace canvas {
 
 // An image of that size (in pixels) and format whose memory is in place
 // before the first pixel is written: the system maps all its pages in one
@@ -15,4 +15,4 @@ namespace platform {
 // as with QImage's own constructor; null where the memory is not there.
 QImage FreshImage(QSize size, QImage::Format format);
 
-}  // namespace platform
+}  // namespace canvas

@@ -11,7 +11,7 @@
 #define MADV_POPULATE_WRITE 23  // Linux 5.14; older C libraries lack the name
 #endif
 
-namespace platform {
+namespace canvas {
 namespace {
 
 std::size_t PageSize() {
@@ -44,4 +44,4 @@ void DropPagesWithin(const void* memory, std::size_t length) {
   (void)madvise(const_cast<char*>(static_cast<const char*>(memory)) + skip, span, MADV_DONTNEED);
 }
 
-}  // namespace platform
+}  // namespace canvas

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace platform {
+namespace canvas {
 
 // Maps in the pages around that memory, which must be writable, in one call
 // instead of one fault per page as writing reaches them (on a virtual
@@ -18,4 +18,4 @@ void MapPagesIn(void* memory, std::size_t length);
 // executable): they are read from the file again when next touched.
 void DropPagesWithin(const void* memory, std::size_t length);
 
-}  // namespace platform
+}  // namespace canvas

@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-namespace platform {
+namespace canvas {
 
 // A pixel rectangle with exclusive right and bottom edges, the form in which
 // the engine and the windows exchange areas: a cell drawn at (x, y) covers
@@ -35,4 +35,4 @@ constexpr Rect Union(const Rect& a, const Rect& b) {
               a.Right > b.Right ? a.Right : b.Right, a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
 }
 
-}  // namespace platform
+}  // namespace canvas

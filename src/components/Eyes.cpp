@@ -84,7 +84,7 @@ void TEyes::LookAhead() {
 
 void TEyes::Draw() {
   if (!Target || !Face) return;
-  const platform::Canvas::Batch batch(*Target);
+  const canvas::Canvas::Batch batch(*Target);
   Target->Draw(Face->Left, Face->Top, Face->Picture);
   if (LeftPupilImage)
     Target->Draw(Face->Left + LeftPupil.x() - LeftRadius, Face->Top + LeftPupil.y() - LeftRadius,

@@ -39,7 +39,7 @@ class TEyes {
   PlacedPicture* Face = nullptr;
   PlacedPicture* LeftPupilImage = nullptr;
   PlacedPicture* RightPupilImage = nullptr;
-  platform::Canvas* Target = nullptr;
+  canvas::Canvas* Target = nullptr;
 
   // (x, y) in the coordinates of the window that holds the face.
   void LookAt(int x, int y);

@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-namespace platform {
-
 // A dialog that prepares itself on every showing and tidies up on every
 // closing: FormShow runs just before it appears (not when it is already
 // visible), FormClose as it closes, whatever the result and however it was
@@ -28,5 +26,3 @@ class FormDialog : public QDialog {
   virtual void FormShow() {}
   virtual void FormClose() {}
 };
-
-}  // namespace platform

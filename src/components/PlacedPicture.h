@@ -25,5 +25,5 @@ struct PlacedPicture {
     return Picture.isNull() ? 0 : int(std::lround(Picture.deviceIndependentSize().height()));
   }
 
-  platform::Rect BoundsRect() const { return {Left, Top, Left + Width(), Top + Height()}; }
+  canvas::Rect BoundsRect() const { return {Left, Top, Left + Width(), Top + Height()}; }
 };

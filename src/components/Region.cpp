@@ -62,7 +62,7 @@ void Region::SetRectangle(int width, int height) {
 bool Region::Contains(int x, int y) const {
   if (size() < 3) return false;
   if (!bounds_) {
-    platform::Rect b{front().x(), front().y(), front().x(), front().y()};
+    canvas::Rect b{front().x(), front().y(), front().x(), front().y()};
     for (const QPoint& v : *this) {
       b.Left = std::min(b.Left, v.x());
       b.Top = std::min(b.Top, v.y());

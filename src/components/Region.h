@@ -46,7 +46,7 @@ class Region : public std::vector<QPoint> {
     if (edited_) edited_();
   }
 
-  mutable std::optional<platform::Rect> bounds_;
+  mutable std::optional<canvas::Rect> bounds_;
   // Lets the owning button note that its owner has set the polygon (see
   // TImageButton::BoundsChanged).
   std::function<void()> edited_;

@@ -16,7 +16,7 @@
 #include "desktop/Messages.h"
 #include "platform/Seams.h"
 
-namespace platform {
+namespace desktop {
 namespace {
 
 // No browser took the address: let the player copy it.
@@ -52,10 +52,11 @@ bool IsWebAddress(const QString& address) {
 bool OpenWebAddress(QWidget* parent, const QString& address) {
   if (!IsWebAddress(address)) return false;
   const QUrl url(address, QUrl::StrictMode);
-  if (const auto browser = ActiveSeam(&Seams::Browser)) return browser(url.toString(QUrl::FullyEncoded));
+  if (const auto browser = platform::ActiveSeam(&platform::Seams::Browser))
+    return browser(url.toString(QUrl::FullyEncoded));
   if (QDesktopServices::openUrl(url)) return true;
   ShowAddress(parent, url.toString(QUrl::FullyEncoded));
   return false;
 }
 
-}  // namespace platform
+}  // namespace desktop

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace desktop {
 
 // Whether the address is one the game hands to a browser: http or https
 // with a host.
@@ -18,4 +18,4 @@ bool IsWebAddress(const QString& address);
 // address was handed to a browser. Seams::Browser replaces the browser.
 bool OpenWebAddress(QWidget* parent, const QString& address);
 
-}  // namespace platform
+}  // namespace desktop

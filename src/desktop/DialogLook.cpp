@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace platform {
+namespace desktop {
 
 QFont PixelFont(const char* family, int pixelHeight, bool bold) {
   QFont font(QString::fromLatin1(family));
@@ -23,4 +23,4 @@ void UseInfoColours(QWidget& widget) {
   widget.setAutoFillBackground(true);
 }
 
-}  // namespace platform
+}  // namespace desktop

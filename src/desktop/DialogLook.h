@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace desktop {
 
 // One of the game's faces ("Arial", "MS Sans Serif": InstallFontSubstitutions
 // maps them to installed fonts) at a height in pixels.
@@ -16,4 +16,4 @@ QFont PixelFont(const char* family, int pixelHeight, bool bold = false);
 // colour; disabled text keeps the style's grey.
 void UseInfoColours(QWidget& widget);
 
-}  // namespace platform
+}  // namespace desktop

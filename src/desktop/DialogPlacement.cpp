@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 class CentreOnParent : public QObject {
@@ -54,4 +54,4 @@ class CentreOnParent : public QObject {
 
 void KeepCentredOnParent(QWidget& dialog) { new CentreOnParent(dialog); }
 
-}  // namespace platform
+}  // namespace desktop

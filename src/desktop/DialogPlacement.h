@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace desktop {
 
 // Centres the dialog over its parent window every time it is shown, by the
 // frames the desktop really gave both. Qt places a dialog before the window
@@ -14,4 +14,4 @@ namespace platform {
 // The helper belongs to the dialog.
 void KeepCentredOnParent(QWidget& dialog);
 
-}  // namespace platform
+}  // namespace desktop

@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QStringList>
 
-namespace platform {
+namespace desktop {
 
 void InstallFontSubstitutions() {
   // Liberation Sans is metric-compatible with Arial; for the small dialog
@@ -25,4 +25,4 @@ std::jthread ReadFontConfiguration() {
   return std::jthread([] { FcInit(); });
 }
 
-}  // namespace platform
+}  // namespace desktop

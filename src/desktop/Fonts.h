@@ -4,7 +4,7 @@
 
 #include <thread>
 
-namespace platform {
+namespace desktop {
 
 // The game's windows ask for the faces "Arial" and "MS Sans Serif", whose
 // metrics their layouts are measured in. Linux has neither: map them once, at start, to installed faces
@@ -19,4 +19,4 @@ void InstallFontSubstitutions();
 // same work simply happens at the first text.
 std::jthread ReadFontConfiguration();
 
-}  // namespace platform
+}  // namespace desktop

@@ -8,19 +8,19 @@
 
 #include "desktop/X11Keys.h"
 
-namespace platform {
+namespace desktop {
 namespace {
 
-std::optional<Key> KeyOf(const QKeyEvent& e) {
+std::optional<platform::Key> KeyOf(const QKeyEvent& e) {
   const bool keypad = e.modifiers().testFlag(Qt::KeypadModifier);
   switch (e.key()) {
-    case Qt::Key_F12: return Key::F12;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_2: return keypad ? std::optional(Key::Numpad2) : std::nullopt;
-    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_F12: return platform::Key::F12;
+    case Qt::Key_Down: return platform::Key::Down;
+    case Qt::Key_2: return keypad ? std::optional(platform::Key::Numpad2) : std::nullopt;
+    case Qt::Key_Space: return platform::Key::Space;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return Key::Enter;
-    case Qt::Key_Execute: return Key::Execute;
+    case Qt::Key_Enter: return platform::Key::Enter;
+    case Qt::Key_Execute: return platform::Key::Execute;
     default: return std::nullopt;
   }
 }
@@ -64,13 +64,13 @@ KeyboardMonitor::KeyboardMonitor(QObject* parent) : KeyboardMonitor(PhysicalKeyS
 KeyboardMonitor::KeyboardMonitor(PhysicalReader physical, QObject* parent)
     : QObject(parent), physical_(std::move(physical)) {
   qApp->installEventFilter(this);
-  seams_->KeyState = [this](Key key) { return IsDown(key); };
+  seams_->KeyState = [this](platform::Key key) { return IsDown(key); };
   seams_->KeyWait = [this](std::chrono::milliseconds time) { Wait(time); };
 }
 
 KeyboardMonitor::~KeyboardMonitor() = default;
 
-bool KeyboardMonitor::IsDown(Key key) const {
+bool KeyboardMonitor::IsDown(platform::Key key) const {
   if (physical_) {
     if (const std::optional<bool> physical = physical_(key)) return *physical;
   }
@@ -78,7 +78,7 @@ bool KeyboardMonitor::IsDown(Key key) const {
 }
 
 void KeyboardMonitor::Wait(std::chrono::milliseconds time) {
-  const bool physicalKnown = physical_ && physical_(Key::F12).has_value();
+  const bool physicalKnown = physical_ && physical_(platform::Key::F12).has_value();
   if (!physicalKnown && !waiting_) {
     waiting_ = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -111,4 +111,4 @@ bool KeyboardMonitor::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-}  // namespace platform
+}  // namespace desktop

@@ -11,7 +11,7 @@
 #include "platform/KeyState.h"
 #include "platform/Seams.h"
 
-namespace platform {
+namespace desktop {
 
 // The real keyboard as the game's key-state source.
 //
@@ -34,14 +34,14 @@ namespace platform {
 class KeyboardMonitor : public QObject {
  public:
   // Reads the physical state of a key; nullopt where it cannot be read.
-  using PhysicalReader = std::function<std::optional<bool>(Key)>;
+  using PhysicalReader = std::function<std::optional<bool>(platform::Key)>;
 
   explicit KeyboardMonitor(QObject* parent = nullptr);
   // Tests script the physical state.
   explicit KeyboardMonitor(PhysicalReader physical, QObject* parent = nullptr);
   ~KeyboardMonitor() override;
 
-  bool IsDown(Key key) const;
+  bool IsDown(platform::Key key) const;
   void Wait(std::chrono::milliseconds time);
 
  protected:
@@ -49,9 +49,9 @@ class KeyboardMonitor : public QObject {
 
  private:
   PhysicalReader physical_;
-  QSet<int> down_;        // Key values seen pressed and not yet released
-  bool waiting_ = false;  // inside Wait, taking in events
-  ScopedSeams seams_;     // last: it ends first, before what it answers from
+  QSet<int> down_;               // Key values seen pressed and not yet released
+  bool waiting_ = false;         // inside Wait, taking in events
+  platform::ScopedSeams seams_;  // last: it ends first, before what it answers from
 };
 
-}  // namespace platform
+}  // namespace desktop

@@ -7,7 +7,7 @@
 
 #include "platform/Seams.h"
 
-namespace platform {
+namespace desktop {
 namespace {
 
 QString Title() { return QStringLiteral("Vantorel Gravok Cup"); }
@@ -15,8 +15,8 @@ QString Title() { return QStringLiteral("Vantorel Gravok Cup"); }
 }  // namespace
 
 void ShowMessage(QWidget* parent, const QString& text) {
-  if (const BoxHook hook = ActiveSeam(&Seams::Boxes)) {
-    hook(BoxKind::Message, text);
+  if (const platform::BoxHook hook = platform::ActiveSeam(&platform::Seams::Boxes)) {
+    hook(platform::BoxKind::Message, text);
     return;
   }
   // A plain box: the text and OK, no icon.
@@ -25,9 +25,10 @@ void ShowMessage(QWidget* parent, const QString& text) {
 }
 
 bool AskYesNo(QWidget* parent, const QString& question) {
-  if (const BoxHook hook = ActiveSeam(&Seams::Boxes)) return hook(BoxKind::Question, question) == Answer::Yes;
+  if (const platform::BoxHook hook = platform::ActiveSeam(&platform::Seams::Boxes))
+    return hook(platform::BoxKind::Question, question) == platform::Answer::Yes;
   return QMessageBox::question(parent, Title(), question, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-}  // namespace platform
+}  // namespace desktop

@@ -8,11 +8,11 @@
 
 class QWidget;
 
-namespace platform {
+namespace desktop {
 
 // Shows the box, or hands it to Seams::Boxes where a test or a scripted run
 // answers it.
 void ShowMessage(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& question);  // true on Yes
 
-}  // namespace platform
+}  // namespace desktop

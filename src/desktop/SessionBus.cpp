@@ -7,7 +7,7 @@
 #include <QDBusConnection>
 #include <QFile>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 // A path as a value in a bus address: every byte outside the set the
@@ -60,4 +60,4 @@ std::jthread JoinSessionBus() {
   return std::jthread([] { (void)QDBusConnection::sessionBus().isConnected(); });
 }
 
-}  // namespace platform
+}  // namespace desktop

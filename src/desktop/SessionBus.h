@@ -6,7 +6,7 @@
 #include <QString>
 #include <thread>
 
-namespace platform {
+namespace desktop {
 
 // Where the session runs no bus, the first connection would fork a helper
 // to launch one for this game alone, and nothing that reads the game's
@@ -35,4 +35,4 @@ QByteArray AddressWithoutBusLaunch(const QByteArray& sessionAddress, const QStri
 // a thread would only take time from the window.
 std::jthread JoinSessionBus();
 
-}  // namespace platform
+}  // namespace desktop

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <cerrno>
 
-namespace platform {
+namespace desktop {
 
 QString SingleInstanceLock::DefaultFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -49,4 +49,4 @@ SingleInstanceLock::~SingleInstanceLock() {
   if (fd_ >= 0) ::close(fd_);  // closing the last descriptor drops the lock
 }
 
-}  // namespace platform
+}  // namespace desktop

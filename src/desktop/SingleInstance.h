@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace platform {
+namespace desktop {
 
 // Keeps a second copy of the game from starting.
 //
@@ -40,4 +40,4 @@ class SingleInstanceLock {
   Outcome outcome_ = Outcome::Unavailable;
 };
 
-}  // namespace platform
+}  // namespace desktop

@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -15,4 +15,4 @@ bool CanPlaceWindows() { return !OnWayland(); }
 
 bool MaskShapesPicture() { return !OnWayland(); }
 
-}  // namespace platform
+}  // namespace desktop

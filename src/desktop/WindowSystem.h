@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace platform {
+namespace desktop {
 
 // What the desktop the game runs on lets a window do.
 
@@ -16,4 +16,4 @@ bool CanPlaceWindows();
 // window must paint the parts outside its shape transparent.
 bool MaskShapesPicture();
 
-}  // namespace platform
+}  // namespace desktop

@@ -11,24 +11,24 @@
 #include <X11/keysym.h>
 #endif
 
-namespace platform {
+namespace desktop {
 
 #ifdef GRAVOK_HAVE_X11
-std::optional<bool> PhysicalKeyState(Key key) {
+std::optional<bool> PhysicalKeyState(platform::Key key) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !x11->display() || !QGuiApplication::focusWindow()) return std::nullopt;
   Display* display = x11->display();
   KeySym syms[2] = {0, 0};
   switch (key) {
-    case Key::F12: syms[0] = XK_F12; break;
-    case Key::Down: syms[0] = XK_Down; break;
-    case Key::Numpad2: syms[0] = XK_KP_2; break;
-    case Key::Space: syms[0] = XK_space; break;
-    case Key::Enter:
+    case platform::Key::F12: syms[0] = XK_F12; break;
+    case platform::Key::Down: syms[0] = XK_Down; break;
+    case platform::Key::Numpad2: syms[0] = XK_KP_2; break;
+    case platform::Key::Space: syms[0] = XK_space; break;
+    case platform::Key::Enter:
       syms[0] = XK_Return;
       syms[1] = XK_KP_Enter;
       break;
-    case Key::Execute: syms[0] = XK_Execute; break;
+    case platform::Key::Execute: syms[0] = XK_Execute; break;
   }
   char keys[32];
   XQueryKeymap(display, keys);
@@ -56,8 +56,8 @@ std::optional<Qt::MouseButtons> PhysicalMouseButtons() {
   return buttons;
 }
 #else
-std::optional<bool> PhysicalKeyState(Key) { return std::nullopt; }
+std::optional<bool> PhysicalKeyState(platform::Key) { return std::nullopt; }
 std::optional<Qt::MouseButtons> PhysicalMouseButtons() { return std::nullopt; }
 #endif
 
-}  // namespace platform
+}  // namespace desktop

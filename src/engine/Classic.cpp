@@ -32,7 +32,7 @@ constexpr int kStraightLine = 2;  // the preferred next kind
 
 }  // namespace
 
-GravokClassic::GravokClassic(const engine::Environment& environment, platform::Canvas& canvas, int originX,
+GravokClassic::GravokClassic(const engine::Environment& environment, canvas::Canvas& canvas, int originX,
                              int originY, int cols, int rows, int /*cellCount: the owner sets CellCount*/,
                              const QImage* filledPicture, const QImage* emptyPicture,
                              const QImage* deletedPicture)

@@ -12,7 +12,7 @@ class GravokClassic : public GravokRoot {
   // (originX, originY) on canvas, spawns a first piece drawn from a seed of
   // the environment's clock and captures the background. CellCount starts at 4 and KindCount at 7 whatever
   // cellCount says: the owner sets both afterwards.
-  GravokClassic(const engine::Environment& environment, platform::Canvas& canvas, int originX, int originY,
+  GravokClassic(const engine::Environment& environment, canvas::Canvas& canvas, int originX, int originY,
                 int cols, int rows, int cellCount, const QImage* filledPicture, const QImage* emptyPicture,
                 const QImage* deletedPicture);
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, platform::Canvas& canvas,
+std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, canvas::Canvas& canvas,
                                        const WellSpec& spec) {
   const CellPictureRefs& p = spec.Pictures;
   std::unique_ptr<GravokRoot> engine;

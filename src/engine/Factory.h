@@ -35,7 +35,7 @@ struct WellSpec {
 // The engine of that grid in that environment, with an empty well on canvas
 // at the origin, a first piece spawned and CellCount and KindCount set from
 // spec. The canvas must outlive the engine; the environment is copied.
-std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, platform::Canvas& canvas,
+std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, canvas::Canvas& canvas,
                                        const WellSpec& spec);
 
 // The board in logical pixels of a well of that grid, cols by rows, of cells

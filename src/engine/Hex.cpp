@@ -41,8 +41,8 @@ int zigzagPhase = +1;
 int GravokHex::ZigzagPhase() { return zigzagPhase; }
 void GravokHex::ResetZigzagPhase() { zigzagPhase = +1; }
 
-GravokHex::GravokHex(const engine::Environment& environment, platform::Canvas& canvas, int originX,
-                     int originY, int cols, int rows, int /*cellCount: the owner sets CellCount*/,
+GravokHex::GravokHex(const engine::Environment& environment, canvas::Canvas& canvas, int originX, int originY,
+                     int cols, int rows, int /*cellCount: the owner sets CellCount*/,
                      const QImage* filledPicture, const QImage* emptyPicture, const QImage* deletedPicture)
     : GravokRoot(environment, canvas, filledPicture, emptyPicture, deletedPicture) {
   BuildWell({.Rules = &kHexRules, .KindCount = kFourCellKinds, .FirstKinds = 4, .Diagonal = true}, originX,

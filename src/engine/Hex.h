@@ -13,7 +13,7 @@ class GravokHex : public GravokRoot {
   // top-left corner at (originX, originY) on canvas, spawns a first piece
   // drawn from a seed of the environment's clock and captures the background. CellCount starts at 4 and
   // KindCount at 10 whatever cellCount says: the owner sets both afterwards.
-  GravokHex(const engine::Environment& environment, platform::Canvas& canvas, int originX, int originY,
+  GravokHex(const engine::Environment& environment, canvas::Canvas& canvas, int originX, int originY,
             int cols, int rows, int cellCount, const QImage* filledPicture, const QImage* emptyPicture,
             const QImage* deletedPicture);
 

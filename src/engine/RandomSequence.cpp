@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/RandomSequence.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 constexpr std::uint32_t kMultiplier = 22695477u;
@@ -25,4 +25,4 @@ int Rand() {
   return static_cast<int>((state >> 16) & 0x7FFFu);
 }
 
-}  // namespace platform
+}  // namespace engine

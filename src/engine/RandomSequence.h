@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace engine {
 
 // The game's deterministic random sequence, one for the whole process: the
 // pieces of a game follow from its seed alone, so gravok-sim scripts and
@@ -15,4 +15,4 @@ namespace platform {
 void Srand(std::uint32_t seed);
 int Rand();  // 0..32767
 
-}  // namespace platform
+}  // namespace engine

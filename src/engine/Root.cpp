@@ -14,7 +14,7 @@
 using engine::ClampInt;
 using engine::FitsInt;
 
-GravokRoot::GravokRoot(const engine::Environment& environment, platform::Canvas& canvas, const QImage* filled,
+GravokRoot::GravokRoot(const engine::Environment& environment, canvas::Canvas& canvas, const QImage* filled,
                        const QImage* empty, const QImage* deleted)
     : Canvas(&canvas),
       FilledPicture(filled),
@@ -35,7 +35,7 @@ void GravokRoot::BuildWell(const VariantStart& variant, int originX, int originY
   Cols = cols;
   Rows = rows;
   SeedFromClock();
-  const int kind = platform::Rand() % variant.FirstKinds;
+  const int kind = engine::Rand() % variant.FirstKinds;
   NextKind = kind;
   SpawnPiece(kind);  // the variant's: called from its constructor
   for (auto& column : Cells)
@@ -44,7 +44,7 @@ void GravokRoot::BuildWell(const VariantStart& variant, int originX, int originY
   Lines = 0;
   Score = 0;
   GameOver = false;
-  DirtyRect = platform::Rect{};
+  DirtyRect = canvas::Rect{};
   Diagonal = variant.Diagonal;
 }
 
@@ -135,9 +135,9 @@ bool GravokRoot::CellBox(Coord column, Coord row, int& drawColumn, QPoint& origi
   return true;
 }
 
-platform::Rect GravokRoot::ToRect(const Box& box) {
-  const platform::Rect rect{ClampInt(box.Left), ClampInt(box.Top), ClampInt(box.Right), ClampInt(box.Bottom)};
-  return rect.IsEmpty() ? platform::Rect{} : rect;
+canvas::Rect GravokRoot::ToRect(const Box& box) {
+  const canvas::Rect rect{ClampInt(box.Left), ClampInt(box.Top), ClampInt(box.Right), ClampInt(box.Bottom)};
+  return rect.IsEmpty() ? canvas::Rect{} : rect;
 }
 
 // ---- drawing ----
@@ -160,10 +160,10 @@ void GravokRoot::PaintRowCells(int row, const Box& well, PaintCell paint) {
 
 void GravokRoot::DrawWell() {
   if (!DrawEnabled) return;
-  const platform::Canvas::Batch batch(*Canvas);
+  const canvas::Canvas::Batch batch(*Canvas);
   const Box well = WellBox();
-  const platform::Rect wellRect = ToRect(well);
-  Canvas->CopyRect(wellRect, Background, platform::Rect{0, 0, BoardWidth(), BoardHeight()});
+  const canvas::Rect wellRect = ToRect(well);
+  Canvas->CopyRect(wellRect, Background, canvas::Rect{0, 0, BoardWidth(), BoardHeight()});
   const int rows = std::clamp<int>(Rows, 0, MaxRows);
   for (int r = 0; r < rows; ++r) {
     PaintRowCells(r, well, [this, r](int column, QPoint origin, const Box&) {
@@ -177,7 +177,7 @@ void GravokRoot::DrawWell() {
 
 template <typename PaintCell>
 void GravokRoot::PaintPieceCells(PaintCell paint) {
-  const platform::Canvas::Batch batch(*Canvas);
+  const canvas::Canvas::Batch batch(*Canvas);
   const Box well = WellBox();
   const int count = PieceCellCount();
   for (int i = 0; i < count; ++i) {
@@ -186,7 +186,7 @@ void GravokRoot::PaintPieceCells(PaintCell paint) {
     Box cell;
     if (!CellBox(Coord(PieceX) + CellX[i], Coord(PieceY) + CellY[i], column, origin, cell)) continue;
     if (!cell.Within(well)) continue;
-    DirtyRect = platform::Union(DirtyRect, ToRect(cell));
+    DirtyRect = canvas::Union(DirtyRect, ToRect(cell));
     BeginCell(column, static_cast<int>(Coord(PieceY) + CellY[i]));
     paint(origin, cell);
   }
@@ -203,22 +203,22 @@ void GravokRoot::DrawPiece() {
 void GravokRoot::ErasePiece() {
   if (!DrawEnabled) return;
   PaintPieceCells([this](QPoint origin, const Box& cell) {
-    const platform::Rect rect = ToRect(cell);
+    const canvas::Rect rect = ToRect(cell);
     Canvas->CopyRect(rect, Background,
-                     platform::Rect{ClampInt(cell.Left - OriginX), ClampInt(cell.Top - OriginY),
-                                    ClampInt(cell.Right - OriginX), ClampInt(cell.Bottom - OriginY)});
+                     canvas::Rect{ClampInt(cell.Left - OriginX), ClampInt(cell.Top - OriginY),
+                                  ClampInt(cell.Right - OriginX), ClampInt(cell.Bottom - OriginY)});
     if (EmptyPicture) Canvas->Draw(origin.x(), origin.y(), *EmptyPicture);
   });
 }
 
 void GravokRoot::MarkLineDeleted(int row) {
   if (!DrawEnabled || DeletedPicture == nullptr) return;
-  const platform::Canvas::Batch batch(*Canvas);
+  const canvas::Canvas::Batch batch(*Canvas);
   PaintRowCells(row, WellBox(), [this](int, QPoint origin, const Box& cell) {
-    DirtyRect = platform::Union(DirtyRect, ToRect(cell));
+    DirtyRect = canvas::Union(DirtyRect, ToRect(cell));
     Canvas->CopyRect(ToRect(cell), Background,
-                     platform::Rect{ClampInt(cell.Left - OriginX), ClampInt(cell.Top - OriginY),
-                                    ClampInt(cell.Right - OriginX), ClampInt(cell.Bottom - OriginY)});
+                     canvas::Rect{ClampInt(cell.Left - OriginX), ClampInt(cell.Top - OriginY),
+                                  ClampInt(cell.Right - OriginX), ClampInt(cell.Bottom - OriginY)});
     Canvas->Draw(origin.x(), origin.y(), *DeletedPicture);
   });
   EndPaint();
@@ -238,28 +238,28 @@ void GravokRoot::CaptureBackground() {
     // A board placed afresh keeps its size: the picture it kept is written
     // over, not made again.
     if (Background.size() != pixels || Background.format() != QImage::Format_RGB32)
-      Background = platform::FreshImage(pixels, QImage::Format_RGB32);
+      Background = canvas::FreshImage(pixels, QImage::Format_RGB32);
     Background.setDevicePixelRatio(ratio);
     Background.fill(Qt::black);
-    platform::Canvas copy(Background);
-    copy.CopyRect(platform::Rect{0, 0, width, height}, canvas,
-                  platform::Rect{OriginX, OriginY, ClampInt(Coord(OriginX) + width),
-                                 ClampInt(Coord(OriginY) + height)});
+    canvas::Canvas copy(Background);
+    copy.CopyRect(
+        canvas::Rect{0, 0, width, height}, canvas,
+        canvas::Rect{OriginX, OriginY, ClampInt(Coord(OriginX) + width), ClampInt(Coord(OriginY) + height)});
   } else {
     Background = QImage();
   }
-  DirtyRect = platform::Rect{};
+  DirtyRect = canvas::Rect{};
 }
 
-platform::Rect GravokRoot::PieceBounds() {
-  platform::Rect bounds;
+canvas::Rect GravokRoot::PieceBounds() {
+  canvas::Rect bounds;
   const int count = PieceCellCount();
   for (int i = 0; i < count; ++i) {
     int column = 0;
     QPoint origin;
     Box cell;
     if (CellBox(Coord(PieceX) + CellX[i], Coord(PieceY) + CellY[i], column, origin, cell))
-      bounds = platform::Union(bounds, ToRect(cell));
+      bounds = canvas::Union(bounds, ToRect(cell));
   }
   return bounds;
 }

@@ -52,7 +52,7 @@ class GravokRoot {
   GravokRoot& operator=(const GravokRoot&) = delete;
 
   // ---- fields, in the game's order ----
-  platform::Canvas* Canvas;
+  canvas::Canvas* Canvas;
   EventHandler OnEvent;
   std::int32_t Score = 0;
   bool GameOver = false;
@@ -66,7 +66,7 @@ class GravokRoot {
   std::int32_t CellX[MaxPieceCells] = {};
   std::int32_t CellY[MaxPieceCells] = {};
   std::int32_t Cells[MaxCols][MaxRows] = {};  // [column][row]: 0 empty, 1 filled
-  platform::Rect DirtyRect;
+  canvas::Rect DirtyRect;
   std::int32_t Cols = 0;
   std::int32_t Rows = 0;
   bool Diagonal = false;
@@ -106,10 +106,10 @@ class GravokRoot {
   void ErasePiece();
   void MarkLineDeleted(int row);
   void CaptureBackground();
-  platform::Rect PieceBounds();
+  canvas::Rect PieceBounds();
 
  protected:
-  GravokRoot(const engine::Environment& environment, platform::Canvas& canvas, const QImage* filled,
+  GravokRoot(const engine::Environment& environment, canvas::Canvas& canvas, const QImage* filled,
              const QImage* empty, const QImage* deleted);
 
   // ---- shared frames the variants build their operations from ----
@@ -188,7 +188,7 @@ class GravokRoot {
   };
   Box WellBox() const;
   bool CellBox(Coord column, Coord row, int& drawColumn, QPoint& origin, Box& box);
-  static platform::Rect ToRect(const Box& box);
+  static canvas::Rect ToRect(const Box& box);
   template <typename PaintCell>
   void PaintPieceCells(PaintCell paint);
   // Calls BeginCell and then paint(column, origin, box) for every cell of the

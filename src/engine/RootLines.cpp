@@ -112,7 +112,7 @@ bool GravokRoot::ClearFamily(const engine::LineFamily& family, Coord& removed) {
   bool marked = false;
   if (DeletedPicture != nullptr) {
     {
-      const platform::Canvas::Batch batch(*Canvas);
+      const canvas::Canvas::Batch batch(*Canvas);
       for (Coord key = bottomKey; key >= family.LowestKey; key -= step) {
         if (!LineFull(family, key)) continue;
         MarkLine(family, key);

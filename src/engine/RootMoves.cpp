@@ -14,16 +14,16 @@ using engine::FitsInt;
 
 // Both the first piece of a game and every next kind are drawn right after
 // reseeding, so draws within one clock tick repeat.
-void GravokRoot::SeedFromClock() { platform::Srand(environment_.Seed()); }
+void GravokRoot::SeedFromClock() { engine::Srand(environment_.Seed()); }
 
 int GravokRoot::PickKind(int n, int preferred, int avoided) {
   SeedFromClock();
   // The preferred kind has weight 3, every other kind weight 2.
   const Coord choices = 2 * Coord(n) + 1;
-  const Coord d = platform::Rand() % choices;
+  const Coord d = engine::Rand() % choices;
   if (n <= 0) return preferred;  // no kind to draw from: nothing to redraw
   int result = d < 2 * Coord(n) ? static_cast<int>(d % n) : preferred;
-  for (int i = 0; i < 10 && result == avoided; ++i) result = platform::Rand() % n;
+  for (int i = 0; i < 10 && result == avoided; ++i) result = engine::Rand() % n;
   return result;
 }
 
@@ -55,7 +55,7 @@ void GravokRoot::NewGame() {
   Score = 0;
   GameOver = true;  // so EvNewPiece goes out while the old game still counts as over
   SeedFromClock();
-  SpawnPiece(platform::Rand() % 4);
+  SpawnPiece(engine::Rand() % 4);
   ClearWell();
   GameOver = false;
   Send(EventCode::EvNewGame, 0);
@@ -84,7 +84,7 @@ int GravokRoot::FinishMove(EventCode code, int argument, Change change) {
     {
       // One painter for erasing and drawing; it ends before the owner reads
       // the canvas.
-      const platform::Canvas::Batch batch(*Canvas);
+      const canvas::Canvas::Batch batch(*Canvas);
       ErasePiece();
       change();
       DrawPiece();

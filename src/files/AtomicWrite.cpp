@@ -15,7 +15,7 @@
 #include <QSaveFile>
 #include <cerrno>
 
-namespace platform {
+namespace files {
 namespace {
 
 // A temporary file this old is no longer being written: a save takes
@@ -83,4 +83,4 @@ WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   return WriteResult::Written;
 }
 
-}  // namespace platform
+}  // namespace files

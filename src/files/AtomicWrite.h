@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace platform {
+namespace files {
 
 enum class WriteResult {
   Written,
@@ -22,4 +22,4 @@ enum class WriteResult {
 // are removed first.
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
-}  // namespace platform
+}  // namespace files

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QLocale>
 
-namespace platform {
+namespace files {
 namespace {
 
 // One error is one line: line breaks inside a message would split it.
@@ -33,4 +33,4 @@ void LogError(const QString& location, const QString& message) {
   AppendErrorLine(ErrorLogPath(), QTime::currentTime(), location, message);
 }
 
-}  // namespace platform
+}  // namespace files

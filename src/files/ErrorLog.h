@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTime>
 
-namespace platform {
+namespace files {
 
 // Appends one line to the failure log (ErrorLogPath()): the local time of day
 // in the system's long time format, a tab, the location (the routine, e.g.
@@ -18,4 +18,4 @@ void LogError(const QString& location, const QString& message);
 void AppendErrorLine(const QString& logPath, const QTime& time, const QString& location,
                      const QString& message);
 
-}  // namespace platform
+}  // namespace files

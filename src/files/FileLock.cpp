@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <thread>
 
-namespace platform {
+namespace files {
 namespace {
 
 // Short enough that a writer waiting behind another one (whose change takes
@@ -58,4 +58,4 @@ bool IsLockedElsewhere(const QString& path) {
   return locked;
 }
 
-}  // namespace platform
+}  // namespace files

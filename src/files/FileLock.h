@@ -5,7 +5,7 @@
 #include <QString>
 #include <chrono>
 
-namespace platform {
+namespace files {
 
 // An exclusive advisory lock (flock) on a lock file, held from a successful
 // Acquire() until the object dies. Writers that share a file agree to hold
@@ -39,4 +39,4 @@ class FileLock {
 // it is free or cannot be opened.
 bool IsLockedElsewhere(const QString& path);
 
-}  // namespace platform
+}  // namespace files

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-namespace platform {
+namespace files {
 namespace {
 
 bool SameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
@@ -199,4 +199,4 @@ void IniDocument::EraseSection(const QString& section) {
   lines_ = std::move(kept);
 }
 
-}  // namespace platform
+}  // namespace files

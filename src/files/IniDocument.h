@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace files {
 
 // The text of a settings file held line by line, so that a change touches
 // only its own line and every other byte (comments, blank lines, unknown
@@ -63,4 +63,4 @@ class IniDocument {
   bool crlf_ = false;  // new lines follow the file's line ends
 };
 
-}  // namespace platform
+}  // namespace files

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace platform {
+namespace files {
 
 IniWriteError::IniWriteError(const QString& path)
     : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString()) {}
@@ -68,4 +68,4 @@ void IniFile::EraseSection(const QString& section) {
   Update([&](IniDocument& doc) { doc.EraseSection(section); });
 }
 
-}  // namespace platform
+}  // namespace files

@@ -10,7 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace platform {
+namespace files {
 
 // A failed write of the settings file; what() is "Unable to write to <path>".
 class IniWriteError : public std::runtime_error {
@@ -59,4 +59,4 @@ class IniFile {
   QString path_;
 };
 
-}  // namespace platform
+}  // namespace files

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QStringDecoder>
 
-namespace platform {
+namespace files {
 namespace {
 
 void AppendEscaped(QString& out, const QString& chars) {
@@ -84,4 +84,4 @@ QString DecodeIniKey(const QString& key) {
   return decode(out);
 }
 
-}  // namespace platform
+}  // namespace files

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace platform {
+namespace files {
 
 // Key names in the settings file may come from a player (the remembered
 // player names are keys), so any text must survive as a key without being
@@ -24,4 +24,4 @@ namespace platform {
 QString EncodeIniKey(const QString& name);
 QString DecodeIniKey(const QString& key);
 
-}  // namespace platform
+}  // namespace files

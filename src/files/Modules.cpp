@@ -4,7 +4,7 @@
 
 #include "files/Paths.h"
 
-namespace platform {
+namespace files {
 
 QFunctionPointer ModuleEntry(const QString& fileName, const char* symbol, QString* failure) {
   QString why;
@@ -21,4 +21,4 @@ QFunctionPointer ModuleEntry(const QString& fileName, const char* symbol, QStrin
   return nullptr;
 }
 
-}  // namespace platform
+}  // namespace files

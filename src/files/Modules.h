@@ -5,7 +5,7 @@
 #include <QLibrary>
 #include <QString>
 
-namespace platform {
+namespace files {
 
 // The entry point `symbol` of one of the game's modules, loaded from the
 // first of ModuleCandidates (files/Paths.h) that has it; the module stays
@@ -13,4 +13,4 @@ namespace platform {
 // *failure when that is given.
 QFunctionPointer ModuleEntry(const QString& fileName, const char* symbol, QString* failure = nullptr);
 
-}  // namespace platform
+}  // namespace files

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace platform {
+namespace files {
 namespace {
 
 bool Exists(const QByteArray& path) {
@@ -101,4 +101,4 @@ MoveResult MoveFileNoReplace(const QString& from, const QString& to) {
   }
 }
 
-}  // namespace platform
+}  // namespace files

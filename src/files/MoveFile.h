@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace platform {
+namespace files {
 
 enum class MoveResult {
   Moved,
@@ -18,4 +18,4 @@ enum class MoveResult {
 // a crash at any moment leaves the source, or the target, or both.
 MoveResult MoveFileNoReplace(const QString& from, const QString& to);
 
-}  // namespace platform
+}  // namespace files

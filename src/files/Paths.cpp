@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace platform {
+namespace files {
 namespace {
 
 // The folder name under the user's and the system's folders, fixed so the
@@ -37,7 +37,9 @@ QString WithSlash(QString dir) {
 }
 
 // The folders Seams::Folders puts in place; empty strings where it puts none.
-GameFolders FolderSeam() { return ActiveSeam(&Seams::Folders).value_or(GameFolders{}); }
+platform::GameFolders FolderSeam() {
+  return platform::ActiveSeam(&platform::Seams::Folders).value_or(platform::GameFolders{});
+}
 
 QString TestUserRoot() { return FolderSeam().UserRoot; }
 
@@ -143,9 +145,9 @@ void MoveOldUserFiles() {
     // A file that cannot move stays where it was; the log says where, so the
     // player can move it by hand.
     if (MoveFileNoReplace(oldDir + move.name, newDir + move.name) == MoveResult::Failed)
-      LogError(QStringLiteral("platform::MoveOldUserFiles"),
+      LogError(QStringLiteral("files::MoveOldUserFiles"),
                QStringLiteral("cannot move %1 to %2").arg(oldDir + move.name, newDir));
   }
 }
 
-}  // namespace platform
+}  // namespace files

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace files {
 
 // Where the game's files live.
 //
@@ -50,4 +50,4 @@ QString FindDataFile(const QString& relative);
 // held. Does nothing for a portable copy.
 void MoveOldUserFiles();
 
-}  // namespace platform
+}  // namespace files

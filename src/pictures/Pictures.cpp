@@ -21,7 +21,7 @@ static void EnsurePrerenderedResources() {
   (void)once;
 }
 
-namespace platform {
+namespace pictures {
 
 // Stored uncompressed, so the archive is read where the executable is
 // mapped; only the pictures asked for are unpacked.
@@ -70,11 +70,11 @@ void ReleasePictureArchivePages() {
   // the file should another picture be asked for. Only whole pages inside the
   // archive are given up.
   const QByteArrayView bytes = PrerenderedBytes();
-  DropPagesWithin(bytes.data(), static_cast<std::size_t>(bytes.size()));
+  canvas::DropPagesWithin(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 bool IsPrerendered(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
   return Prerendered().Contains(name, PhysicalSize(logicalSize, devicePixelRatio));
 }
 
-}  // namespace platform
+}  // namespace pictures

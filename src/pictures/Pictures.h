@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace pictures {
 
 // The game's pictures are SVG sources compiled into the executable as
 // ":/art/<name>.svg". The sizes the game shows at pixel ratios 1 and 2 are
@@ -39,4 +39,4 @@ void ReleasePictureArchivePages();
 // Whether the build rendered it at that size and ratio ahead of time.
 bool IsPrerendered(const QString& name, QSize logicalSize, qreal devicePixelRatio);
 
-}  // namespace platform
+}  // namespace pictures

@@ -8,7 +8,7 @@
 #include "pictures/Pictures.h"
 #include "pictures/PrerenderedPictures.h"
 
-namespace platform {
+namespace pictures {
 namespace {
 
 // The one RenderPicture takes from; only touched on the thread that made it.
@@ -84,4 +84,4 @@ QImage PicturesAhead::TakeJob(const QString& name, QSize pixels) {
   return {};
 }
 
-}  // namespace platform
+}  // namespace pictures

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace platform {
+namespace pictures {
 
 // Pictures unpacked on a thread of their own before a window asks for them,
 // while the window's thread does work that needs none (the start loads its
@@ -61,4 +61,4 @@ class PicturesAhead {
   std::thread worker_;
 };
 
-}  // namespace platform
+}  // namespace pictures

@@ -9,7 +9,7 @@
 
 // Inside the pictures library: the archive the build rendered, shared by the
 // pictures asked for now and those unpacked ahead.
-namespace platform {
+namespace pictures {
 
 // The archive's bytes, where the executable is mapped.
 QByteArrayView PrerenderedBytes();
@@ -19,4 +19,4 @@ const RasterArchive& Prerendered();
 // the picture's edges fall on pixel edges at every ratio.
 QSize PhysicalSize(QSize logicalSize, qreal devicePixelRatio);
 
-}  // namespace platform
+}  // namespace pictures

@@ -5,18 +5,20 @@
 #include "files/ErrorLog.h"
 #include "files/Modules.h"
 
-namespace platform {
+namespace pictures {
 namespace {
 
 // Loaded once and kept for the rest of the run; null when it cannot be.
 RenderSvgFunction LoadRenderer() {
   const QString name = QStringLiteral("gravok-svg.so");
   QString failure;
-  if (const auto render = reinterpret_cast<RenderSvgFunction>(ModuleEntry(name, kRenderSvgSymbol, &failure)))
+  if (const auto render =
+          reinterpret_cast<RenderSvgFunction>(files::ModuleEntry(name, kRenderSvgSymbol, &failure)))
     return render;
-  LogError(QStringLiteral("Pictures"), QStringLiteral("%1 cannot be loaded (%2): pictures at this screen's "
-                                                      "scale are not drawn")
-                                           .arg(name, failure));
+  files::LogError(QStringLiteral("Pictures"),
+                  QStringLiteral("%1 cannot be loaded (%2): pictures at this screen's "
+                                 "scale are not drawn")
+                      .arg(name, failure));
   return nullptr;
 }
 
@@ -29,4 +31,4 @@ QImage RenderSvgInModule(const QByteArray& svg, QSize physical) {
   return image;
 }
 
-}  // namespace platform
+}  // namespace pictures

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace platform {
+namespace pictures {
 
 // Draws an SVG as pictures/svg/SvgRenderer.h does, through the module
 // gravok-svg.so, loaded the first time a picture is asked for at a size the
@@ -18,4 +18,4 @@ QImage RenderSvgInModule(const QByteArray& svg, QSize physical);
 using RenderSvgFunction = void (*)(const QByteArray& svg, QSize physical, QImage& image);
 inline constexpr char kRenderSvgSymbol[] = "GravokRenderSvg";
 
-}  // namespace platform
+}  // namespace pictures

@@ -30,7 +30,7 @@ std::optional<SaveStatus> AddScore(const QString& path, ScoreLists& lists, int g
 
 std::optional<SaveStatus> AddScore(int gameType, int score, const QString& info, const QString& name,
                                    bool tournament) {
-  return AddScore(platform::ScorePath(), Lists(), gameType, score, info, name, tournament,
+  return AddScore(files::ScorePath(), Lists(), gameType, score, info, name, tournament,
                   QDateTime::currentDateTime());
 }
 

@@ -15,17 +15,17 @@ const QString kCode = QStringLiteral("IdentityCode");
 }  // namespace
 
 std::optional<PlayerIdentity> ReadPlayerIdentity(const QString& iniPath) {
-  const platform::IniDocument ini = platform::IniFile(iniPath).Load();
+  const files::IniDocument ini = files::IniFile(iniPath).Load();
   const auto number = ini.ReadOptionalInteger(kSection, kNumber);
   const auto code = ini.ReadOptionalInteger(kSection, kCode);
   if (!number || !code) return std::nullopt;
   return PlayerIdentity{*number, *code};
 }
 
-std::optional<PlayerIdentity> ReadPlayerIdentity() { return ReadPlayerIdentity(platform::SettingsPath()); }
+std::optional<PlayerIdentity> ReadPlayerIdentity() { return ReadPlayerIdentity(files::SettingsPath()); }
 
 void WritePlayerIdentity(const QString& iniPath, const PlayerIdentity& identity) {
-  platform::IniFile(iniPath).Update([&](platform::IniDocument& ini) {
+  files::IniFile(iniPath).Update([&](files::IniDocument& ini) {
     ini.WriteInteger(kSection, kNumber, identity.PlayerNumber);
     ini.WriteInteger(kSection, kCode, identity.IdentityCode);
   });

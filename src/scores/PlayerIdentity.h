@@ -18,7 +18,7 @@ struct PlayerIdentity {
 // "IdentityCode". Without both keys (as integers) there is no identity.
 std::optional<PlayerIdentity> ReadPlayerIdentity(const QString& iniPath);
 std::optional<PlayerIdentity> ReadPlayerIdentity();  // from the game's settings file
-// Throws platform::IniWriteError when the file cannot be written.
+// Throws files::IniWriteError when the file cannot be written.
 void WritePlayerIdentity(const QString& iniPath, const PlayerIdentity& identity);
 
 }  // namespace scores

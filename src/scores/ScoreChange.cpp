@@ -26,11 +26,11 @@ SaveStatus ChangeScoreFile(const QString& path, ScoreLists& lists, const ScoreCh
     return status;
   };
 
-  platform::FileLock lock(ScoreLockPath(path));
+  files::FileLock lock(ScoreLockPath(path));
   switch (lock.Acquire(wait)) {
-    case platform::FileLock::Result::Locked: break;
-    case platform::FileLock::Result::Busy: return keepInMemory(SaveStatus::Busy);
-    case platform::FileLock::Result::NotOpened: return keepInMemory(SaveStatus::NotOpened);
+    case files::FileLock::Result::Locked: break;
+    case files::FileLock::Result::Busy: return keepInMemory(SaveStatus::Busy);
+    case files::FileLock::Result::NotOpened: return keepInMemory(SaveStatus::NotOpened);
   }
   if (LoadFromFile(path, lists) == LoadStatus::Failed) {
     TellPlayer(QStringLiteral("Cannot save file!"));

@@ -129,7 +129,7 @@ bool WriteScores(QIODevice& out, const ScoreLists& lists) {
 
 LoadStatus LoadFromFile(const QString& path, ScoreLists& lists) {
   const auto fault = [&](const QString& what) {
-    platform::LogError(QStringLiteral("scores::LoadFromFile"), what);
+    files::LogError(QStringLiteral("scores::LoadFromFile"), what);
     return LoadStatus::Failed;
   };
   try {
@@ -159,19 +159,19 @@ SaveStatus SaveToFile(const QString& path, const ScoreLists& lists) {
     buffer.open(QIODevice::WriteOnly);
     WriteScoresAt(buffer, lists, type, index);
   } catch (const std::exception& e) {
-    platform::LogError(QStringLiteral("scores::SaveToFile %1:%2").arg(type).arg(index),
-                       QString::fromLocal8Bit(e.what()));
+    files::LogError(QStringLiteral("scores::SaveToFile %1:%2").arg(type).arg(index),
+                    QString::fromLocal8Bit(e.what()));
     return SaveStatus::Error;
   }
-  switch (platform::WriteFileAtomically(path, bytes)) {
-    case platform::WriteResult::Written: return SaveStatus::Saved;
-    case platform::WriteResult::NotOpened: return SaveStatus::NotOpened;
-    case platform::WriteResult::WriteFailed: break;
+  switch (files::WriteFileAtomically(path, bytes)) {
+    case files::WriteResult::Written: return SaveStatus::Saved;
+    case files::WriteResult::NotOpened: return SaveStatus::NotOpened;
+    case files::WriteResult::WriteFailed: break;
   }
   TellPlayer(QStringLiteral("Cannot save file!"));
   return SaveStatus::WriteFailed;
 }
 
-LoadStatus LoadFromFile() { return LoadFromFile(platform::ScorePath(), Lists()); }
+LoadStatus LoadFromFile() { return LoadFromFile(files::ScorePath(), Lists()); }
 
 }  // namespace scores

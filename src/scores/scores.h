@@ -15,5 +15,5 @@
 #include "files/ErrorLog.h"
 
 namespace scores {
-using platform::LogError;
+using files::LogError;
 }  // namespace scores

@@ -264,7 +264,7 @@ void GameSession::FallTick() {
 
 int GameSession::FallInterval() {
   const int mode = state_.GetSpeed();
-  const int digit = mode == GameState::Random ? platform::Rand() % 10 : 0;
+  const int digit = mode == GameState::Random ? engine::Rand() % 10 : 0;
   const auto interval = ComputeFallInterval(mode, well_ ? well_->Lines : 0, state_.GetSpeedShift(), digit);
   if (mode == GameState::FullManual) fallTimer_.SetEnabled(false);
   if (!interval) return 0;

@@ -138,8 +138,8 @@ class GameSession {
   std::function<void(int ms)> ProcessMessagesFor;
 
   // ---- the fall ----
-  platform::Timer& FallTimer() { return fallTimer_; }
-  const platform::Timer& FallTimer() const { return fallTimer_; }
+  session::Timer& FallTimer() { return fallTimer_; }
+  const session::Timer& FallTimer() const { return fallTimer_; }
   void FallTick();
   // Sets the fall timer's interval for the speed, the lines and the shift;
   // -1 or +1 when the timer's fast or slow limit cut it, else 0.
@@ -179,7 +179,7 @@ class GameSession {
   GameState applied_;
   std::unique_ptr<GravokRoot> well_;
   std::unique_ptr<GravokRoot> preview_;
-  platform::Timer fallTimer_;
+  session::Timer fallTimer_;
   bool paused_ = false;
   bool dialogOpen_ = false;
   bool dropKeyLock_ = false;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace platform {
+namespace session {
 
 // A repeating timer with the game's rules: it ticks only while it is enabled
 // and its interval is above 0 (an interval of 0 keeps it silent, unlike a
@@ -66,4 +66,4 @@ class Timer {
   std::uint32_t interval_ = 1000;
 };
 
-}  // namespace platform
+}  // namespace session

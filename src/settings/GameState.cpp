@@ -24,7 +24,7 @@ bool IsHexGrid(std::int32_t type) { return type == GameState::HexGravok || type 
 
 GameState::GameState(const QString& path) { Load(path); }
 
-QString GameState::DefaultPath() { return platform::SettingsPath(); }
+QString GameState::DefaultPath() { return files::SettingsPath(); }
 
 void GameState::Load(const QString& path) {
   if (IsBlankPath(path)) {
@@ -32,7 +32,7 @@ void GameState::Load(const QString& path) {
     return;
   }
   IniPath = path;
-  const platform::IniDocument ini = platform::IniFile(path).Load();
+  const files::IniDocument ini = files::IniFile(path).Load();
   GameType = ini.ReadInteger(kCommon, QStringLiteral("GameType"), 0);
   SoundOn = ini.ReadBool(kCommon, QStringLiteral("SoundOn"), true);
   DropDown = ini.ReadBool(kCommon, QStringLiteral("DropDown"), false);
@@ -49,7 +49,7 @@ void GameState::Load(const QString& path) {
 void GameState::Save(const QString& path) const {
   // One atomic write for the whole record: a failure leaves the file as it
   // was rather than half of the settings saved.
-  platform::IniFile(path).Update([this](platform::IniDocument& ini) {
+  files::IniFile(path).Update([this](files::IniDocument& ini) {
     ini.WriteInteger(kCommon, QStringLiteral("GameType"), GetGameType());
     ini.WriteBool(kCommon, QStringLiteral("DropDown"), DropDown);
     ini.WriteBool(kCommon, QStringLiteral("SoundOn"), SoundOn);
@@ -65,7 +65,7 @@ void GameState::Save(const QString& path) const {
 void GameState::SetGameType(std::int32_t type) {
   if (type == GetGameType()) return;
   GameType = type;
-  platform::IniFile(IniPath).WriteInteger(kCommon, QStringLiteral("GameType"), GetGameType());
+  files::IniFile(IniPath).WriteInteger(kCommon, QStringLiteral("GameType"), GetGameType());
   Load(IniPath);
 }
 

@@ -40,7 +40,7 @@ class GameState {
   QString IniPath;
 
   void Load(const QString& path);
-  // Throws platform::IniWriteError ("Unable to write to <path>") when the
+  // Throws files::IniWriteError ("Unable to write to <path>") when the
   // file cannot be written.
   void Save(const QString& path) const;
   void SetGameType(std::int32_t type);

@@ -5,7 +5,7 @@
 #include "files/Modules.h"
 #include "sound/SoundOutput.h"
 
-namespace platform {
+namespace sound {
 
 SoundPlayer::SoundPlayer(QString folder, QObject* parent) : QObject(parent), folder_(std::move(folder)) {}
 
@@ -17,7 +17,7 @@ SoundPlayer::~SoundPlayer() = default;
 void SoundPlayer::Open() {
   opened_ = true;
   const auto open = reinterpret_cast<OpenSoundOutputFunction>(
-      ModuleEntry(QStringLiteral("gravok-sound.so"), kOpenSoundOutputSymbol));
+      files::ModuleEntry(QStringLiteral("gravok-sound.so"), kOpenSoundOutputSymbol));
   if (open) output_.reset(open(folder_));
 }
 
@@ -30,4 +30,4 @@ void SoundPlayer::Stop() {
   if (output_) output_->Stop();
 }
 
-}  // namespace platform
+}  // namespace sound

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-namespace platform {
+namespace sound {
 
 class SoundOutput;
 
@@ -36,4 +36,4 @@ class SoundPlayer : public QObject {
   bool opened_ = false;
 };
 
-}  // namespace platform
+}  // namespace sound

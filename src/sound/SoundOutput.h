@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace platform {
+namespace sound {
 
 // What plays the sounds, behind SoundPlayer. It lives in a module of its own
 // (gravok-sound), loaded with the first sound, so that the sound
@@ -24,4 +24,4 @@ class SoundOutput {
 using OpenSoundOutputFunction = SoundOutput* (*)(const QString& folder);
 inline constexpr char kOpenSoundOutputSymbol[] = "GravokOpenSoundOutput";
 
-}  // namespace platform
+}  // namespace sound

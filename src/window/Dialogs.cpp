@@ -14,7 +14,7 @@ template <class Dialog>
 Dialog* GameDialogs::Get(QPointer<Dialog>& dialog) {
   if (!dialog && window_) {
     dialog = new Dialog(window_);
-    platform::KeepCentredOnParent(*dialog);
+    desktop::KeepCentredOnParent(*dialog);
   }
   return dialog;
 }

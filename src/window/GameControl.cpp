@@ -101,12 +101,12 @@ void TfmMain::ShowWellChanges(bool onlyIfVisible) {
 }
 
 void TfmMain::PlaySound(const QString& file, bool interrupt) {
-  if (!sound_) sound_ = std::make_unique<platform::SoundPlayer>(SoundFolder);
-  sound_->Play(
-      file, interrupt ? platform::SoundPlayer::Mode::Interrupt : platform::SoundPlayer::Mode::DoNotInterrupt);
+  if (!sound_) sound_ = std::make_unique<sound::SoundPlayer>(SoundFolder);
+  sound_->Play(file,
+               interrupt ? sound::SoundPlayer::Mode::Interrupt : sound::SoundPlayer::Mode::DoNotInterrupt);
 }
 
-void TfmMain::TellGameOver() { platform::ShowMessage(this, QStringLiteral("Game is over!")); }
+void TfmMain::TellGameOver() { desktop::ShowMessage(this, QStringLiteral("Game is over!")); }
 
 void TfmMain::OfferToSaveScore(int score) {
   TfmName* name = dialogs_.Name();
@@ -159,7 +159,7 @@ void TfmMain::RefreshPauseText() {
     const QFontMetrics metrics(font);
     const int tw = metrics.horizontalAdvance(text);
     const int th = metrics.height();
-    const platform::Rect& g = GlassRect;
+    const canvas::Rect& g = GlassRect;
     PauseTextRect = {g.Left + (g.Width() - tw) / 2, g.Top + (g.Height() - th) / 2,
                      g.Left + (g.Width() + tw) / 2, g.Top + (g.Height() + th) / 2};
     const qreal dpr = BackBuffer.devicePixelRatio();

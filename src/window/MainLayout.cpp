@@ -57,7 +57,7 @@ constexpr const char* kWindowPictures[] = {"Bee",
 
 // Pictures that are rendered at start-up, by name.
 QImage Picture(const char* name, qreal dpr) {
-  return platform::RenderPicture(QString::fromLatin1(name), dpr);
+  return pictures::RenderPicture(QString::fromLatin1(name), dpr);
 }
 
 // The colour of the rim's rings grows by 9 in green and blue per ring, as a
@@ -97,11 +97,11 @@ void TfmMain::LoadPictures() {
 }
 
 void TfmMain::FormCreate() {
-  session_.SettingsPath = platform::SettingsPath();
+  session_.SettingsPath = files::SettingsPath();
   // The sounds are read-only: beside the executable or where the game was
   // installed. A missing folder simply plays nothing.
-  const QString move = platform::FindDataFile(QStringLiteral("WAV/move.wav"));
-  SoundFolder = move.isEmpty() ? platform::ExecutableDir() + QStringLiteral("WAV/")
+  const QString move = files::FindDataFile(QStringLiteral("WAV/move.wav"));
+  SoundFolder = move.isEmpty() ? files::ExecutableDir() + QStringLiteral("WAV/")
                                : move.left(move.lastIndexOf(QLatin1Char('/')) + 1);
   ApplySettings();
 }
@@ -118,10 +118,10 @@ std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows,
       {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {filled, empty, removed}});
 }
 
-std::vector<platform::PicturesAhead::Request> TfmMain::FirstFramePictures(int size) {
-  std::vector<platform::PicturesAhead::Request> requests;
+std::vector<pictures::PicturesAhead::Request> TfmMain::FirstFramePictures(int size) {
+  std::vector<pictures::PicturesAhead::Request> requests;
   for (const char* name : kWindowPictures) requests.push_back({QString::fromLatin1(name), {}});
-  const auto natural = [](const char* name) { return platform::PictureSize(QString::fromLatin1(name)); };
+  const auto natural = [](const char* name) { return pictures::PictureSize(QString::fromLatin1(name)); };
   const WindowLayout layout =
       WindowLayoutAt(size, natural("HexFill"), natural("ClassicFill"), natural("btClose"), natural("Bee"));
   requests.push_back({QStringLiteral("BkGround"), QSize(layout.Width, layout.Height)});
@@ -212,7 +212,7 @@ void TfmMain::PaintBackground() {
   // as an opaque window's buffer as they are, without a copy.
   const QSize size(Layout.Width, Layout.Height);
   const qreal dpr = devicePixelRatioF();
-  QImage background = platform::RenderPicture(QStringLiteral("BkGround"), size, dpr);
+  QImage background = pictures::RenderPicture(QStringLiteral("BkGround"), size, dpr);
   if (background.isNull()) {  // a damaged build: black, but a buffer all the same
     background = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
     background.setDevicePixelRatio(dpr);
@@ -267,7 +267,7 @@ constexpr int kPlateEdge = 2;  // the plate's lit rim, outside the board
 
 }  // namespace
 
-platform::Rect TfmMain::PlateBounds(const platform::Rect& board) {
+canvas::Rect TfmMain::PlateBounds(const canvas::Rect& board) {
   return {board.Left - kPlateEdge, board.Top - kPlateEdge, board.Right + kPlateEdge,
           board.Bottom + kPlateEdge};
 }
@@ -299,7 +299,7 @@ void TfmMain::ComposeBee() {
   const qreal dpr = beeArt_.devicePixelRatio();
   // The buffer's own format: where the window is see-through, what lies
   // outside the hexagon under the face stays clear.
-  QImage face = platform::FreshImage(beeArt_.size(), BackBuffer.format());
+  QImage face = canvas::FreshImage(beeArt_.size(), BackBuffer.format());
   face.setDevicePixelRatio(dpr);
   QPainter p(&face);
   p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -352,7 +352,7 @@ void TfmMain::DrawBorderRings() {
   }
 }
 
-void TfmMain::CopyToScreen(const platform::Rect& r) {
+void TfmMain::CopyToScreen(const canvas::Rect& r) {
   if (r.IsEmpty()) return;
   if (VisibleOnScreen())
     repaint(r.ToQRect());
@@ -360,7 +360,7 @@ void TfmMain::CopyToScreen(const platform::Rect& r) {
     update(r.ToQRect());
 }
 
-void TfmMain::Invalidate(const platform::Rect& r) {
+void TfmMain::Invalidate(const canvas::Rect& r) {
   if (!r.IsEmpty()) update(r.ToQRect());
 }
 
@@ -389,7 +389,7 @@ void TfmMain::mousePressEvent(QMouseEvent* event) {
   // The desktop's move follows the button it was started with only for the
   // left one; other buttons move the window by hand, except where a window
   // cannot place itself (Wayland) and the compositor must do it.
-  const bool systemMove = event->button() == Qt::LeftButton || !platform::CanPlaceWindows();
+  const bool systemMove = event->button() == Qt::LeftButton || !desktop::CanPlaceWindows();
   drag_.Press(event->button(), event->globalPosition().toPoint(), pos(), systemMove);
 }
 
@@ -398,7 +398,7 @@ void TfmMain::mouseMoveEvent(QMouseEvent* event) {
   const int threshold = QGuiApplication::styleHints()->startDragDistance();
   // Behind a window manager's grab a motion can arrive before the release
   // that came first; where the buttons' real state can be read, it decides.
-  const Qt::MouseButtons held = platform::PhysicalMouseButtons().value_or(event->buttons());
+  const Qt::MouseButtons held = desktop::PhysicalMouseButtons().value_or(event->buttons());
   WindowDrag::Step step = drag_.Move(held, global, threshold);
   if (step.action == WindowDrag::Action::SystemMove && !StartSystemMove()) {
     drag_.MoveByHand();

@@ -23,7 +23,7 @@ namespace {
 
 QLabel* NewLabel(QWidget* parent, int pixelHeight, bool bold, Qt::Alignment alignment) {
   auto* label = new PressSwallowingLabel(parent);
-  QFont font = platform::PixelFont("Arial", pixelHeight, bold);
+  QFont font = desktop::PixelFont("Arial", pixelHeight, bold);
   // Its texts are the game's own, a word or a number: the face has every
   // character, and no other faces are looked up to stand in for any.
   font.setStyleStrategy(QFont::NoFontMerging);
@@ -49,7 +49,7 @@ TfmMain::TfmMain(QWidget* parent)
   // Where the mask does not cut the picture, the corners outside the
   // hexagon are painted transparent instead; that needs a window with an
   // alpha channel from the start.
-  if (!platform::MaskShapesPicture()) setAttribute(Qt::WA_TranslucentBackground);
+  if (!desktop::MaskShapesPicture()) setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);
   resize(792, 576);
 
@@ -94,7 +94,7 @@ void TfmMain::LoadLabelFace() {
 
 TImageButton* TfmMain::NewWindowButton(const QString& picture, void (TfmMain::*handler)()) {
   auto* button = new TImageButton(this);
-  button->SetPicture(platform::RenderPicture(picture, devicePixelRatioF()));
+  button->SetPicture(pictures::RenderPicture(picture, devicePixelRatioF()));
   button->OnClick = [this, handler](TImageButton&) { (this->*handler)(); };
   button->show();
   return button;

@@ -34,7 +34,7 @@ class TfmOptions;
 class TfmName;
 class TfmScore;
 class QTextBrowser;
-namespace platform {
+namespace sound {
 class SoundPlayer;
 }
 
@@ -66,7 +66,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   // What the window's first frame takes from the pictures (in the order it
   // asks for them) at a well size ("Size"), to be unpacked ahead while the
   // window is made.
-  static std::vector<platform::PicturesAhead::Request> FirstFramePictures(int size);
+  static std::vector<pictures::PicturesAhead::Request> FirstFramePictures(int size);
 
   // ---- layout and drawing ----
   void ApplySettings();
@@ -102,9 +102,9 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   void ShowNextPiece(bool force);
 
   // ---- what the tests look at ----
-  platform::Rect GlassRect, PreviewRect;
+  canvas::Rect GlassRect, PreviewRect;
   QImage BackBuffer;
-  platform::Rect PauseTextRect;
+  canvas::Rect PauseTextRect;
   QImage pauseUnder_;  // what the pause text covers, put back when it goes
   QTimer EyesTimer;
 
@@ -160,10 +160,10 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   void ComposeBee();
   QRegion HexagonRegion() const;
   void DrawGlassPlate(const QRect& board);
-  static platform::Rect PlateBounds(const platform::Rect& board);
+  static canvas::Rect PlateBounds(const canvas::Rect& board);
   std::unique_ptr<GravokRoot> NewEngine(int gameType, int cols, int rows, bool preview);
-  void CopyToScreen(const platform::Rect& r);
-  void Invalidate(const platform::Rect& r);
+  void CopyToScreen(const canvas::Rect& r);
+  void Invalidate(const canvas::Rect& r);
   bool VisibleOnScreen() const;
   void PaintInvalidNow();
   // GameControl.cpp: what the session reports and asks
@@ -190,14 +190,14 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   // Preview.cpp
   void UpdateLabels();
   int RoomAtHeight(int x, int y) const;
-  platform::Rect PreviewArea() const;
+  canvas::Rect PreviewArea() const;
   void ErasePreviewPiece();
   // IdleTimers.cpp
   bool EyesFollowPointer() const;
   void WakeEyes();
 
-  platform::Rect HexRect;
-  platform::Canvas BackCanvas{BackBuffer};
+  canvas::Rect HexRect;
+  canvas::Canvas BackCanvas{BackBuffer};
   std::unique_ptr<TEyes> Eyes;
   WindowLayout Layout;  // WindowCorners, buttons, glass and bee places
   QString SoundFolder;
@@ -208,7 +208,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   TImageButton* btHide = nullptr;
 
   GameDialogs dialogs_;
-  std::unique_ptr<platform::SoundPlayer> sound_;
+  std::unique_ptr<sound::SoundPlayer> sound_;
   QPointer<QTextBrowser> help_;
   WindowDrag drag_;
   QPoint lastLook_{-1, -1};       // where the pointer was when the eyes last followed it

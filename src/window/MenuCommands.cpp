@@ -199,7 +199,7 @@ void TfmMain::MenuButtonClick(TImageButton& sender) {
 
 bool TfmMain::AskUnlessIdle(const QString& question) {
   const GameSession::DialogScope dialog(session_);
-  return !session_.Running() || platform::AskYesNo(this, question);
+  return !session_.Running() || desktop::AskYesNo(this, question);
 }
 
 void TfmMain::ShowScoreTable() {
@@ -207,7 +207,7 @@ void TfmMain::ShowScoreTable() {
   if (TfmScore* table = dialogs_.Score())
     table->exec();
   else
-    platform::ShowMessage(this, QStringLiteral("The score table is not available."));
+    desktop::ShowMessage(this, QStringLiteral("The score table is not available."));
 }
 
 void TfmMain::ShowOptions() {
@@ -221,9 +221,9 @@ void TfmMain::ShowOptions() {
 }
 
 void TfmMain::btHelpClick() {
-  const QString page = platform::FindDataFile(QStringLiteral("hgravok.html"));
+  const QString page = files::FindDataFile(QStringLiteral("hgravok.html"));
   if (page.isEmpty()) {
-    platform::ShowMessage(this, QStringLiteral("The help file \"hgravok.html\" was not found."));
+    desktop::ShowMessage(this, QStringLiteral("The help file \"hgravok.html\" was not found."));
     return;
   }
   if (!help_) {
@@ -276,9 +276,9 @@ void TfmMain::EyesLook(const QPoint* at, bool now) {
   eyesShown_ = true;
   // Only the eyes change: the face under them is redrawn as it was.
   const auto box = [this](const EyeBox& e) {
-    return platform::Rect{Bee.Left + e.x, Bee.Top + e.y, Bee.Left + e.x + e.width, Bee.Top + e.y + e.height};
+    return canvas::Rect{Bee.Left + e.x, Bee.Top + e.y, Bee.Left + e.x + e.width, Bee.Top + e.y + e.height};
   };
-  const platform::Rect eyes = platform::Union(box(Eyes->LeftEye), box(Eyes->RightEye));
+  const canvas::Rect eyes = canvas::Union(box(Eyes->LeftEye), box(Eyes->RightEye));
   if (now)
     CopyToScreen(eyes);
   else

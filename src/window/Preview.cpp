@@ -12,12 +12,12 @@ namespace {
 // One direction of the preview's board: the piece's edges along it and the
 // move along it (positive towards the far edge).
 struct Axis {
-  int platform::Rect::*Near;
-  int platform::Rect::*Far;
+  int canvas::Rect::*Near;
+  int canvas::Rect::*Far;
   int (GravokRoot::*Move)(int);
 };
-constexpr Axis kVertical{&platform::Rect::Top, &platform::Rect::Bottom, &GravokRoot::MoveDown};
-constexpr Axis kHorizontal{&platform::Rect::Left, &platform::Rect::Right, &GravokRoot::MoveSideways};
+constexpr Axis kVertical{&canvas::Rect::Top, &canvas::Rect::Bottom, &GravokRoot::MoveDown};
+constexpr Axis kHorizontal{&canvas::Rect::Left, &canvas::Rect::Right, &GravokRoot::MoveSideways};
 
 // Moves the piece one step at a time until it lies within [low, high] along
 // the axis, as far as it fits and the board lets it.
@@ -53,7 +53,7 @@ void TfmMain::ShowNextPiece(bool force) {
     preview.DrawEnabled = drawEnabled;
 
     // Centre it in the preview area by moving the board under it.
-    const platform::Rect b = preview.PieceBounds();
+    const canvas::Rect b = preview.PieceBounds();
     preview.OriginX += (PreviewRect.Width() - b.Width()) / 2 + PreviewRect.Left - b.Left;
     preview.OriginY += (PreviewRect.Height() - b.Height()) / 2 + PreviewRect.Top - b.Top;
 
@@ -71,14 +71,14 @@ void TfmMain::ShowNextPiece(bool force) {
 // Erases the piece shown so far from the preview's own snapshot.
 void TfmMain::ErasePreviewPiece() {
   GravokRoot& preview = *session_.Preview();
-  const platform::Rect r = preview.PieceBounds();
-  const platform::Rect source{r.Left - preview.OriginX, r.Top - preview.OriginY, r.Right - preview.OriginX,
-                              r.Bottom - preview.OriginY};
+  const canvas::Rect r = preview.PieceBounds();
+  const canvas::Rect source{r.Left - preview.OriginX, r.Top - preview.OriginY, r.Right - preview.OriginX,
+                            r.Bottom - preview.OriginY};
   BackCanvas.CopyRect(r, preview.Background, source);
   CopyToScreen(r);
 }
 
-platform::Rect TfmMain::PreviewArea() const {
+canvas::Rect TfmMain::PreviewArea() const {
   return session_.State().GetShowNext() ? PreviewRect : Bee.BoundsRect();
 }
 
@@ -91,7 +91,7 @@ void TfmMain::UpdateLabels() {
       session_.State().Tournament ? QStringLiteral("Tournament") : QStringLiteral("Training");
   if (lbState->text() != stateText) lbState->setText(stateText);
 
-  const platform::Rect r = PreviewArea();
+  const canvas::Rect r = PreviewArea();
   const int scoreTop = r.Bottom + 5;
   // Before the first points there is nothing to show or measure: the label
   // waits hidden, and its font is loaded with the first points rather than

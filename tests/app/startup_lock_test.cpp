@@ -10,7 +10,7 @@
 
 namespace {
 
-using Lock = platform::SingleInstanceLock;
+using Lock = desktop::SingleInstanceLock;
 using Outcome = Lock::Outcome;
 
 const QString kName = QStringLiteral("SelvanorRun");

@@ -26,7 +26,7 @@ const QString kColourMessage = QStringLiteral(
 
 class TitleWindow : public GameFolderTest {
  protected:
-  platform::IniFile Settings() const { return platform::IniFile(platform::SettingsPath()); }
+  files::IniFile Settings() const { return files::IniFile(files::SettingsPath()); }
   bool DoNotShow() const {
     return Settings().ReadBool(QStringLiteral("StartUp"), QStringLiteral("DoNotShow"), false);
   }
@@ -85,7 +85,7 @@ TEST_F(TitleWindow, ShownWindowInvitesToTheTournamentAndOffersTheBox) {
     title.close();
   });
   // Nothing is written by merely showing the window.
-  EXPECT_FALSE(QFile::exists(platform::SettingsPath()));
+  EXPECT_FALSE(QFile::exists(files::SettingsPath()));
 }
 
 TEST_F(TitleWindow, ControlsStackToTheWindowsFullWidth) {
@@ -198,7 +198,7 @@ TEST_F(TitleWindow, AFailedWriteOfTheBoxIsAnError) {
   title.SettingsPath = dir.filePath(QStringLiteral("no/such/folder/gravok.ini"));
   title.PrepareTitle();
   title.cbDoNotShow->setChecked(true);
-  EXPECT_THROW(title.cbDoNotShowClick(), platform::IniWriteError);
+  EXPECT_THROW(title.cbDoNotShowClick(), files::IniWriteError);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "canvas/Canvas.h"
 
-namespace platform {
+namespace canvas {
 namespace {
 
 constexpr QRgb kBlue = 0xFF0000FF;
@@ -228,4 +228,4 @@ TEST(Canvas, ClippedCopiesAndPicturesMatchAClippedPainter) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace canvas

@@ -90,7 +90,7 @@ QImage Pupil() {
 // face, their transparent corners left out.
 TEST(Eyes, DrawCoversTheOldPupilsWithTheFace) {
   QImage back = Filled({300, 200}, Qt::blue);
-  platform::Canvas canvas(back);
+  canvas::Canvas canvas(back);
   PlacedPicture bee, left, right;
   bee.Picture = Filled({150, 106}, Qt::yellow);
   bee.Left = 20;

@@ -23,7 +23,7 @@ TEST(Messages, AMessageIsAPlainBoxWithOk) {
     EXPECT_EQ(box->windowTitle(), "Vantorel Gravok Cup");
     box->accept();
   });
-  platform::ShowMessage(nullptr, QStringLiteral("Game is over!"));
+  desktop::ShowMessage(nullptr, QStringLiteral("Game is over!"));
   EXPECT_TRUE(seen);
 }
 

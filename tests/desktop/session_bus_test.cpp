@@ -16,7 +16,7 @@
 
 namespace {
 
-using platform::AddressWithoutBusLaunch;
+using desktop::AddressWithoutBusLaunch;
 
 // A listening socket at path, as a session's bus daemon keeps one.
 class BusSocket {

@@ -71,7 +71,7 @@ std::string Describe(EventCode code, std::int32_t argument) {
 void WellTest::Listen(GravokRoot& engine) {
   engine.OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
     events.push_back({Describe(code, argument), sender.DirtyRect});
-    if (code == EventCode::EvRepaint) sender.DirtyRect = platform::Rect{};
+    if (code == EventCode::EvRepaint) sender.DirtyRect = canvas::Rect{};
     if (onEvent) onEvent(code);
   };
 }
@@ -147,17 +147,17 @@ void SetPiece(GravokRoot& engine, int x, int y, const std::vector<std::pair<int,
   engine.PieceY = y;
 }
 
-platform::Rect CellRect(GravokRoot& engine, int column, int row) {
+canvas::Rect CellRect(GravokRoot& engine, int column, int row) {
   const QPoint p = engine.CellOrigin(column, row);
   return {p.x(), p.y(), p.x() + engine.CellWidth(), p.y() + engine.CellHeight()};
 }
 
-platform::Rect ChangedBounds(const QImage& before, const QImage& after) {
+canvas::Rect ChangedBounds(const QImage& before, const QImage& after) {
   QRect bounds;
   for (int y = 0; y < before.height(); ++y)
     for (int x = 0; x < before.width(); ++x)
       if (before.pixel(x, y) != after.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
-  return platform::Rect::FromQRect(bounds);
+  return canvas::Rect::FromQRect(bounds);
 }
 
 }  // namespace welltest

@@ -31,7 +31,7 @@ inline constexpr QRgb kDeleted = engine::kit::kDeletedColour;
 // One recorded event; EvRepaint keeps the DirtyRect it reported.
 struct Event {
   std::string text;  // "Shift 1", "Repaint", "pause", ...
-  platform::Rect dirty;
+  canvas::Rect dirty;
 };
 
 // Where the tests put the well on the canvas: away from the corner, so a
@@ -65,7 +65,7 @@ class WellTest : public ::testing::Test {
   std::function<void()> onPause;           // runs inside each pause
   std::function<void(EventCode)> onEvent;  // runs after recording an event
   QImage image;
-  platform::Canvas canvas{image};
+  canvas::Canvas canvas{image};
   CellPictures square = CellPictures::Make(20, 20);
   CellPictures hex = CellPictures::Make(30, 26);
 };
@@ -84,9 +84,9 @@ void Place(GravokRoot& engine, int kind, int x, int y);
 void SetPiece(GravokRoot& engine, int x, int y, const std::vector<std::pair<int, int>>& offsets);
 
 // The pixel rectangle of a cell as the engine computes it.
-platform::Rect CellRect(GravokRoot& engine, int column, int row);
+canvas::Rect CellRect(GravokRoot& engine, int column, int row);
 
 // The bounding box of the pixels that differ; empty if none.
-platform::Rect ChangedBounds(const QImage& before, const QImage& after);
+canvas::Rect ChangedBounds(const QImage& before, const QImage& after);
 
 }  // namespace welltest

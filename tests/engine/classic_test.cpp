@@ -324,9 +324,9 @@ TEST_F(WellTest, ClassicLandingThatClearsARowReportsItBeforeTheNextPiece) {
   EXPECT_EQ(engine->MoveDown(1), 0);
   EXPECT_EQ(Logged(), (Texts{"Repaint", "pause", "Repaint", "pause", "LinesRemoved 1",
                              "NewPiece " + std::to_string(next)}));
-  EXPECT_EQ(events[0].dirty, (platform::Rect{kOriginX, kOriginY + 100, kOriginX + 80, kOriginY + 120}))
+  EXPECT_EQ(events[0].dirty, (canvas::Rect{kOriginX, kOriginY + 100, kOriginX + 80, kOriginY + 120}))
       << "the marked row";
-  EXPECT_EQ(events[2].dirty, (platform::Rect{kOriginX, kOriginY, kOriginX + 80, kOriginY + 120}))
+  EXPECT_EQ(events[2].dirty, (canvas::Rect{kOriginX, kOriginY, kOriginX + 80, kOriginY + 120}))
       << "the whole well";
   EXPECT_EQ(Well(*engine, false), (Rows{"....", "....", "....", "..#.", "..#.", "#.#."}));
   EXPECT_EQ(std::make_pair(engine->Score, engine->Lines), std::make_pair(1, 1));

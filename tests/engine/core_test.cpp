@@ -30,7 +30,7 @@ TEST_F(WellTest, NewGameClearsEverythingAndDealsOneOfTheFirstFourKinds) {
   EXPECT_EQ(std::make_pair(engine->Score, engine->Lines), std::make_pair(0, 0));
   EXPECT_FALSE(engine->GameOver);
   EXPECT_EQ(Well(*engine, false), (Rows(6, "......")));
-  EXPECT_EQ(events[1].dirty, (platform::Rect{kOriginX, kOriginY, kOriginX + 120, kOriginY + 120}));
+  EXPECT_EQ(events[1].dirty, (canvas::Rect{kOriginX, kOriginY, kOriginX + 120, kOriginY + 120}));
   // The well is drawn empty; the new piece is not drawn.
   for (int c = 0; c < 6; ++c)
     EXPECT_EQ(image.pixel(kOriginX + 20 * c + 10, kOriginY + 10), kEmpty) << "column " << c;

@@ -9,13 +9,13 @@
 namespace welltest {
 namespace {
 
-bool Contains(const platform::Rect& r, int x, int y) {
+bool Contains(const canvas::Rect& r, int x, int y) {
   return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
 
 // The cells of the falling piece inside the well, as pixel rectangles.
-std::vector<platform::Rect> PieceRects(GravokRoot& engine) {
-  std::vector<platform::Rect> rects;
+std::vector<canvas::Rect> PieceRects(GravokRoot& engine) {
+  std::vector<canvas::Rect> rects;
   for (int i = 0; i < engine.CellCount; ++i) {
     const int c = engine.PieceX + engine.CellX[i];
     const int r = engine.PieceY + engine.CellY[i];
@@ -29,7 +29,7 @@ TEST_F(WellTest, DrawWellPaintsEveryCellOverItsBackground) {
   SetWell(*engine, {"#...", ".#..", "##.#"});
   const QImage before = image;
   engine->DrawWell();
-  const platform::Rect well{kOriginX, kOriginY, kOriginX + 80, kOriginY + 60};
+  const canvas::Rect well{kOriginX, kOriginY, kOriginX + 80, kOriginY + 60};
   EXPECT_EQ(engine->DirtyRect, well);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -49,7 +49,7 @@ TEST_F(WellTest, HexCellsAreClippedToTheirHexagon) {
   SetWell(*engine, {". . .", " . . ", ". # .", " . . ", ". . .", " . . ", ". . ."});
   const QImage before = image;
   engine->DrawWell();
-  const platform::Rect cell = CellRect(*engine, 2, 2);  // (45, 26) to (75, 52)
+  const canvas::Rect cell = CellRect(*engine, 2, 2);  // (45, 26) to (75, 52)
   EXPECT_EQ(image.pixel(cell.Left + 15, cell.Top + 13), kFilled);
   EXPECT_EQ(image.pixel(cell.Left, cell.Top + 13), kFilled) << "left corner";
   // The rectangle's corners belong to the neighbours' hexagons.
@@ -60,7 +60,7 @@ TEST_F(WellTest, HexCellsAreClippedToTheirHexagon) {
   // The filled picture covers exactly the hexagon's bounding box.
   QImage alone(image.size(), image.format());
   alone.fill(Qt::white);
-  platform::Canvas other(alone);
+  canvas::Canvas other(alone);
   engine->Canvas = &other;
   engine->DrawEnabled = true;
   engine->BeginCell(2, 2);
@@ -101,20 +101,20 @@ TEST_F(WellTest, AMoveRepaintsOnlyTheCellsItErasedAndDrew) {
     Place(*engine, c.kind, c.x, c.y);
     engine->DrawWell();
     engine->DrawPiece();
-    std::vector<platform::Rect> touched = PieceRects(*engine);
+    std::vector<canvas::Rect> touched = PieceRects(*engine);
     Listen(*engine);
-    engine->DirtyRect = platform::Rect{};
+    engine->DirtyRect = canvas::Rect{};
     const QImage before = image;
 
     ASSERT_NE(c.move(*engine), 0);
-    for (const platform::Rect& r : PieceRects(*engine)) touched.push_back(r);
-    platform::Rect expected;
-    for (const platform::Rect& r : touched) expected = platform::Union(expected, r);
+    for (const canvas::Rect& r : PieceRects(*engine)) touched.push_back(r);
+    canvas::Rect expected;
+    for (const canvas::Rect& r : touched) expected = canvas::Union(expected, r);
 
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().text, "Repaint");
     EXPECT_EQ(events.back().dirty, expected);
-    const platform::Rect changed = ChangedBounds(before, image);
+    const canvas::Rect changed = ChangedBounds(before, image);
     if (c.exactBounds) {
       EXPECT_EQ(changed, expected);
     }
@@ -122,7 +122,7 @@ TEST_F(WellTest, AMoveRepaintsOnlyTheCellsItErasedAndDrew) {
       for (int x = changed.Left; x < changed.Right; ++x) {
         if (before.pixel(x, y) == image.pixel(x, y)) continue;
         bool inCell = false;
-        for (const platform::Rect& r : touched) inCell = inCell || Contains(r, x, y);
+        for (const canvas::Rect& r : touched) inCell = inCell || Contains(r, x, y);
         ASSERT_TRUE(inCell) << x << "," << y;
       }
   }
@@ -172,7 +172,7 @@ TEST_F(WellTest, TheMarkedLineShowsTheDeletedPictureDuringThePause) {
     engine->DrawWell();
     Listen(*engine);
     const auto centre = [&](std::pair<int, int> cell) {
-      const platform::Rect r = CellRect(*engine, cell.first, cell.second);
+      const canvas::Rect r = CellRect(*engine, cell.first, cell.second);
       return image.pixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     };
     int pauses = 0;
@@ -200,14 +200,14 @@ TEST_F(WellTest, AtPixelRatioTwoCellsLandAtTheirLogicalPlace) {
   Place(*engine, 0, 1, 2);  // the square: cells (1,2) (2,2) (1,3) (2,3)
   engine->DrawWell();
   const QImage emptyWell = image;
-  engine->DirtyRect = platform::Rect{};
+  engine->DirtyRect = canvas::Rect{};
   engine->DrawPiece();
-  const platform::Rect piece{2 * (kOriginX + 20), 2 * (kOriginY + 40), 2 * (kOriginX + 60),
-                             2 * (kOriginY + 80)};
+  const canvas::Rect piece{2 * (kOriginX + 20), 2 * (kOriginY + 40), 2 * (kOriginX + 60),
+                           2 * (kOriginY + 80)};
   EXPECT_EQ(ChangedBounds(emptyWell, image), piece);
   EXPECT_EQ(image.pixel(piece.Left, piece.Top), kFilled);
   EXPECT_EQ(image.pixel(piece.Right - 1, piece.Bottom - 1), kFilled);
-  EXPECT_EQ(engine->DirtyRect, (platform::Rect{kOriginX + 20, kOriginY + 40, kOriginX + 60, kOriginY + 80}));
+  EXPECT_EQ(engine->DirtyRect, (canvas::Rect{kOriginX + 20, kOriginY + 40, kOriginX + 60, kOriginY + 80}));
   engine->ErasePiece();
   EXPECT_EQ(image, emptyWell);
 }
@@ -216,11 +216,11 @@ TEST_F(WellTest, PieceBoundsHoldEveryCellAlsoAboveTheWell) {
   auto classic = Classic(6, 6);
   Place(*classic, 1, 2, 1);
   EXPECT_EQ(classic->PieceBounds(),
-            (platform::Rect{kOriginX + 20, kOriginY + 20, kOriginX + 80, kOriginY + 60}));
+            (canvas::Rect{kOriginX + 20, kOriginY + 20, kOriginX + 80, kOriginY + 60}));
   auto hexagonal = Hex(5, 9);
   Place(*hexagonal, 0, 2, 2);  // rows -2 to 4
   EXPECT_EQ(hexagonal->PieceBounds(),
-            (platform::Rect{kOriginX + 45, kOriginY - 26, kOriginX + 75, kOriginY + 78}));
+            (canvas::Rect{kOriginX + 45, kOriginY - 26, kOriginX + 75, kOriginY + 78}));
 }
 
 }  // namespace

@@ -277,9 +277,9 @@ TEST_F(WellTest, HexBLinesAreMarkedAsTheARemovalsLeftThem) {
   engine->RemoveLines();
   ASSERT_EQ(events.size(), 8u);
   // A(6): even cells of row 6 and odd cells of row 5.
-  EXPECT_EQ(events[0].dirty, (platform::Rect{kOriginX, kOriginY + 65, kOriginX + 120, kOriginY + 104}));
+  EXPECT_EQ(events[0].dirty, (canvas::Rect{kOriginX, kOriginY + 65, kOriginX + 120, kOriginY + 104}));
   // B(4), which the A removal filled: rows 4 and 5, not B(2) in rows 2 and 3.
-  EXPECT_EQ(events[4].dirty, (platform::Rect{kOriginX, kOriginY + 52, kOriginX + 120, kOriginY + 91}));
+  EXPECT_EQ(events[4].dirty, (canvas::Rect{kOriginX, kOriginY + 52, kOriginX + 120, kOriginY + 91}));
 }
 
 TEST_F(WellTest, HexPieceAboveTheWellThatCompletesTheTopLineDoesNotEndTheGame) {

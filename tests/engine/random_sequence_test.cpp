@@ -8,7 +8,7 @@
 
 #include "engine/RandomSequence.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 TEST(Rand, FollowsTheGamesGeneratorWhereSeedingAdvancesOnce) {
@@ -31,4 +31,4 @@ TEST(Rand, FollowsTheGamesGeneratorWhereSeedingAdvancesOnce) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace engine

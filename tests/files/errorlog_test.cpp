@@ -16,8 +16,8 @@ TEST(ErrorLog, AppendsOneLinePerErrorWithTimeLocationAndMessage) {
   QTemporaryDir dir;
   const QString log = dir.filePath("errors.log");
   const QTime t(13, 5, 9);
-  platform::AppendErrorLine(log, t, "scores::LoadFromFile", "out of memory");
-  platform::AppendErrorLine(log, t, "scores::SaveToFile 2:7", "two\nlines");
+  files::AppendErrorLine(log, t, "scores::LoadFromFile", "out of memory");
+  files::AppendErrorLine(log, t, "scores::SaveToFile 2:7", "two\nlines");
   const QString time = QLocale::system().toString(t, QLocale::LongFormat);
   EXPECT_EQ(QString::fromUtf8(testfiles::ReadAll(log)), time + "\tscores::LoadFromFile\tout of memory\n" +
                                                             time + "\tscores::SaveToFile 2:7\ttwo lines\n");
@@ -27,14 +27,14 @@ TEST(ErrorLog, LogErrorWritesBesideTheOtherFilesAndAnUnwritableLogIsSilent) {
   QTemporaryDir dir;
   {
     const platform::ScopedSeams seams({.Folders = platform::GameFolders{dir.path(), dir.filePath("user")}});
-    platform::LogError("here", "what");
+    files::LogError("here", "what");
   }
   const QStringList fields = QString::fromUtf8(testfiles::ReadAll(dir.filePath("errors.log"))).split('\t');
   ASSERT_EQ(fields.size(), 3);
   EXPECT_EQ(fields[1], "here");
   EXPECT_EQ(fields[2], "what\n");
 
-  platform::AppendErrorLine(testfiles::UnwritablePath(dir, "errors.log"), QTime(1, 2, 3), "a", "b");
+  files::AppendErrorLine(testfiles::UnwritablePath(dir, "errors.log"), QTime(1, 2, 3), "a", "b");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using platform::IniDocument;
+using files::IniDocument;
 
 namespace {
 
@@ -171,11 +171,11 @@ TEST(IniDocument, AnyNameRoundTripsAsAKeyAndTouchesNothingElse) {
 }
 
 TEST(IniKey, HandWrittenPercentSignsThatAreNoEscapeStayAsTheyAre) {
-  EXPECT_EQ(platform::DecodeIniKey("50%"), "50%");
-  EXPECT_EQ(platform::DecodeIniKey("%G1x"), "%G1x");
-  EXPECT_EQ(platform::DecodeIniKey("a%3Db%3d"), "a=b=");
-  EXPECT_EQ(platform::EncodeIniKey("[a=b] "), "%5Ba%3Db]%20");
-  EXPECT_EQ(platform::EncodeIniKey(" ;x"), "%20;x");
+  EXPECT_EQ(files::DecodeIniKey("50%"), "50%");
+  EXPECT_EQ(files::DecodeIniKey("%G1x"), "%G1x");
+  EXPECT_EQ(files::DecodeIniKey("a%3Db%3d"), "a=b=");
+  EXPECT_EQ(files::EncodeIniKey("[a=b] "), "%5Ba%3Db]%20");
+  EXPECT_EQ(files::EncodeIniKey(" ;x"), "%20;x");
 }
 
 }  // namespace

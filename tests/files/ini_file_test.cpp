@@ -10,8 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-using platform::IniFile;
-using platform::IniWriteError;
+using files::IniFile;
+using files::IniWriteError;
 using testfiles::ReadAll;
 using testfiles::WriteAll;
 
@@ -87,7 +87,7 @@ TEST_F(IniFileTest, ReadOnlyFileIsNotReplaced) {
 
 TEST_F(IniFileTest, UpdateWritesSeveralKeysAtOnce) {
   WriteAll(path, "[Common]\nGameType=1\n");
-  IniFile(path).Update([](platform::IniDocument& doc) {
+  IniFile(path).Update([](files::IniDocument& doc) {
     doc.WriteInteger("Common", "GameType", 3);
     doc.WriteBool("GameType3", "ShowNext", true);
   });

@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::MoveResult;
+using files::MoveResult;
 
 bool SameFileSystem(const QString& a, const QString& b) {
   struct stat sa, sb;
@@ -29,7 +29,7 @@ class MoveFileTest : public ::testing::Test {
 
 TEST_F(MoveFileTest, MovesWithinAFileSystem) {
   testfiles::WriteAll(dir.filePath("a"), "bytes");
-  EXPECT_EQ(platform::MoveFileNoReplace(dir.filePath("a"), dir.filePath("b")), MoveResult::Moved);
+  EXPECT_EQ(files::MoveFileNoReplace(dir.filePath("a"), dir.filePath("b")), MoveResult::Moved);
   EXPECT_EQ(testfiles::ReadAll(dir.filePath("b")), "bytes");
   EXPECT_EQ(Entries(dir.path()), QStringList{"b"});
 }
@@ -37,12 +37,12 @@ TEST_F(MoveFileTest, MovesWithinAFileSystem) {
 TEST_F(MoveFileTest, NeverReplacesNorLosesAFile) {
   testfiles::WriteAll(dir.filePath("a"), "old");
   testfiles::WriteAll(dir.filePath("b"), "new");
-  EXPECT_EQ(platform::MoveFileNoReplace(dir.filePath("a"), dir.filePath("b")), MoveResult::TargetExists);
+  EXPECT_EQ(files::MoveFileNoReplace(dir.filePath("a"), dir.filePath("b")), MoveResult::TargetExists);
   EXPECT_EQ(testfiles::ReadAll(dir.filePath("a")), "old");
   EXPECT_EQ(testfiles::ReadAll(dir.filePath("b")), "new");
 
-  EXPECT_EQ(platform::MoveFileNoReplace(dir.filePath("none"), dir.filePath("c")), MoveResult::NoSource);
-  EXPECT_EQ(platform::MoveFileNoReplace(dir.filePath("a"), dir.filePath("no/folder/a")), MoveResult::Failed);
+  EXPECT_EQ(files::MoveFileNoReplace(dir.filePath("none"), dir.filePath("c")), MoveResult::NoSource);
+  EXPECT_EQ(files::MoveFileNoReplace(dir.filePath("a"), dir.filePath("no/folder/a")), MoveResult::Failed);
   EXPECT_EQ(testfiles::ReadAll(dir.filePath("a")), "old");
 }
 
@@ -59,10 +59,9 @@ TEST_F(MoveFileTest, MovesAcrossFileSystems) {
   testfiles::WriteAll(dir.filePath("kept"), "mine");
   testfiles::WriteAll(other.filePath("kept"), "theirs");
 
-  EXPECT_EQ(platform::MoveFileNoReplace(dir.filePath("a"), other.filePath("a")), MoveResult::Moved);
+  EXPECT_EQ(files::MoveFileNoReplace(dir.filePath("a"), other.filePath("a")), MoveResult::Moved);
   EXPECT_EQ(testfiles::ReadAll(other.filePath("a")), big);
-  EXPECT_EQ(platform::MoveFileNoReplace(dir.filePath("kept"), other.filePath("kept")),
-            MoveResult::TargetExists);
+  EXPECT_EQ(files::MoveFileNoReplace(dir.filePath("kept"), other.filePath("kept")), MoveResult::TargetExists);
   EXPECT_EQ(testfiles::ReadAll(other.filePath("kept")), "theirs");
   EXPECT_EQ(Entries(dir.path()), QStringList{"kept"});
   EXPECT_EQ(Entries(other.path()), (QStringList{"a", "kept"}));

@@ -35,11 +35,11 @@ class PathsTest : public ::testing::Test {
 TEST_F(PathsTest, PortableCopyKeepsItsFilesBesideTheExecutable) {
   SetDirsForTesting(dir.path(), dir.filePath("user"));
   const QString exe = dir.path() + '/';
-  EXPECT_TRUE(platform::IsPortable());
-  EXPECT_EQ(platform::ExecutableDir(), exe);
-  EXPECT_EQ(platform::SettingsPath(), exe + "gravok.ini");
-  EXPECT_EQ(platform::ScorePath(), exe + "score.dat");
-  EXPECT_EQ(platform::ErrorLogPath(), exe + "errors.log");
+  EXPECT_TRUE(files::IsPortable());
+  EXPECT_EQ(files::ExecutableDir(), exe);
+  EXPECT_EQ(files::SettingsPath(), exe + "gravok.ini");
+  EXPECT_EQ(files::ScorePath(), exe + "score.dat");
+  EXPECT_EQ(files::ErrorLogPath(), exe + "errors.log");
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("user")));
 }
 
@@ -59,10 +59,10 @@ TEST_F(PathsTest, InstalledOrReadOnlyGameUsesTheUsersFolders) {
     SCOPED_TRACE(c.what);
     const QString user = dir.filePath(QStringLiteral("user-") + c.what);
     SetDirsForTesting(c.exeDir, user);
-    EXPECT_FALSE(platform::IsPortable());
-    EXPECT_EQ(platform::SettingsPath(), user + "/config/vantorel-gravok-cup/gravok.ini");
-    EXPECT_EQ(platform::ScorePath(), user + "/data/vantorel-gravok-cup/score.dat");
-    EXPECT_EQ(platform::ErrorLogPath(), user + "/state/vantorel-gravok-cup/errors.log");
+    EXPECT_FALSE(files::IsPortable());
+    EXPECT_EQ(files::SettingsPath(), user + "/config/vantorel-gravok-cup/gravok.ini");
+    EXPECT_EQ(files::ScorePath(), user + "/data/vantorel-gravok-cup/score.dat");
+    EXPECT_EQ(files::ErrorLogPath(), user + "/state/vantorel-gravok-cup/errors.log");
     for (const char* base : {"config", "data", "state"})  // created on first use
       EXPECT_TRUE(QFileInfo(user + '/' + base + "/vantorel-gravok-cup").isDir()) << base;
   }
@@ -80,9 +80,9 @@ TEST_F(PathsTest, BaseFoldersFollowTheXdgVariables) {
   qunsetenv("XDG_STATE_HOME");
   SetDirsForTesting(Install("games", "share/games/vantorel-gravok-cup"), QString());
 
-  EXPECT_EQ(platform::SettingsPath(), dir.filePath("cfg/vantorel-gravok-cup/gravok.ini"));
-  EXPECT_EQ(platform::ScorePath(), home + "/.local/share/vantorel-gravok-cup/score.dat");
-  EXPECT_EQ(platform::ErrorLogPath(), home + "/.local/state/vantorel-gravok-cup/errors.log");
+  EXPECT_EQ(files::SettingsPath(), dir.filePath("cfg/vantorel-gravok-cup/gravok.ini"));
+  EXPECT_EQ(files::ScorePath(), home + "/.local/share/vantorel-gravok-cup/score.dat");
+  EXPECT_EQ(files::ErrorLogPath(), home + "/.local/state/vantorel-gravok-cup/errors.log");
 
   const char* names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
   for (int i = 0; i < 4; ++i) {
@@ -106,10 +106,10 @@ TEST_F(PathsTest, DataFilesBesideTheExecutableThenInTheInstalledFolders) {
   testfiles::WriteAll(common + "/extra.txt", "x");
   SetDirsForTesting(bin, dir.filePath("user"));
 
-  EXPECT_EQ(platform::FindDataFile("hgravok.html"), bin + "/hgravok.html");
-  EXPECT_EQ(platform::FindDataFile("WAV/move.wav"), games + "/WAV/move.wav");
-  EXPECT_EQ(platform::FindDataFile("extra.txt"), common + "/extra.txt");
-  EXPECT_EQ(platform::FindDataFile("WAV/none.wav"), QString());
+  EXPECT_EQ(files::FindDataFile("hgravok.html"), bin + "/hgravok.html");
+  EXPECT_EQ(files::FindDataFile("WAV/move.wav"), games + "/WAV/move.wav");
+  EXPECT_EQ(files::FindDataFile("extra.txt"), common + "/extra.txt");
+  EXPECT_EQ(files::FindDataFile("WAV/none.wav"), QString());
 }
 
 // ---- moving the files of earlier versions ----------------------------------
@@ -130,23 +130,23 @@ TEST_F(OldUserFilesTest, SettingsAndLogMoveOutOfTheDataFolder) {
   testfiles::WriteAll(oldDir + "errors.log", "12:00:00\tscores::LoadFromFile\tbad\n");
   testfiles::WriteAll(oldDir + "score.dat", "records");
 
-  platform::MoveOldUserFiles();
-  platform::MoveOldUserFiles();  // the second start finds nothing to do
+  files::MoveOldUserFiles();
+  files::MoveOldUserFiles();  // the second start finds nothing to do
 
-  EXPECT_EQ(testfiles::ReadAll(platform::SettingsPath()), "[Common]\nGameType=2\n");
-  EXPECT_EQ(testfiles::ReadAll(platform::ErrorLogPath()), "12:00:00\tscores::LoadFromFile\tbad\n");
-  EXPECT_EQ(testfiles::ReadAll(platform::ScorePath()), "records");
+  EXPECT_EQ(testfiles::ReadAll(files::SettingsPath()), "[Common]\nGameType=2\n");
+  EXPECT_EQ(testfiles::ReadAll(files::ErrorLogPath()), "12:00:00\tscores::LoadFromFile\tbad\n");
+  EXPECT_EQ(testfiles::ReadAll(files::ScorePath()), "records");
   EXPECT_FALSE(QFileInfo::exists(oldDir + "gravok.ini"));
   EXPECT_FALSE(QFileInfo::exists(oldDir + "errors.log"));
 }
 
 TEST_F(OldUserFilesTest, NewerFileIsKeptAndTheOldOneLeftInPlace) {
   testfiles::WriteAll(oldDir + "gravok.ini", "old");
-  testfiles::WriteAll(platform::SettingsPath(), "new");
+  testfiles::WriteAll(files::SettingsPath(), "new");
 
-  platform::MoveOldUserFiles();
+  files::MoveOldUserFiles();
 
-  EXPECT_EQ(testfiles::ReadAll(platform::SettingsPath()), "new");
+  EXPECT_EQ(testfiles::ReadAll(files::SettingsPath()), "new");
   EXPECT_EQ(testfiles::ReadAll(oldDir + "gravok.ini"), "old");
 }
 
@@ -154,10 +154,10 @@ TEST_F(OldUserFilesTest, FileThatCannotMoveStaysAndIsLogged) {
   testfiles::WriteAll(oldDir + "gravok.ini", "old");
   testfiles::WriteAll(user + "/config", "a file where the folder should be");
 
-  platform::MoveOldUserFiles();
+  files::MoveOldUserFiles();
 
   EXPECT_EQ(testfiles::ReadAll(oldDir + "gravok.ini"), "old");
-  EXPECT_TRUE(testfiles::ReadAll(platform::ErrorLogPath()).contains("platform::MoveOldUserFiles"));
+  EXPECT_TRUE(testfiles::ReadAll(files::ErrorLogPath()).contains("files::MoveOldUserFiles"));
 }
 
 TEST_F(OldUserFilesTest, PortableCopyMovesNothing) {
@@ -165,7 +165,7 @@ TEST_F(OldUserFilesTest, PortableCopyMovesNothing) {
   SetDirsForTesting(dir.filePath("portable"), user);
   QDir().mkpath(dir.filePath("portable"));
 
-  platform::MoveOldUserFiles();
+  files::MoveOldUserFiles();
 
   EXPECT_EQ(testfiles::ReadAll(oldDir + "gravok.ini"), "old");
   EXPECT_FALSE(QFileInfo::exists(user + "/config"));

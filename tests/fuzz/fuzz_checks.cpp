@@ -26,7 +26,7 @@ const QStringList kSections = {"Common",    "GameType0", "GameType1", "GameType2
                                "GameType3", "StartUp",   "Tournament"};
 
 // Every key and value of the sections that a change of "Names" must leave alone.
-QStringList Snapshot(const platform::IniDocument& doc) {
+QStringList Snapshot(const files::IniDocument& doc) {
   QStringList all;
   for (const QString& section : kSections) {
     for (const QString& key : doc.SectionKeys(section))
@@ -70,30 +70,30 @@ std::string CheckScoreFile(const QByteArray& data) {
 }
 
 std::string CheckSettingsFile(const QByteArray& data) {
-  const platform::IniDocument doc = platform::IniDocument::Parse(data);
+  const files::IniDocument doc = files::IniDocument::Parse(data);
   if (doc.Serialize() != data) return "the text does not read back byte for byte";
   const QStringList before = Snapshot(doc);
 
   // Any characters at all as a player name, control characters included.
   const QString name = QString::fromLatin1(data.left(24));
   if (!name.isEmpty()) {
-    platform::IniDocument named = doc;
+    files::IniDocument named = doc;
     named.SetValue("Names", name, QString());
-    const platform::IniDocument back = platform::IniDocument::Parse(named.Serialize());
+    const files::IniDocument back = files::IniDocument::Parse(named.Serialize());
     if (!back.SectionKeys("Names").contains(name, Qt::CaseInsensitive))
       return "a written name does not read back";
     if (Snapshot(back) != before) return "writing a name changed another section";
   }
 
-  platform::IniDocument erased = doc;
+  files::IniDocument erased = doc;
   erased.EraseSection("Names");
-  const platform::IniDocument back = platform::IniDocument::Parse(erased.Serialize());
+  const files::IniDocument back = files::IniDocument::Parse(erased.Serialize());
   if (!back.SectionKeys("Names").isEmpty()) return "names are left after erasing them";
   if (Snapshot(back) != before) return "erasing the names changed another section";
 
-  platform::IniDocument written = doc;
+  files::IniDocument written = doc;
   written.WriteInteger("Common", "GameType", 3);
-  if (platform::IniDocument::Parse(written.Serialize()).ReadInteger("Common", "GameType", -1) != 3)
+  if (files::IniDocument::Parse(written.Serialize()).ReadInteger("Common", "GameType", -1) != 3)
     return "a written value does not read back";
   return {};
 }

@@ -16,9 +16,9 @@
 #include "pictures/sources/PictureSources.h"
 #include "pictures/svg/SvgRenderer.h"
 
-using platform::PictureNames;
-using platform::PictureSize;
-using platform::RenderPicture;
+using pictures::PictureNames;
+using pictures::PictureSize;
+using pictures::RenderPicture;
 
 namespace {
 
@@ -101,21 +101,21 @@ TEST(Pictures, RendersForTheDevicePixelRatio) {
 // The build renders the sizes the game shows with the same renderer: the
 // game looks the same whichever way a picture comes.
 TEST(Pictures, PrerenderedPicturesAreTheRenderersOwnPixels) {
-  const std::vector<platform::art::SizedPicture> sizes = platform::art::PrerenderedSizes();
+  const std::vector<pictures::art::SizedPicture> sizes = pictures::art::PrerenderedSizes();
   ASSERT_GE(sizes.size(), 2 * 28u + 4u);
-  for (const platform::art::SizedPicture& p : sizes) {
+  for (const pictures::art::SizedPicture& p : sizes) {
     SCOPED_TRACE(p.Name.toStdString() + " " + std::to_string(p.Physical.width()));
-    ASSERT_TRUE(platform::IsPrerendered(p.Name, p.Physical, 1.0));
+    ASSERT_TRUE(pictures::IsPrerendered(p.Name, p.Physical, 1.0));
     const QImage image = RenderPicture(p.Name, p.Physical, 1.0);
-    EXPECT_TRUE(image == platform::art::RenderSource(p.Name, p.Physical));
+    EXPECT_TRUE(image == pictures::art::RenderSource(p.Name, p.Physical));
   }
   // Every picture at its own size, at ratios 1 and 2.
-  EXPECT_TRUE(platform::IsPrerendered("Bee", QSize(150, 106), 2.0));
-  EXPECT_FALSE(platform::IsPrerendered("Bee", QSize(150, 106), 1.5));
+  EXPECT_TRUE(pictures::IsPrerendered("Bee", QSize(150, 106), 2.0));
+  EXPECT_FALSE(pictures::IsPrerendered("Bee", QSize(150, 106), 1.5));
   // Any other size is drawn by the module, with the same renderer.
   const QImage scaled = RenderPicture("Bee", QSize(150, 106), 1.5);
   EXPECT_EQ(scaled.devicePixelRatio(), 1.5);
-  EXPECT_TRUE(scaled == platform::art::RenderSource("Bee", QSize(225, 159)));
+  EXPECT_TRUE(scaled == pictures::art::RenderSource("Bee", QSize(225, 159)));
 }
 
 // What is unpacked ahead is what RenderPicture would have unpacked, given
@@ -125,21 +125,21 @@ TEST(Pictures, PicturesUnpackedAheadAreTakenOnceWithTheSamePixels) {
   const QImage background = RenderPicture("BkGround", QSize(576, 499), 1.0);
   const QImage bee = RenderPicture("Bee", 1.0);
   {
-    const platform::PicturesAhead ahead({{QStringLiteral("Bee"), {}},
+    const pictures::PicturesAhead ahead({{QStringLiteral("Bee"), {}},
                                          {QStringLiteral("BkGround"), {576, 499}},
                                          {QStringLiteral("HexFill"), {31, 26}},
                                          {QStringLiteral("NoSuchPicture"), {}},
                                          {QStringLiteral("imgNew"), {}}},
                                         1.0);
     EXPECT_TRUE(RenderPicture("BkGround", QSize(576, 499), 1.0) == background);
-    const QImage taken = platform::PicturesAhead::Take(QStringLiteral("Bee"), {150, 106});
+    const QImage taken = pictures::PicturesAhead::Take(QStringLiteral("Bee"), {150, 106});
     EXPECT_TRUE(taken == bee);
-    EXPECT_TRUE(platform::PicturesAhead::Take(QStringLiteral("Bee"), {150, 106}).isNull());
-    EXPECT_TRUE(platform::PicturesAhead::Take(QStringLiteral("Bee"), {300, 212}).isNull());
-    EXPECT_TRUE(platform::PicturesAhead::Take(QStringLiteral("HexFill"), {31, 26}).isNull());
+    EXPECT_TRUE(pictures::PicturesAhead::Take(QStringLiteral("Bee"), {150, 106}).isNull());
+    EXPECT_TRUE(pictures::PicturesAhead::Take(QStringLiteral("Bee"), {300, 212}).isNull());
+    EXPECT_TRUE(pictures::PicturesAhead::Take(QStringLiteral("HexFill"), {31, 26}).isNull());
     EXPECT_FALSE(RenderPicture("HexFill", QSize(31, 26), 1.0).isNull());
   }
-  EXPECT_TRUE(platform::PicturesAhead::Take(QStringLiteral("imgNew"), {200, 45}).isNull());
+  EXPECT_TRUE(pictures::PicturesAhead::Take(QStringLiteral("imgNew"), {200, 45}).isNull());
   EXPECT_FALSE(RenderPicture("imgNew", 1.0).isNull());
 }
 

@@ -105,7 +105,7 @@ TEST(PlayerIdentity, ReadFromTheTournamentSectionOnlyWhenBothKeysAreThere) {
   EXPECT_EQ(id->PlayerNumber, 4712);
   EXPECT_EQ(id->IdentityCode, 2);
   EXPECT_THROW(scores::WritePlayerIdentity(testfiles::UnwritablePath(dir, "g.ini"), {1, 1}),
-               platform::IniWriteError);
+               files::IniWriteError);
 }
 
 }  // namespace

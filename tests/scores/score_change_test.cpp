@@ -44,7 +44,7 @@ class ScoreChangeTest : public ::testing::Test {
     seams->PlayerMessages = [this](const QString& m) { messages << m; };
   }
 
-  QString FailureLog() const { return QString::fromUtf8(ReadAll(platform::ErrorLogPath())); }
+  QString FailureLog() const { return QString::fromUtf8(ReadAll(files::ErrorLogPath())); }
   ScoreLists Load() const {
     ScoreLists lists;
     scores::LoadFromFile(path, lists);
@@ -111,7 +111,7 @@ TEST_F(ScoreChangeTest, AFileThatCannotBeReadIsNotReplaced) {
     SCOPED_TRACE(c.what);
     QDir(path).removeRecursively();
     QFile::remove(path);
-    QFile::remove(platform::ErrorLogPath());
+    QFile::remove(files::ErrorLogPath());
     Saved(8);
     const QByteArray before = ReadAll(path);
     messages.clear();
@@ -150,8 +150,8 @@ TEST_F(ScoreChangeTest, AMissingFileIsAnEmptyTable) {
 TEST_F(ScoreChangeTest, ABusyFileIsLeftToItsWriter) {
   Saved(3);
   const QByteArray before = ReadAll(path);
-  platform::FileLock other(scores::ScoreLockPath(path));
-  ASSERT_EQ(other.Acquire(std::chrono::milliseconds(0)), platform::FileLock::Result::Locked);
+  files::FileLock other(scores::ScoreLockPath(path));
+  ASSERT_EQ(other.Acquire(std::chrono::milliseconds(0)), files::FileLock::Result::Locked);
   ScoreLists shown;
   const auto append = scores::AppendRecord(0, Rec(0, 9, "Waiting"));
   EXPECT_EQ(scores::ChangeScoreFile(path, shown, append, std::chrono::milliseconds(30)), SaveStatus::Busy);
@@ -229,8 +229,8 @@ TEST_F(ScoreChangeTest, TheNextSaveRemovesOldLeftoversOfACrashedSave) {
   make("score.dat.bak", twoMinutesAgo);
   make("score.dat.lock", twoMinutesAgo);
   make("gravok.ini.aBcxYz", twoMinutesAgo);
-  platform::FileLock writer(dir.filePath("score.dat.LockdX"));
-  ASSERT_EQ(writer.Acquire(std::chrono::milliseconds(0)), platform::FileLock::Result::Locked);
+  files::FileLock writer(dir.filePath("score.dat.LockdX"));
+  ASSERT_EQ(writer.Acquire(std::chrono::milliseconds(0)), files::FileLock::Result::Locked);
 
   ScoreLists lists;
   EXPECT_EQ(scores::AddScore(path, lists, 0, 10, "", "Ann", false, kWhen), SaveStatus::Saved);

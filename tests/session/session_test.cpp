@@ -62,7 +62,7 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
   QString SettingsPath() const { return dir_.filePath(QStringLiteral("gravok.ini")); }
 
   void Write(const Settings& s) {
-    platform::IniFile ini(SettingsPath());
+    files::IniFile ini(SettingsPath());
     ini.WriteInteger("Common", "GameType", s.gameType);
     ini.WriteBool("Common", "SoundOn", s.soundOn);
     ini.WriteBool("Common", "DropDown", s.dropDown);
@@ -127,7 +127,7 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
   QTemporaryDir dir_;
   platform::ScopedSeams seams_;
   QImage canvasImage_{600, 900, QImage::Format_RGB32};
-  platform::Canvas canvas_{canvasImage_};
+  canvas::Canvas canvas_{canvasImage_};
   QImage filled_ = Solid(0xFFC81E1E), empty_ = Solid(0xFF28283C), deleted_ = Solid(0xFFFADC00);
 
   std::uint32_t now_ = 1000;

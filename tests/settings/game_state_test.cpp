@@ -122,7 +122,7 @@ TEST_F(GameStateTest, SetGameTypeWritesOnlyTheTypeAndLoadsItsOptions) {
 TEST_F(GameStateTest, SetGameTypeToTheCurrentTypeDoesNotOpenTheFile) {
   GameState s(testfiles::UnwritablePath(dir, "gravok.ini"));
   EXPECT_NO_THROW(s.SetGameType(0));
-  EXPECT_THROW(s.SetGameType(1), platform::IniWriteError);
+  EXPECT_THROW(s.SetGameType(1), files::IniWriteError);
   EXPECT_EQ(s.GameType, 1);  // kept in memory, not reloaded
 }
 
@@ -134,7 +134,7 @@ TEST_F(GameStateTest, FailedSaveReportsThePathAndLeavesTheFileAsItWas) {
   try {
     s.Save(path);
     FAIL() << "no error";
-  } catch (const platform::IniWriteError& e) {
+  } catch (const files::IniWriteError& e) {
     EXPECT_EQ(QString::fromStdString(e.what()), "Unable to write to " + path);
   }
   EXPECT_EQ(ReadAll(path), before);

@@ -10,15 +10,15 @@ namespace {
 
 TEST(Sound, TheSoundLibrariesAreMappedOnlyWithTheFirstSound) {
   ASSERT_FALSE(Mapped("libasound")) << "the game's libraries do not link it";
-  platform::SoundPlayer player(QStringLiteral("/nonexistent/"));
+  sound::SoundPlayer player(QStringLiteral("/nonexistent/"));
   player.Stop();
   EXPECT_FALSE(Mapped("gravok-sound.so"));
   EXPECT_FALSE(Mapped("libasound"));
 
-  player.Play(QStringLiteral("move.wav"), platform::SoundPlayer::Mode::Interrupt);  // no such file
+  player.Play(QStringLiteral("move.wav"), sound::SoundPlayer::Mode::Interrupt);  // no such file
   EXPECT_TRUE(Mapped("gravok-sound.so"));
   EXPECT_TRUE(Mapped("libasound"));
-  player.Play(QStringLiteral("move.wav"), platform::SoundPlayer::Mode::DoNotInterrupt);
+  player.Play(QStringLiteral("move.wav"), sound::SoundPlayer::Mode::DoNotInterrupt);
 }
 
 }  // namespace

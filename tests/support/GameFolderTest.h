@@ -18,7 +18,7 @@
 // addresses are recorded instead of opened.
 class GameFolderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
+  static void SetUpTestSuite() { desktop::InstallFontSubstitutions(); }
 
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());

@@ -59,7 +59,7 @@ class WindowTest : public GameFolderTest {
   }
 
   void Write(const Settings& s) {
-    platform::IniFile ini(platform::SettingsPath());
+    files::IniFile ini(files::SettingsPath());
     ini.WriteInteger("Common", "GameType", s.gameType);
     ini.WriteBool("Common", "SoundOn", false);
     ini.WriteBool("Common", "DropDown", s.dropDown);
@@ -106,7 +106,7 @@ TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
     int gameType, size;
     QSize window;
     QPoint wellOrigin;
-    platform::Rect glass;
+    canvas::Rect glass;
   } cases[] = {
       {0, 0, {576, 499}, {206, 49}, {183, 49, 394, 466}}, {0, 1, {576, 499}, {183, 49}, {183, 49, 394, 466}},
       {0, 2, {830, 719}, {265, 68}, {265, 67, 566, 668}}, {2, 0, {576, 499}, {208, 57}, {183, 49, 394, 466}},
@@ -114,14 +114,14 @@ TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.gameType << " size " << c.size);
-    platform::PicturesAhead ahead(TfmMain::FirstFramePictures(c.size),
+    pictures::PicturesAhead ahead(TfmMain::FirstFramePictures(c.size),
                                   QGuiApplication::primaryScreen()->devicePixelRatio());
     TfmMain& w = Open({.gameType = c.gameType, .tournament = false, .size = c.size});
     EXPECT_EQ(ahead.Untaken(), 0u) << "the window takes every picture unpacked ahead for it";
     EXPECT_EQ(w.size(), c.window);
     // The build rendered the background at this size, for both ratios.
-    EXPECT_TRUE(platform::IsPrerendered(QStringLiteral("BkGround"), w.size(), 1.0));
-    EXPECT_TRUE(platform::IsPrerendered(QStringLiteral("BkGround"), w.size(), 2.0));
+    EXPECT_TRUE(pictures::IsPrerendered(QStringLiteral("BkGround"), w.size(), 1.0));
+    EXPECT_TRUE(pictures::IsPrerendered(QStringLiteral("BkGround"), w.size(), 2.0));
     EXPECT_EQ(w.GlassRect, c.glass);
     EXPECT_EQ(QPoint(w.Session().Well()->OriginX, w.Session().Well()->OriginY), c.wellOrigin);
     EXPECT_EQ(w.btClose->pos(), QPoint(c.window.width() == 576 ? 416 : 606, 16));
@@ -137,7 +137,7 @@ TEST_F(WindowTest, TheGlassPlateFramesTheWellInEverySizeAndGrid) {
       TfmMain& w = Open({.gameType = gameType, .tournament = false, .size = size});
       const GravokRoot& e = *w.Session().Well();
       const QRect board(e.OriginX, e.OriginY, e.BoardWidth(), e.BoardHeight());
-      const QImage background = platform::RenderPicture("BkGround", w.BackBuffer.size(), 1.0);
+      const QImage background = pictures::RenderPicture("BkGround", w.BackBuffer.size(), 1.0);
       auto plate = [&](int x, int y) { return w.BackBuffer.pixel(x, y) != background.pixel(x, y); };
       const int y = board.top() + board.height() / 4;
       const int x = board.left() + board.width() / 4;
@@ -176,9 +176,9 @@ TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
 
 TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
   TfmMain& w = Open({.gameType = 1, .tournament = false, .showNext = true});
-  EXPECT_EQ(w.PreviewRect, (platform::Rect{365, 179, 605, 335}));
+  EXPECT_EQ(w.PreviewRect, (canvas::Rect{365, 179, 605, 335}));
   // The next piece is centred in the preview area.
-  const platform::Rect b = w.Session().Preview()->PieceBounds();
+  const canvas::Rect b = w.Session().Preview()->PieceBounds();
   EXPECT_LE(std::abs((b.Left + b.Right) - (365 + 605)), 1);
   EXPECT_LE(std::abs((b.Top + b.Bottom) - (179 + 335)), 1);
   EXPECT_EQ(w.Session().Preview()->Kind, w.Session().Well()->NextKind);
@@ -212,8 +212,8 @@ TEST_F(WindowTest, EveryNextPieceIsCentredInThePreview) {
       well.NextKind = kind;
       w.ShowNextPiece(true);
       GravokRoot& preview = *w.Session().Preview();
-      const platform::Rect b = preview.PieceBounds();
-      const platform::Rect& area = w.PreviewRect;
+      const canvas::Rect b = preview.PieceBounds();
+      const canvas::Rect& area = w.PreviewRect;
       EXPECT_EQ(preview.Kind, kind);
       EXPECT_LE(std::abs((b.Left + b.Right) - (area.Left + area.Right)), 1);
       EXPECT_LE(std::abs((b.Top + b.Bottom) - (area.Top + area.Bottom)), 1);
@@ -333,13 +333,13 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
       QCoreApplication::sendPostedEvents();
       QCoreApplication::processEvents();
     }
-    const platform::Rect before = w.Session().Well()->PieceBounds();
+    const canvas::Rect before = w.Session().Well()->PieceBounds();
     PaintCounter counter;
     w.installEventFilter(&counter);
     Key(Qt::Key_Left);
     QCoreApplication::processEvents();
     w.removeEventFilter(&counter);
-    const platform::Rect moved = platform::Union(before, w.Session().Well()->PieceBounds());
+    const canvas::Rect moved = canvas::Union(before, w.Session().Well()->PieceBounds());
     const qint64 eyes = qint64(69 + 22 - 35) * 31;
     const qint64 well = qint64(w.Session().Well()->BoardWidth()) * w.Session().Well()->BoardHeight();
     SCOPED_TRACE(testing::Message() << "game type " << gameType << ": " << counter.area << " px painted in "
@@ -412,7 +412,7 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
 TEST_F(WindowTest, PauseShowsPausedOverTheGlassAndHidesATournamentPiece) {
   TfmMain& w = Open({.tournament = true});
   w.Session().TogglePause();  // paused: it refreshes the pause text
-  const platform::Rect t = w.PauseTextRect;
+  const canvas::Rect t = w.PauseTextRect;
   ASSERT_FALSE(t.IsEmpty());
   EXPECT_LE(std::abs((t.Left + t.Right) - (w.GlassRect.Left + w.GlassRect.Right)), 1);
   EXPECT_LE(std::abs((t.Top + t.Bottom) - (w.GlassRect.Top + w.GlassRect.Bottom)), 1);
@@ -441,7 +441,7 @@ TEST_F(WindowTest, GameOverSavesATrainingGameWithItsSettings) {
   });
   w.GameOverFlow();
   scores::ScoreLists lists;
-  scores::LoadFromFile(platform::ScorePath(), lists);
+  scores::LoadFromFile(files::ScorePath(), lists);
   ASSERT_EQ(lists[2].size(), 1);
   const scores::ScoreRecord record(lists[2][0]);
   EXPECT_EQ(record.GetScore(), 42);
@@ -456,7 +456,7 @@ TEST_F(WindowTest, GameOverNoSavesNothing) {
   QTimer::singleShot(0, [this] { name_->done(TfmName::No); });
   w.GameOverFlow();
   scores::ScoreLists lists;
-  scores::LoadFromFile(platform::ScorePath(), lists);
+  scores::LoadFromFile(files::ScorePath(), lists);
   EXPECT_TRUE(lists[0].isEmpty());
 }
 
@@ -488,7 +488,7 @@ TEST_F(WindowTest, RefusedGameTypeChangeKeepsTheOldButtonPressed) {
   EXPECT_EQ(w.Session().State().GetGameType(), 2);
   EXPECT_EQ(w.Session().Well()->Cols, 10);
   EXPECT_TRUE(w.TypeButtons[1]->Down);
-  EXPECT_EQ(platform::IniFile(platform::SettingsPath()).ReadInteger("Common", "GameType", -1), 2);
+  EXPECT_EQ(files::IniFile(files::SettingsPath()).ReadInteger("Common", "GameType", -1), 2);
 }
 
 TEST_F(WindowTest, SoundAndDropButtonsToggleAndSave) {
@@ -497,10 +497,10 @@ TEST_F(WindowTest, SoundAndDropButtonsToggleAndSave) {
   w.MenuButtonClick(*w.btDrop);
   w.SyncMenuButtons();
   EXPECT_FALSE(w.btDrop->Down);
-  EXPECT_TRUE(platform::IniFile(platform::SettingsPath()).ReadBool("Common", "DropDown", false));
+  EXPECT_TRUE(files::IniFile(files::SettingsPath()).ReadBool("Common", "DropDown", false));
   w.MenuButtonClick(*w.btSound);
   w.MenuButtonClick(*w.btSound);
-  EXPECT_FALSE(platform::IniFile(platform::SettingsPath()).ReadBool("Common", "SoundOn", true));
+  EXPECT_FALSE(files::IniFile(files::SettingsPath()).ReadBool("Common", "SoundOn", true));
 }
 
 TEST_F(WindowTest, CloseDuringAGameAsks) {

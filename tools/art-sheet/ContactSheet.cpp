@@ -23,12 +23,12 @@ void Checkerboard(QPainter& p, const QRect& area) {
 }  // namespace
 
 QImage RenderContactSheet(qreal ratio) {
-  const QStringList names = platform::PictureNames();
+  const QStringList names = pictures::PictureNames();
   const int columns = 3, cellWidth = 440, gap = 12;
   // Each entry: the label line, then the picture twice (checkerboard, honey).
   QList<int> heights;
   for (const QString& name : names) {
-    QSize s = platform::PictureSize(name);
+    QSize s = pictures::PictureSize(name);
     if (name == "BkGround") s /= 2;  // shown reduced
     heights << 18 + s.height() + 2 * gap;
   }
@@ -52,15 +52,15 @@ QImage RenderContactSheet(qreal ratio) {
   for (int i = 0; i < names.size(); ++i) {
     const QString& name = names[i];
     const QPoint origin((i % columns) * cellWidth + gap, rowTops[i / columns] + gap);
-    QSize size = platform::PictureSize(name);
-    const QImage image = name == "BkGround" ? platform::RenderPicture(name, size / 2, ratio)
-                                            : platform::RenderPicture(name, ratio);
+    QSize size = pictures::PictureSize(name);
+    const QImage image = name == "BkGround" ? pictures::RenderPicture(name, size / 2, ratio)
+                                            : pictures::RenderPicture(name, ratio);
     size = image.deviceIndependentSize().toSize();
     p.setPen(QColor(0x50, 0x30, 0x10));
     p.drawText(origin + QPoint(0, 12), QString("%1  %2x%3")
                                            .arg(name)
-                                           .arg(platform::PictureSize(name).width())
-                                           .arg(platform::PictureSize(name).height()));
+                                           .arg(pictures::PictureSize(name).width())
+                                           .arg(pictures::PictureSize(name).height()));
     const QRect onChecks(origin + QPoint(0, 18), size);
     const QRect onHoney(onChecks.topRight() + QPoint(gap, 0), size);
     Checkerboard(p, onChecks);

@@ -27,7 +27,7 @@ using engine::kGameTypes;
 using engine::WellSize;
 using engine::WellSizeOf;
 
-using platform::RenderPicture;
+using pictures::RenderPicture;
 
 // The cell pictures of one grid: filled, empty, flashing in a removal.
 struct CellPictures {
@@ -37,7 +37,7 @@ struct CellPictures {
 // One of the game's own boards, asked only for its geometry, so that board
 // sizes and cell places follow from the same arithmetic as in the game. The
 // cell pictures must outlive the board.
-std::unique_ptr<GravokRoot> NewBoard(platform::Canvas& canvas, CellShape grid, WellSize size, int cellCount,
+std::unique_ptr<GravokRoot> NewBoard(canvas::Canvas& canvas, CellShape grid, WellSize size, int cellCount,
                                      const CellPictures& cells) {
   // A still clock: the boards are only measured and drawn on, never played.
   const engine::Environment still{[] { return 0u; }, {}};
@@ -65,9 +65,9 @@ CellPictures CellsOf(CellShape grid, qreal ratio) {
 // The window's layout for a well size, as the window computes it: from the
 // larger of the two grids' wells.
 WindowLayout LayoutFor(int sizeCode) {
-  return WindowLayoutAt(sizeCode, platform::PictureSize(CellPictureStem(CellShape::Hexagonal) + "Fill"),
-                        platform::PictureSize(CellPictureStem(CellShape::Square) + "Fill"),
-                        platform::PictureSize("btClose"), platform::PictureSize("Bee"));
+  return WindowLayoutAt(sizeCode, pictures::PictureSize(CellPictureStem(CellShape::Hexagonal) + "Fill"),
+                        pictures::PictureSize(CellPictureStem(CellShape::Square) + "Fill"),
+                        pictures::PictureSize("btClose"), pictures::PictureSize("Bee"));
 }
 
 // The honeycomb's pictures, in the order of kMenuButtonOffsets.
@@ -201,7 +201,7 @@ QImage RenderMockWindow(const MockOptions& o) {
   const qreal r = o.ratio;
 
   QImage scratch(1, 1, QImage::Format_RGB32);
-  platform::Canvas scratchCanvas(scratch);
+  canvas::Canvas scratchCanvas(scratch);
   const WindowLayout l = LayoutFor(size);
   const QRect glass = l.GlassRect.ToQRect();
   const CellPictures pictures = CellsOf(type.Grid, r);
@@ -233,7 +233,7 @@ QImage RenderMockWindow(const MockOptions& o) {
   }
 
   // The preview, or the bee with its pupils.
-  const QRect beeRect(l.Bee, platform::PictureSize("Bee"));
+  const QRect beeRect(l.Bee, pictures::PictureSize("Bee"));
   const auto next =
       NewBoard(scratchCanvas, type.Grid, {type.PreviewBoard, type.PreviewBoard}, type.CellCount, pictures);
   const QSize cell(next->CellWidth(), next->CellHeight());
@@ -308,7 +308,7 @@ QImage RenderMockWindow(const MockOptions& o) {
     if (i == 5 && o.cautiousDrop) frame = 3;
     p.Frame(RenderPicture(kMenuPictures[i], r), 4, frame, l.MenuAnchor + kMenuButtonOffsets[i]);
   }
-  const auto lefts = TypeButtonLefts(l, platform::PictureSize(kTypeButtons[0].first).width() / 3);
+  const auto lefts = TypeButtonLefts(l, pictures::PictureSize(kTypeButtons[0].first).width() / 3);
   for (std::size_t i = 0; i < lefts.size(); ++i)
     p.Frame(RenderPicture(kTypeButtons[i].first, r), 3, kTypeButtons[i].second == o.gameType ? 2 : 0,
             QPoint(lefts[i], l.HelpButton.y()));

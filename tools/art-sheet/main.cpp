@@ -76,7 +76,7 @@ int Mock(const QStringList& args) {
 
 int Icons(const QString& dir) {
   for (int size : {16, 32, 48, 64, 128, 256}) {
-    const QImage icon = platform::RenderPicture("AppIcon", QSize(size, size), 1.0);
+    const QImage icon = pictures::RenderPicture("AppIcon", QSize(size, size), 1.0);
     if (!Save(icon, QString("%1/vantorel-gravok-cup-%2.png").arg(dir).arg(size))) return 1;
   }
   return 0;
@@ -91,9 +91,9 @@ double CpuMs() {
 // The background is stretched over the window.
 void RenderForWindow(const QString& name, QSize window) {
   if (name == "BkGround")
-    platform::RenderPicture(name, window, 1.0);
+    pictures::RenderPicture(name, window, 1.0);
   else
-    platform::RenderPicture(name);
+    pictures::RenderPicture(name);
 }
 
 int Time(int rounds) {
@@ -101,7 +101,7 @@ int Time(int rounds) {
   // background at the window's size. Times are processor time, so that other
   // work on the machine does not count: the first pass (as at start-up, with
   // Qt's own first-use costs), then the best of the following rounds.
-  const QStringList names = platform::PictureNames();
+  const QStringList names = pictures::PictureNames();
   const QSize window = MockWindowSize(1);  // Standard
   double first = CpuMs();
   for (const QString& name : names) RenderForWindow(name, window);

@@ -61,7 +61,7 @@ int List(const QStringList& args, QTextStream& out, QTextStream& err) {
   }
   out.flush();
   if (loaded != scores::LoadStatus::Failed) return kOk;
-  err << "gravok-scores: cannot read " << args[1] << " to its end (see " << platform::ErrorLogPath() << ")"
+  err << "gravok-scores: cannot read " << args[1] << " to its end (see " << files::ErrorLogPath() << ")"
       << Qt::endl;
   return kFailed;
 }
@@ -92,8 +92,8 @@ int Add(const QStringList& args, QTextStream& err) {
     case scores::SaveStatus::WriteFailed:  // already said through the sink
       return kFailed;
     case scores::SaveStatus::ReadFailed:  // "Cannot save file!" said through the sink
-      err << "gravok-scores: cannot read " << args[1] << ", left it as it was (see "
-          << platform::ErrorLogPath() << ")" << Qt::endl;
+      err << "gravok-scores: cannot read " << args[1] << ", left it as it was (see " << files::ErrorLogPath()
+          << ")" << Qt::endl;
       return kFailed;
     case scores::SaveStatus::Busy:
       err << "gravok-scores: " << args[1] << " is in use by another program, nothing saved" << Qt::endl;

@@ -45,7 +45,7 @@ constexpr std::array kEventNames{
     EventName{EventCode::EvGameOver, "EvGameOver", false},
 };
 
-void PrintRect(std::ostream& out, const char* label, const platform::Rect& r) {
+void PrintRect(std::ostream& out, const char* label, const canvas::Rect& r) {
   out << label << ' ' << r.Left << ' ' << r.Top << ' ' << r.Right << ' ' << r.Bottom << '\n';
 }
 
@@ -147,7 +147,7 @@ void Interpreter::BuildEngine(CellShape grid, int cols, int rows, int cellCount,
   // The engine draws on exactly the board, at origin (0, 0).
   canvasImage_ = QImage(engine::kit::BoardSize(grid, cols, rows), QImage::Format_ARGB32_Premultiplied);
   canvasImage_.fill(engine::kit::kCanvasColour);
-  canvas_ = std::make_unique<platform::Canvas>(canvasImage_);
+  canvas_ = std::make_unique<canvas::Canvas>(canvasImage_);
   engine_ = engine::MakeEngine(
       environment_, *canvas_,
       {grid, cols, rows, cellCount, kinds, {&pictures_.Filled, &pictures_.Empty, &pictures_.Deleted}});
@@ -158,10 +158,10 @@ void Interpreter::PrintEvent(GravokRoot& sender, EventCode code, std::int32_t ar
     if (e.Code != code) continue;
     out_ << "event " << e.Name;
     if (code == EventCode::EvRepaint) {
-      const platform::Rect& r = sender.DirtyRect;
+      const canvas::Rect& r = sender.DirtyRect;
       out_ << ' ' << r.Left << ' ' << r.Top << ' ' << r.Right << ' ' << r.Bottom;
       // As the window does once it has copied the area to the screen.
-      sender.DirtyRect = platform::Rect{};
+      sender.DirtyRect = canvas::Rect{};
     } else if (e.PrintsArgument) {
       out_ << ' ' << argument;
     }
@@ -178,12 +178,12 @@ void Interpreter::DoClock(const Arguments& args) {
 
 void Interpreter::DoSrand(const Arguments& args) {
   args.ExpectCount(1);
-  platform::Srand(static_cast<std::uint32_t>(args.Integer(0, 0, kMaxClock, "S")));
+  engine::Srand(static_cast<std::uint32_t>(args.Integer(0, 0, kMaxClock, "S")));
 }
 
 void Interpreter::DoRand(const Arguments& args) {
   args.ExpectCount(0);
-  out_ << "rand " << platform::Rand() << '\n';
+  out_ << "rand " << engine::Rand() << '\n';
 }
 
 void Interpreter::DoDiagonal(const Arguments& args) {

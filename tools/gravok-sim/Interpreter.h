@@ -14,7 +14,7 @@
 
 class GravokRoot;
 enum class EventCode : std::int32_t;
-namespace platform {
+namespace canvas {
 class Canvas;
 }
 
@@ -89,7 +89,7 @@ class Interpreter {
   // the engine is declared last, so it goes first.
   engine::kit::CellPictures pictures_;
   QImage canvasImage_;
-  std::unique_ptr<platform::Canvas> canvas_;
+  std::unique_ptr<canvas::Canvas> canvas_;
   std::unique_ptr<GravokRoot> engine_;
 };
 

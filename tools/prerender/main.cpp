@@ -23,16 +23,16 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  std::vector<platform::RasterArchive::Picture> pictures;
-  for (const platform::art::SizedPicture& p : platform::art::PrerenderedSizes()) {
-    QImage image = platform::art::RenderSource(p.Name, p.Physical);
+  std::vector<pictures::RasterArchive::Picture> pictures;
+  for (const pictures::art::SizedPicture& p : pictures::art::PrerenderedSizes()) {
+    QImage image = pictures::art::RenderSource(p.Name, p.Physical);
     if (image.isNull()) {
       std::fprintf(stderr, "gravok-prerender: %s does not render\n", qPrintable(p.Name));
       return 1;
     }
     pictures.push_back({p.Name, std::move(image)});
   }
-  const QByteArray archive = platform::RasterArchive::Pack(pictures);
+  const QByteArray archive = pictures::RasterArchive::Pack(pictures);
 
   QSaveFile out(args[1]);
   if (archive.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(archive) != archive.size() ||

@@ -17,7 +17,7 @@ static void EnsureArtResources() {
   (void)once;
 }
 
-namespace platform::art {
+namespace pictures::art {
 namespace {
 
 struct Entry {
@@ -126,4 +126,4 @@ std::vector<SizedPicture> PrerenderedSizes() {
   return sizes;
 }
 
-}  // namespace platform::art
+}  // namespace pictures::art

@@ -12,7 +12,7 @@
 // ":/art/<name>.svg", and the catalogue of names, natural sizes and the
 // sizes the build renders ahead of time. The game itself goes through
 // pictures/Pictures.h; this is what that and the build's pre-renderer share.
-namespace platform::art {
+namespace pictures::art {
 
 // Natural size in logical pixels; an invalid size for unknown names.
 QSize NaturalSize(const QString& name);
@@ -35,4 +35,4 @@ struct SizedPicture {
 // application icon at the task bar's sizes.
 std::vector<SizedPicture> PrerenderedSizes();
 
-}  // namespace platform::art
+}  // namespace pictures::art

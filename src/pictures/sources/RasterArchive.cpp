@@ -11,7 +11,7 @@
 #include <cstring>
 #include <future>
 
-namespace platform {
+namespace pictures {
 namespace {
 
 constexpr char kMagic[] = "GRVKRAS4";
@@ -111,7 +111,7 @@ QByteArray PackBlock(const uchar* bytes, std::size_t length) {
 // Unpacks a block straight into exactly length bytes at out, mapping their
 // pages in first; false unless it fills them and they give the check word.
 bool UnpackBlock(QByteArrayView block, quint64 check, uchar* out, std::size_t length) {
-  MapPagesIn(out, length);
+  canvas::MapPagesIn(out, length);
   const auto expected = static_cast<int>(length);
   return LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(out), static_cast<int>(block.size()),
                              expected) == expected &&
@@ -240,4 +240,4 @@ bool RasterArchive::Unpack(const Entry& entry, QImage& image) {
   return good;
 }
 
-}  // namespace platform
+}  // namespace pictures

@@ -9,7 +9,7 @@
 #include <QString>
 #include <vector>
 
-namespace platform {
+namespace pictures {
 
 // Pictures rendered ahead of time, packed for the executable: a header
 // naming each picture and its size, then each one's premultiplied ARGB
@@ -66,4 +66,4 @@ class RasterArchive {
   std::vector<Entry> entries_;
 };
 
-}  // namespace platform
+}  // namespace pictures

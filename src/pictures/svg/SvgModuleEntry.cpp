@@ -8,7 +8,7 @@
 #include "pictures/svg/SvgRenderer.h"
 
 extern "C" Q_DECL_EXPORT void GravokRenderSvg(const QByteArray& svg, QSize physical, QImage& image) {
-  image = platform::art::RenderSvg(svg, physical);
+  image = pictures::art::RenderSvg(svg, physical);
 }
 
-static_assert(std::is_same_v<decltype(&GravokRenderSvg), platform::RenderSvgFunction>);
+static_assert(std::is_same_v<decltype(&GravokRenderSvg), pictures::RenderSvgFunction>);

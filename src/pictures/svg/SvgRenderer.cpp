@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace platform::art {
+namespace pictures::art {
 
 QImage RenderSvg(const QByteArray& svg, QSize physical) {
   if (svg.isEmpty() || physical.isEmpty()) return {};
@@ -25,4 +25,4 @@ QImage RenderSvg(const QByteArray& svg, QSize physical) {
   return image;
 }
 
-}  // namespace platform::art
+}  // namespace pictures::art

@@ -13,7 +13,7 @@
 // tests, and in the game by the module pictures/SvgModule.h loads (so that
 // Qt Svg is mapped only into a game that shows a picture at a size the build
 // did not render).
-namespace platform::art {
+namespace pictures::art {
 
 // Draws an SVG stretched over exactly `physical` pixels (premultiplied ARGB,
 // device pixel ratio 1). A null image for an SVG that does not parse or an
@@ -25,4 +25,4 @@ QImage RenderSvg(const QByteArray& svg, QSize physical);
 // handed the source).
 inline QImage RenderSource(const QString& name, QSize physical) { return RenderSvg(Source(name), physical); }
 
-}  // namespace platform::art
+}  // namespace pictures::art

@@ -47,8 +47,8 @@ bool IsBlankOnly(const QString& text) {
 TfmName::TfmName(QWidget* parent)
     : FormDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
-  setFont(platform::PixelFont("MS Sans Serif", 11));
-  platform::UseInfoColours(*this);
+  setFont(desktop::PixelFont("MS Sans Serif", 11));
+  desktop::UseInfoColours(*this);
 
   lbInfo = new QLabel(QStringLiteral("Info"), this);
   lbInfo->setTextFormat(Qt::PlainText);
@@ -90,7 +90,7 @@ void TfmName::FormShow() {
 
   // Walking the section backwards and inserting at the top keeps the file
   // order, and of names equal but for case the last one wins.
-  const QStringList keys = platform::IniFile(platform::SettingsPath()).ReadSectionKeys(kSection);
+  const QStringList keys = files::IniFile(files::SettingsPath()).ReadSectionKeys(kSection);
   for (qsizetype i = keys.size() - 1; i >= 0; --i) {
     const QString name = WithoutTrailingBlanks(keys[i]);
     if (name.isEmpty()) continue;
@@ -131,7 +131,7 @@ void TfmName::FormClose() {
   try {
     SaveNames();
   } catch (const std::exception& error) {
-    platform::ShowMessage(this, QString::fromLocal8Bit(error.what()));
+    desktop::ShowMessage(this, QString::fromLocal8Bit(error.what()));
   }
 }
 
@@ -143,7 +143,7 @@ void TfmName::SaveNames() {
 
   // One write for the whole section: a failure cannot leave it erased, and a
   // long list does not rewrite the file once per name.
-  platform::IniFile(platform::SettingsPath()).Update([&](platform::IniDocument& names) {
+  files::IniFile(files::SettingsPath()).Update([&](files::IniDocument& names) {
     names.EraseSection(kSection);
     if (!used.isEmpty()) names.SetValue(kSection, used, QString());
     // Keys match without regard to case, so a name already written keeps

@@ -17,7 +17,7 @@ class QPushButton;
 //
 // The names used before are kept, most recent first, as the keys of section
 // "Names" in the settings file; the list is read back at every showing.
-class TfmName : public platform::FormDialog {
+class TfmName : public FormDialog {
  public:
   // The results of exec().
   enum Answer : int { No = QDialog::Rejected, Yes = QDialog::Accepted };

@@ -65,10 +65,10 @@ std::optional<scores::PlayerIdentity> TfmScore::EnsurePlayerIdentity() {
   if (!number) return std::nullopt;
   const scores::PlayerIdentity identity{*number, kEnteredIdentity};
   try {
-    scores::WritePlayerIdentity(platform::SettingsPath(), identity);
+    scores::WritePlayerIdentity(files::SettingsPath(), identity);
   } catch (const std::exception& error) {
     // The result still goes out; the number is asked for again next time.
-    platform::ShowMessage(this, QString::fromLocal8Bit(error.what()));
+    desktop::ShowMessage(this, QString::fromLocal8Bit(error.what()));
   }
   return identity;
 }
@@ -76,7 +76,7 @@ std::optional<scores::PlayerIdentity> TfmScore::EnsurePlayerIdentity() {
 void TfmScore::btInternetClick() {
   scores::ScoreList* list = CurrentList();
   if (!list || list->isEmpty()) {
-    platform::ShowMessage(this, QStringLiteral("Score table is empty!"));
+    desktop::ShowMessage(this, QStringLiteral("Score table is empty!"));
     return;
   }
   const scores::SortKeyList remembered = scores::SortKeys();
@@ -92,12 +92,12 @@ void TfmScore::btInternetClick() {
     switch (scores::ScoreRecord(list->first()).GetScoreType()) {
       case scores::UnpublishedResult: PublishRecord(0); break;
       case scores::PublishedResult:
-        platform::ShowMessage(this,
-                              QStringLiteral("All best results are already published! You can repeat "
-                                             "publishing by double clicking on the corresponding record."));
+        desktop::ShowMessage(this,
+                             QStringLiteral("All best results are already published! You can repeat "
+                                            "publishing by double clicking on the corresponding record."));
         break;
       default:
-        platform::ShowMessage(this, QStringLiteral("You can not publish result of a training game!"));
+        desktop::ShowMessage(this, QStringLiteral("You can not publish result of a training game!"));
         break;
     }
   } catch (...) {
@@ -117,10 +117,10 @@ void TfmScore::PublishRecord(int index) {
   if (!identity) return;
   const QString address = scores::ResultAddress(record, *identity, Scramble, ServerUrl);
   // A result for an address no browser is given is neither sent nor marked.
-  if (address.isEmpty() || !platform::IsWebAddress(address)) return;
+  if (address.isEmpty() || !desktop::IsWebAddress(address)) return;
   // Whether a browser took it or the player was shown the address to copy,
   // it counts as sent: a rejected result can be sent again by a double click.
-  platform::OpenWebAddress(this, address);
+  desktop::OpenWebAddress(this, address);
 
   if (record.GetScoreType() != scores::UnpublishedResult) return;
   const QByteArray unpublished = record.Bytes();

@@ -279,9 +279,9 @@ void TfmScore::LBDblClick() {
   const scores::ScoreList* list = CurrentList();
   if (!list || row < 0 || LB->currentColumn() < 0 || row >= LB->rowCount() || row >= list->size()) return;
   if (scores::ScoreRecord((*list)[row]).GetScoreType() != scores::PublishedResult) return;
-  if (platform::AskYesNo(this, QStringLiteral("This record was already published! If for any reason the "
-                                              "submission was rejected by the server you can now repeat it "
-                                              "pressing Yes button.")))
+  if (desktop::AskYesNo(this, QStringLiteral("This record was already published! If for any reason the "
+                                             "submission was rejected by the server you can now repeat it "
+                                             "pressing Yes button.")))
     PublishRecord(row);
 }
 
@@ -299,10 +299,10 @@ void TfmScore::btDelClick() {
   bool any = false;
   for (int row = 0; row < LB->rowCount() && !any; ++row) any = checked(row);
   if (!any) {
-    platform::ShowMessage(this, QStringLiteral("No records checked."));
+    desktop::ShowMessage(this, QStringLiteral("No records checked."));
     return;
   }
-  if (!platform::AskYesNo(this, QStringLiteral("You are about to delete checked records. Continue?"))) return;
+  if (!desktop::AskYesNo(this, QStringLiteral("You are about to delete checked records. Continue?"))) return;
 
   scores::ScoreList* list = CurrentList();
   if (!list) return;

@@ -57,7 +57,7 @@ constexpr SortButtonText kSortButtons[] = {
 
 QPushButton* GlyphButton(const QString& caption, const QString& picture, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
-  const QImage glyph = platform::RenderPicture(picture, parent->devicePixelRatioF());
+  const QImage glyph = pictures::RenderPicture(picture, parent->devicePixelRatioF());
   if (!glyph.isNull()) {
     button->setIcon(QIcon(QPixmap::fromImage(glyph)));
     button->setIconSize(glyph.deviceIndependentSize().toSize());
@@ -73,8 +73,8 @@ TfmScore::TfmScore(QWidget* parent)
       ServerUrl(scores::BuildServerUrl()),
       Scramble(scores::BuildScrambleTable()) {
   setWindowTitle(QStringLiteral("Score table"));
-  setFont(platform::PixelFont("MS Sans Serif", 10));
-  platform::UseInfoColours(*this);
+  setFont(desktop::PixelFont("MS Sans Serif", 10));
+  desktop::UseInfoColours(*this);
 
   CreateGameChoice();
   CreateSortButtons();
@@ -91,18 +91,18 @@ TfmScore::TfmScore(QWidget* parent)
   setTabOrder(btDel, btInternet);
   setTabOrder(btInternet, btClose);
 
-  playerMessages_->PlayerMessages = [this](const QString& text) { platform::ShowMessage(this, text); };
+  playerMessages_->PlayerMessages = [this](const QString& text) { desktop::ShowMessage(this, text); };
   FormCreate();
 }
 
 void TfmScore::CreateGameChoice() {
   Label2 = new QLabel(QStringLiteral("Game"), this);
-  Label2->setFont(platform::PixelFont("Arial", 13, true));
+  Label2->setFont(desktop::PixelFont("Arial", 13, true));
   Label2->move(kLabelAt);
   Label2->adjustSize();
 
   cbGame = new QComboBox(this);
-  cbGame->setFont(platform::PixelFont("MS Sans Serif", 15));
+  cbGame->setFont(desktop::PixelFont("MS Sans Serif", 15));
   for (const char* name : kGameNames) cbGame->addItem(QString::fromLatin1(name));
   cbGame->setGeometry(kGridDesign.left() + 60, kGameTop, kGridDesign.width() - 60,
                       cbGame->sizeHint().height());
@@ -159,7 +159,7 @@ void TfmScore::CreateRecordControls() {
 TfmScore::~TfmScore() = default;
 
 void TfmScore::LoadIcons() {
-  const QImage strip = platform::RenderPicture(QStringLiteral("ScoreIcons"), devicePixelRatioF());
+  const QImage strip = pictures::RenderPicture(QStringLiteral("ScoreIcons"), devicePixelRatioF());
   if (strip.isNull()) return;
   const qreal ratio = strip.devicePixelRatio();
   const int side = qRound(16 * ratio);
@@ -216,9 +216,9 @@ scores::SaveStatus TfmScore::ChangeScores(const scores::ScoreChange& change) {
   const scores::ScoreLists shown = scores::Lists();
   for (;;) {
     const scores::SaveStatus status =
-        scores::ChangeScoreFile(platform::ScorePath(), scores::Lists(), change, LockWait);
+        scores::ChangeScoreFile(files::ScorePath(), scores::Lists(), change, LockWait);
     if (status != scores::SaveStatus::Busy ||
-        !platform::AskYesNo(this, QStringLiteral("Score file is in use by another program! Try again?")))
+        !desktop::AskYesNo(this, QStringLiteral("Score file is in use by another program! Try again?")))
       return status;
     scores::Lists() = shown;  // the busy attempt left the change in the lists
   }

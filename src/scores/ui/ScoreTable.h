@@ -44,7 +44,7 @@ inline constexpr int kGridLine = 1;
 // Created once at start-up; it loads the score file then and shows whatever
 // the run's lists hold. While it exists, "Cannot save file!" from the score
 // file is shown in a message box.
-class TfmScore : public platform::FormDialog {
+class TfmScore : public FormDialog {
  public:
   explicit TfmScore(QWidget* parent = nullptr);
   ~TfmScore() override;

@@ -35,7 +35,7 @@ const QStringList kDropModes = {QStringLiteral("One touch drop down"), QStringLi
 constexpr int kClientWidth = 318;
 constexpr int kClientHeight = 274;
 
-QFont ArialBold16() { return platform::PixelFont("Arial", 16, true); }
+QFont ArialBold16() { return desktop::PixelFont("Arial", 16, true); }
 
 QComboBox* MakeList(QWidget* parent, const QStringList& items, const QRect& place) {
   auto* box = new QComboBox(parent);
@@ -74,7 +74,7 @@ TfmOptions::TfmOptions(QWidget* parent)
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
   setFont(font);
-  platform::UseInfoColours(*this);
+  desktop::UseInfoColours(*this);
 
   // From the top down: the game type, the play mode, the training options,
   // the keyboard, and the button over the keyboard group.
@@ -155,7 +155,7 @@ void TfmOptions::ConnectHandlers() {
 }
 
 void TfmOptions::ShowSettings() {
-  State.Load(platform::SettingsPath());
+  State.Load(files::SettingsPath());
 
   const QSignalBlocker blockGameType(cbGameType);
   const QSignalBlocker blockTournament(rgTournament->Buttons());
@@ -193,7 +193,7 @@ void TfmOptions::StoreControls() {
   State.ShowNext = cbShowNext->isChecked();
   State.Diagonal = cbDiagonal->isChecked();
   State.Tournament = rgTournament->ItemIndex() == 0;
-  State.Save(platform::SettingsPath());
+  State.Save(files::SettingsPath());
 }
 
 void TfmOptions::StoreAndRefill() {
@@ -201,7 +201,7 @@ void TfmOptions::StoreAndRefill() {
   try {
     StoreControls();
   } catch (const std::exception& error) {
-    platform::ShowMessage(this, QString::fromLocal8Bit(error.what()));
+    desktop::ShowMessage(this, QString::fromLocal8Bit(error.what()));
     return;
   }
   ShowSettings();
@@ -219,7 +219,7 @@ void TfmOptions::FormClose() {
   try {
     StoreControls();
   } catch (const std::exception& error) {
-    platform::ShowMessage(this, QString::fromLocal8Bit(error.what()));
+    desktop::ShowMessage(this, QString::fromLocal8Bit(error.what()));
   }
 }
 

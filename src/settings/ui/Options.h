@@ -20,7 +20,7 @@ class QPushButton;
 // refilled from the file, so what is shown is always what is stored.
 // Created once with the main window as parent and shown modally for every
 // use; Changed tells the main window afterwards whether to reload.
-class TfmOptions : public platform::FormDialog {
+class TfmOptions : public FormDialog {
  public:
   explicit TfmOptions(QWidget* parent = nullptr);
 

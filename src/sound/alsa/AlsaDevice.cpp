@@ -9,7 +9,7 @@
 
 #include "sound/alsa/WavePlayer.h"
 
-namespace platform {
+namespace sound {
 namespace {
 
 // How much sound is queued ahead of what is heard: enough to ride out a busy
@@ -91,4 +91,4 @@ std::unique_ptr<PcmDevice> OpenAlsaDevice(std::string name) {
   return std::make_unique<AlsaDevice>(std::move(name));
 }
 
-}  // namespace platform
+}  // namespace sound

@@ -7,6 +7,6 @@
 #include "sound/SoundOutput.h"
 #include "sound/alsa/WavePlayer.h"
 
-extern "C" Q_DECL_EXPORT platform::SoundOutput* GravokOpenSoundOutput(const QString& folder) {
-  return new platform::WavePlayer(folder, platform::OpenAlsaDevice("default"));
+extern "C" Q_DECL_EXPORT sound::SoundOutput* GravokOpenSoundOutput(const QString& folder) {
+  return new sound::WavePlayer(folder, sound::OpenAlsaDevice("default"));
 }

@@ -5,7 +5,7 @@
 #include <QtEndian>
 #include <cstdint>
 
-namespace platform {
+namespace sound {
 namespace {
 
 constexpr std::uint16_t kPcm = 1;
@@ -47,4 +47,4 @@ std::optional<Wave> ParseWave(const QByteArray& bytes) {
   return std::nullopt;
 }
 
-}  // namespace platform
+}  // namespace sound

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <optional>
 
-namespace platform {
+namespace sound {
 
 // How the samples of a sound are laid out: interleaved PCM, little-endian.
 struct WaveFormat {
@@ -30,4 +30,4 @@ struct Wave {
 // keeps the frames that are there.
 std::optional<Wave> ParseWave(const QByteArray& bytes);
 
-}  // namespace platform
+}  // namespace sound

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <algorithm>
 
-namespace platform {
+namespace sound {
 namespace {
 
 // The game's sounds are a few seconds long at most; anything much larger is
@@ -150,4 +150,4 @@ void WavePlayer::PlayOne(const Wave& wave, std::uint64_t request) {
     device_->Finish();
 }
 
-}  // namespace platform
+}  // namespace sound

@@ -15,7 +15,7 @@
 #include "sound/SoundOutput.h"
 #include "sound/alsa/WaveFile.h"
 
-namespace platform {
+namespace sound {
 
 // Where the player's samples go: the sound card, or a stand-in in tests.
 // Used by the playing thread only.
@@ -89,4 +89,4 @@ class WavePlayer final : public SoundOutput {
   std::thread thread_;  // last: started once everything above exists
 };
 
-}  // namespace platform
+}  // namespace sound

@@ -69,15 +69,15 @@ WindowLayout WindowLayoutAt(int size, QSize hexCell, QSize squareCell, QSize win
   return ComputeWindowLayout(boards, windowButton, bee);
 }
 
-QPoint CentredOrigin(const platform::Rect& area, QSize boardSize) {
+QPoint CentredOrigin(const canvas::Rect& area, QSize boardSize) {
   return {area.Left + (area.Width() - boardSize.width()) / 2,
           area.Top + (area.Height() - boardSize.height()) / 2};
 }
 
-platform::Rect PreviewRectOf(const WindowLayout& layout, QSize previewBoard, QSize cell) {
+canvas::Rect PreviewRectOf(const WindowLayout& layout, QSize previewBoard, QSize cell) {
   const int w = previewBoard.width() + cell.width();
   const int h = previewBoard.height() + cell.height();
-  const platform::Rect& g = layout.GlassRect;
+  const canvas::Rect& g = layout.GlassRect;
   const int dx = g.Right + (layout.HexRect.Right - g.Right - w) / 2;
   const int dy = g.Top + g.Height() / 2 - h / 2;
   return {dx, dy, dx + w, dy + h};

@@ -23,9 +23,9 @@ struct WindowLayout {
   int Width = 0;  // client width = the hexagon's bounding box
   int Height = 0;
   HexagonCorners Corners{};
-  platform::Rect HexRect;
+  canvas::Rect HexRect;
   QPoint CloseButton, HideButton, HelpButton;  // top-left corners
-  platform::Rect GlassRect;                    // the area reserved for the well
+  canvas::Rect GlassRect;                      // the area reserved for the well
   QPoint Bee;                                  // top-left corner of the bee picture
   QPoint MenuAnchor;                           // the menu buttons are placed around it
 };
@@ -45,12 +45,12 @@ WindowLayout ComputeWindowLayout(QSize boards, QSize windowButton, QSize bee);
 WindowLayout WindowLayoutAt(int size, QSize hexCell, QSize squareCell, QSize windowButton, QSize bee);
 
 // Where a board of boardSize is centred inside area.
-QPoint CentredOrigin(const platform::Rect& area, QSize boardSize);
+QPoint CentredOrigin(const canvas::Rect& area, QSize boardSize);
 
 // The preview area: the preview board plus one cell, centred between the
 // glass's right edge and the hexagon's right edge, level with the glass's
 // middle.
-platform::Rect PreviewRectOf(const WindowLayout& layout, QSize previewBoard, QSize cell);
+canvas::Rect PreviewRectOf(const WindowLayout& layout, QSize previewBoard, QSize cell);
 
 // Left edges of the four game-type buttons along the top.
 std::array<int, 4> TypeButtonLefts(const WindowLayout& layout, int buttonWidth);

@@ -4,7 +4,7 @@
 
 #include "pictures/sources/RasterArchive.h"
 
-using platform::RasterArchive;
+using pictures::RasterArchive;
 
 namespace {
 

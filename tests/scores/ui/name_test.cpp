@@ -34,8 +34,8 @@ class NameDialog : public GameFolderTest {
     TfmName::NamesChanged = false;
   }
 
-  QString Path() const { return platform::SettingsPath(); }
-  platform::IniFile Ini() const { return platform::IniFile(Path()); }
+  QString Path() const { return files::SettingsPath(); }
+  files::IniFile Ini() const { return files::IniFile(Path()); }
   void WriteNames(const QStringList& names) const {
     for (const QString& name : names) Ini().WriteKey(kNames, name);
   }

@@ -22,7 +22,7 @@ namespace {
 const QString kBusy = QStringLiteral("Score file is in use by another program! Try again?");
 
 QByteArray FileBytes() {
-  QFile file(platform::ScorePath());
+  QFile file(files::ScorePath());
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -30,8 +30,8 @@ TEST_F(ScoreWindow, ChangesWaitForAnotherProgramOrAskToTryAgain) {
   WriteScores({{0, TrainingGame, 500, Day(1), "Old"}});
   TfmScore& f = Open();
   f.LockWait = std::chrono::milliseconds(0);
-  auto other = std::make_unique<platform::FileLock>(scores::ScoreLockPath(platform::ScorePath()));
-  ASSERT_EQ(other->Acquire(std::chrono::milliseconds(0)), platform::FileLock::Result::Locked);
+  auto other = std::make_unique<files::FileLock>(scores::ScoreLockPath(files::ScorePath()));
+  ASSERT_EQ(other->Acquire(std::chrono::milliseconds(0)), files::FileLock::Result::Locked);
   const QByteArray before = FileBytes();
 
   // Asked again after Yes; No gives up: the game shows in the table for the
@@ -83,7 +83,7 @@ TEST_F(ScoreWindow, DeletingKeepsWhatAnotherProgramSavedMeanwhile) {
   WriteScores({{0, TrainingGame, 500, Day(1), "Ann"}, {0, TrainingGame, 400, Day(1), "Bob"}});
   TfmScore& f = Open();
   scores::ScoreLists theirs;
-  ASSERT_EQ(scores::AddScore(platform::ScorePath(), theirs, 0, 450, "", "Cleo", false, Day(2)),
+  ASSERT_EQ(scores::AddScore(files::ScorePath(), theirs, 0, 450, "", "Cleo", false, Day(2)),
             scores::SaveStatus::Saved);
   Click(0, 0);
   answers = {true};

@@ -28,7 +28,7 @@ QByteArray Bytes(const Rec& rec) {
 QDateTime Day(int day, int hour, int minute) { return QDateTime(QDate(2024, 3, day), QTime(hour, minute)); }
 
 void ScoreWindow::SetUp() {
-  platform::InstallFontSubstitutions();
+  desktop::InstallFontSubstitutions();
   ASSERT_TRUE(dir.isValid());
   seams->Folders = platform::GameFolders{dir.path(), dir.filePath(QStringLiteral("user"))};
   seams->Boxes = [this](platform::BoxKind kind, const QString& text) {
@@ -55,17 +55,17 @@ void ScoreWindow::TearDown() {
 void ScoreWindow::WriteScores(const std::vector<Rec>& records) {
   scores::ScoreLists lists;
   for (const Rec& rec : records) lists[static_cast<std::size_t>(rec.game)].append(Bytes(rec));
-  ASSERT_EQ(scores::SaveToFile(platform::ScorePath(), lists), scores::SaveStatus::Saved);
+  ASSERT_EQ(scores::SaveToFile(files::ScorePath(), lists), scores::SaveStatus::Saved);
 }
 
 scores::ScoreLists ScoreWindow::FileLists() const {
   scores::ScoreLists lists;
-  scores::LoadFromFile(platform::ScorePath(), lists);
+  scores::LoadFromFile(files::ScorePath(), lists);
   return lists;
 }
 
 void ScoreWindow::WriteIdentity(int number, int code) {
-  scores::WritePlayerIdentity(platform::SettingsPath(), {number, code});
+  scores::WritePlayerIdentity(files::SettingsPath(), {number, code});
 }
 
 TfmScore& ScoreWindow::Open() {

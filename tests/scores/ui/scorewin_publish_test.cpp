@@ -27,7 +27,7 @@ const QString kRepeat = QStringLiteral(
     "now repeat it pressing Yes button.");
 
 QByteArray ScoreFileBytes() {
-  QFile file(platform::ScorePath());
+  QFile file(files::ScorePath());
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -277,11 +277,11 @@ TEST_F(ScoreWindow, AddScoreStoresTheGameAndOpensOnItsType) {
   EXPECT_EQ(Names(), (QStringList{"Tim", "Ivy", "Zoe", "Old"}));
 
   const QByteArray fileBefore = [] {
-    QFile file(platform::ScorePath());
+    QFile file(files::ScorePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
   for (int bad : {-1, 4}) f.AddScore(bad, 100, "", "Nobody", true);
-  QFile file(platform::ScorePath());
+  QFile file(files::ScorePath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), fileBefore);
   EXPECT_EQ(f.cbGame->currentIndex(), 2);

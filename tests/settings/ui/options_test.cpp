@@ -26,7 +26,7 @@ namespace {
 
 class OptionsDialog : public GameFolderTest {
  protected:
-  QString Path() const { return platform::SettingsPath(); }
+  QString Path() const { return files::SettingsPath(); }
   void WriteFile(const char* text) const {
     QFile file(Path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -37,7 +37,7 @@ class OptionsDialog : public GameFolderTest {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   int Read(const char* section, const char* key) const {
-    return platform::IniFile(Path()).ReadInteger(QString::fromLatin1(section), QString::fromLatin1(key), -99);
+    return files::IniFile(Path()).ReadInteger(QString::fromLatin1(section), QString::fromLatin1(key), -99);
   }
 
   // Runs the dialog modally; `player` acts while it is on screen and
@@ -98,7 +98,7 @@ TEST_F(OptionsDialog, ShowsTheFileAsItIsAtEachShowing) {
   EXPECT_TRUE(dialog.Changed);
 
   // Another showing clears the flag again and shows what others wrote.
-  platform::IniFile(Path()).WriteBool(QStringLiteral("Common"), QStringLiteral("DropDown"), true);
+  files::IniFile(Path()).WriteBool(QStringLiteral("Common"), QStringLiteral("DropDown"), true);
   RunModal(dialog, [&] {
     EXPECT_FALSE(dialog.Changed);
     EXPECT_EQ(dialog.rgKeyboard->ItemIndex(), 0);

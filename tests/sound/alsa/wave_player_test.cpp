@@ -17,8 +17,8 @@
 #include "sound/alsa/WavePlayer.h"
 
 using namespace std::chrono_literals;
-using platform::ParseWave;
-using platform::WaveFormat;
+using sound::ParseWave;
+using sound::WaveFormat;
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST(WaveFile, ReadsPlayablePcmAndRefusesTheRest) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::optional<platform::Wave> wave = ParseWave(c.bytes);
+    const std::optional<sound::Wave> wave = ParseWave(c.bytes);
     ASSERT_EQ(wave.has_value(), c.frames >= 0);
     if (!wave) continue;
     EXPECT_EQ(wave->format, c.format);
@@ -102,7 +102,7 @@ TEST(WaveFile, TheGamesSoundsAreReadable) {
     SCOPED_TRACE(name);
     QFile file(sounds.filePath(QLatin1String(name)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::optional<platform::Wave> wave = ParseWave(file.readAll());
+    const std::optional<sound::Wave> wave = ParseWave(file.readAll());
     ASSERT_TRUE(wave);
     EXPECT_GT(wave->Frames(), 0);
   }
@@ -138,7 +138,7 @@ struct DeviceLog {
   }
 };
 
-class FakeDevice final : public platform::PcmDevice {
+class FakeDevice final : public sound::PcmDevice {
  public:
   explicit FakeDevice(std::shared_ptr<DeviceLog> log) : log_(std::move(log)) {}
   bool Open(const WaveFormat&) override {
@@ -170,8 +170,7 @@ class WavePlayer : public ::testing::Test {
     ASSERT_TRUE(folder_.isValid());
     for (int i = 1; i <= 3; ++i) Write(QStringLiteral("%1.wav").arg(i), Tone(2000, static_cast<qint16>(i)));
     Write(QStringLiteral("bad.wav"), "RIFF");
-    player_ =
-        std::make_unique<platform::WavePlayer>(folder_.path() + '/', std::make_unique<FakeDevice>(log_));
+    player_ = std::make_unique<sound::WavePlayer>(folder_.path() + '/', std::make_unique<FakeDevice>(log_));
   }
   void Write(const QString& name, const QByteArray& bytes) {
     QFile file(folder_.filePath(name));
@@ -181,7 +180,7 @@ class WavePlayer : public ::testing::Test {
 
   QTemporaryDir folder_;
   std::shared_ptr<DeviceLog> log_ = std::make_shared<DeviceLog>();
-  std::unique_ptr<platform::WavePlayer> player_;
+  std::unique_ptr<sound::WavePlayer> player_;
 };
 
 TEST_F(WavePlayer, ANewSoundInterruptsUnlessAskedNotTo) {
@@ -241,7 +240,7 @@ TEST(AlsaDevice, AMissingDeviceFailsQuietly) {
 
   testing::internal::CaptureStderr();
   {
-    platform::WavePlayer player(folder.path() + '/', platform::OpenAlsaDevice("gravok_no_such_device"));
+    sound::WavePlayer player(folder.path() + '/', sound::OpenAlsaDevice("gravok_no_such_device"));
     player.Play(QStringLiteral("1.wav"), true);
     EXPECT_TRUE(player.WaitUntilSilent(10s));
   }

@@ -11,7 +11,7 @@ struct WindowCase {
   QSize boards;
   int width, height;
   HexagonCorners corners;
-  platform::Rect glass;
+  canvas::Rect glass;
   int closeLeft, hideLeft, helpLeft;
   QPoint bee, anchor;
   std::array<int, 4> typeLefts;
@@ -35,7 +35,7 @@ TEST(WindowLayout, MatchesTheTablesForBothWindowSizes) {
     EXPECT_EQ(l.Width, c.width);
     EXPECT_EQ(l.Height, c.height);
     EXPECT_EQ(l.Corners, c.corners);
-    EXPECT_EQ(l.HexRect, (platform::Rect{0, 0, c.width, c.height}));
+    EXPECT_EQ(l.HexRect, (canvas::Rect{0, 0, c.width, c.height}));
     EXPECT_EQ(l.CloseButton, QPoint(c.closeLeft, 16));
     EXPECT_EQ(l.HideButton, QPoint(c.hideLeft, 16));
     EXPECT_EQ(l.HelpButton, QPoint(c.helpLeft, 16));
@@ -68,7 +68,7 @@ TEST(WindowLayout, WellOriginsAreCentredInTheGlass) {
 TEST(WindowLayout, PreviewRectsForEveryGameType) {
   struct Case {
     QSize previewBoard, cell;
-    platform::Rect standard, large;
+    canvas::Rect standard, large;
   } cases[] = {
       {{187, 104}, {30, 26}, {377, 192, 594, 322}, {589, 302, 806, 432}},
       {{210, 130}, {30, 26}, {365, 179, 605, 335}, {578, 289, 818, 445}},
