@@ -27,7 +27,7 @@ scores::ScoreLists ManyRecords() {
         << scores::BuildScoreRecord(type, 1 + (i * 7919) % 30000,
                                     tournament ? QString() : QStringLiteral("Size=Standard, Speed=Medium"),
                                     QStringLiteral("Player %1").arg(i % 97), tournament,
-                                    start.addSecs(i * 3607))
+                                    start.addSecs(static_cast<qint64>(i) * 3607))
                .Bytes();
   }
   return lists;

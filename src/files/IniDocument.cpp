@@ -34,7 +34,7 @@ QString SingleLine(const QString& value) {
 
 }  // namespace
 
-IniDocument::Line IniDocument::Classify(QByteArray raw, bool first) {
+IniDocument::Line IniDocument::Classify(const QByteArray& raw, bool first) {
   Line line;
   line.raw = raw;
   QByteArray text = raw;

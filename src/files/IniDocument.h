@@ -54,7 +54,7 @@ class IniDocument {
     QString value;  // trimmed value of a key
   };
 
-  static Line Classify(QByteArray raw, bool first);
+  static Line Classify(const QByteArray& raw, bool first);
   std::optional<std::size_t> FindKey(const QString& section, const QString& key) const;
   QByteArray NewLineRaw(const QString& text) const;
 
