@@ -102,18 +102,23 @@ lowest_filled_row() {
               low = -1; for (i = 1; i <= n; i++) if (c[i] != empty && y[i] > low) low = y[i]
               print (low < 0 ? -1 : int(low / 20))}'
 }
+seconds_since() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.1f", b - a}'; }
 # Shoots the well before and after the command given, and tells how many
-# rows the piece fell meanwhile.
+# rows the piece fell meanwhile. The command may shoot "before" itself, and
+# set $played to the seconds of play it gave the game when the game was not
+# in play all the time.
 rows_fallen_during() {
-  local what=$1 expected=$2
-  shift 2
+  local what=$1 start
+  shift
   shot before
+  start=$EPOCHREALTIME played=
   "$@"
+  local took; took=$(seconds_since "$start")
   shot after
   local from to
   from=$(lowest_filled_row "$shots/before.png" 10 20 188 57)
   to=$(lowest_filled_row "$shots/after.png" 10 20 188 57)
-  echo "$what: the piece fell $((to - from)) rows (from row $from to row $to); on time: $expected"
+  echo "$what: the piece fell $((to - from)) rows (from row $from to row $to) in $took s${played:+, $played s of them in play}; a row per 999 ms"
 }
 hold_plus() { xdotool keydown KP_Add; sleep 6; xdotool keyup KP_Add; }
 pause_resume() {
@@ -133,13 +138,17 @@ look_away() {
   xdotool windowactivate "$window"
   sleep 0.5
   shot before
-  for _ in $(seq 16); do
+  start=$EPOCHREALTIME
+  for i in $(seq 16); do
     xdotool windowactivate "$other"
     sleep 0.2
-    shot away
+    ((i == 8)) && shot away
     xdotool windowactivate "$window"
     sleep 0.3
   done
+  # Qt's X11 back end takes a window for inactive only 0.1 s after its
+  # focus went, so each spell away holds the fall for about 0.1 s.
+  played=$(awk -v s="$(seconds_since "$start")" 'BEGIN {printf "%.1f", s - 16 * 0.1}')
 }
 sound_setting() { grep -i '^SoundOn=' "$work/gravok.ini" | tail -1 | cut -d= -f2; }
 # Presses F5 and waits up to $1 seconds for the game to write the change.
@@ -225,14 +234,7 @@ case $scenario in
     [[ -n ${GRAVOK_PLAY_LOG:-} ]] && cp "$work/stderr" "$GRAVOK_PLAY_LOG.copy"
     answers_f5 3 && echo "keys reach the game: yes" || echo "keys reach the game: NO"
     ;;
-  plus) rows_fallen_during "keypad + held for 6 s" "about 6" hold_plus ;;
-  pause) rows_fallen_during "End, End every 0.4 s for 8 s" "about 8" pause_resume ;;
-  away)
-    # look_away shoots its own "before" once the other window stands.
-    look_away
-    shot after
-    from=$(lowest_filled_row "$shots/before.png" 10 20 188 57)
-    to=$(lowest_filled_row "$shots/after.png" 10 20 188 57)
-    echo "focus away 0.2 s of every 0.5 s for 8 s: the piece fell $((to - from)) rows (from row $from to row $to); on time: about 4 or 5"
-    ;;
+  plus) rows_fallen_during "keypad + held for 6 s" hold_plus ;;
+  pause) rows_fallen_during "End, End every 0.4 s for 8 s" pause_resume ;;
+  away) rows_fallen_during "focus away 0.2 s of every 0.5 s, 16 times" look_away ;;
 esac

@@ -356,8 +356,9 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
 
 // No timer runs while a tick could change nothing on screen: the fall timer
 // waits for an active window with a game in play and then goes on with the
-// interval it had; the eyes' timer runs only while the bee follows a moving
-// pointer (a paused or finished game) and stops once the pointer rests.
+// interval and the rest of the period it had; the eyes' timer runs only
+// while the bee follows a moving pointer (a paused or finished game) and
+// stops once the pointer rests.
 TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
   TfmMain& w = Open({.tournament = false, .speed = 2, .showNext = false});
   bool active = true;
@@ -373,6 +374,7 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
   EXPECT_TRUE(w.Session().FallTimer().Ticking());
   EXPECT_FALSE(w.EyesTimer.isActive()) << "in play the eyes follow the piece, not a timer";
 
+  now_ += 300;
   activation(false);
   EXPECT_FALSE(w.Session().FallTimer().Ticking());
   EXPECT_TRUE(w.Session().FallTimer().Enabled());
@@ -380,9 +382,11 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
   w.Timer1Timer();  // a tick already on its way changes nothing
   EXPECT_EQ(w.Session().Well()->PieceY, y);
   EXPECT_FALSE(w.Session().FallTimer().Ticking());
+  now_ += 5000;
   activation(true);
   EXPECT_TRUE(w.Session().FallTimer().Ticking());
   EXPECT_EQ(w.Session().FallTimer().Interval(), 1000u) << "back with the interval it had";
+  EXPECT_EQ(w.Session().FallTimer().UntilTick(), 700u) << "and the rest of the period it was in";
 
   for (const bool over : {false, true}) {
     SCOPED_TRACE(over ? "game over" : "paused");
