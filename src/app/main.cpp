@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/FirstFrame.h"
 #include "app/title.h"
 #include "desktop/Fonts.h"
@@ -88,6 +89,10 @@ void SetWindowIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help and --version are answered, and any other argument of ours
+  // refused, before anything else: they need no display, and a copy already
+  // running does not matter to them.
+  if (const auto status = app::AnswerCommandLine(argc, argv)) return *status;
   // Before any thread starts, as it sets the environment.
   const bool sessionBusMayRun = desktop::LaunchNoSessionBus();
   // The font configuration is read on the second core meanwhile. Started
