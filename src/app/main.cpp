@@ -20,6 +20,7 @@
 #include "app/CommandLine.h"
 #include "app/FirstFrame.h"
 #include "app/title.h"
+#include "desktop/FocusRing.h"
 #include "desktop/Fonts.h"
 #include "desktop/Keyboard.h"
 #include "desktop/Messages.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
   files::MoveOldUserFiles();
   desktop::InstallFontSubstitutions();
   desktop::KeyboardMonitor keyboard;
+  // The dialogs' controls show where the keyboard's focus is.
+  const desktop::FocusRing focusRing;
   // The icon is set once the first window has painted its first frame; the
   // desktop picks it up then. It is the last picture of the start, so what
   // the start read and freed then goes back to the system.
