@@ -87,6 +87,18 @@ void SetWindowIcon() {
   QApplication::setWindowIcon(icon);
 }
 
+// Once the first window has painted its first frame: the icon, which the
+// desktop picks up then. It is the last picture of the start, so what the
+// start read and freed then goes back to the system.
+void FinishStart() {
+  SetWindowIcon();
+  // The desktop took the icon at its sizes through Qt's pixmap cache, whose
+  // flush timer would wake the game 30 s on.
+  QPixmapCache::clear();
+  pictures::ReleasePictureArchivePages();
+  malloc_trim(0);  // heap pages the start's temporaries left free
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,17 +136,7 @@ int main(int argc, char** argv) {
   desktop::KeyboardMonitor keyboard;
   // The dialogs' controls show where the keyboard's focus is.
   const desktop::FocusRing focusRing;
-  // The icon is set once the first window has painted its first frame; the
-  // desktop picks it up then. It is the last picture of the start, so what
-  // the start read and freed then goes back to the system.
-  const AfterFirstFrame afterFirstFrame([] {
-    SetWindowIcon();
-    // The desktop took the icon at its sizes through Qt's pixmap cache,
-    // whose flush timer would wake the game 30 s on.
-    QPixmapCache::clear();
-    pictures::ReleasePictureArchivePages();
-    malloc_trim(0);  // heap pages the start's temporaries left free
-  });
+  const AfterFirstFrame afterFirstFrame(FinishStart);
 
   std::unique_ptr<TfmMain> fmMain;
   try {
