@@ -4,7 +4,7 @@
 # Plays held keys and mouse clicks at the game under Xvfb the way a player
 # does, and reports what the game made of them:
 #
-#   scripts/play-keys.sh f12|space|down|click [BUILD_DIR]
+#   scripts/play-keys.sh f12|space|down|click|plus|pause|away [BUILD_DIR]
 #
 #   f12    Classic gravok, Small, Full manual: holds F12, drops pieces until a
 #          line removal pauses the game, releases F12, then checks that the
@@ -20,15 +20,16 @@
 # priority, as on a desktop busy with a build. Screenshots are left in
 # $GRAVOK_PLAY_SHOTS (default /tmp/gravok-play).
 set -euo pipefail
-scenario=${1:?usage: play-keys.sh f12|space|down|click [BUILD_DIR]}
+scenario=${1:?usage: play-keys.sh f12|space|down|click|plus|pause|away [BUILD_DIR]}
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
 shots=${GRAVOK_PLAY_SHOTS:-/tmp/gravok-play}
 mkdir -p "$shots"
 
 source "$(dirname "$0")/work-folder.sh"
 
-size=1 dropdown=0
+size=1 dropdown=0 tournament=0
 [[ $scenario == f12 ]] && size=0
+[[ $scenario =~ ^(plus|pause|away)$ ]] && tournament=1
 cp "$build/bin/gravok" "$work/"
 cat >"$work/gravok.ini" <<INI
 [Common]
@@ -36,7 +37,7 @@ GameType=2
 SoundOn=0
 DropDown=$dropdown
 [GameType2]
-Tournament=0
+Tournament=$tournament
 Size=$size
 Speed=0
 ShowNext=0
@@ -89,6 +90,65 @@ changed_cells() {
   paste <(convert "$base" -crop "$geometry" txt:- | tail -n +2) \
         <(convert "$now" -crop "$geometry" txt:- | tail -n +2) |
     awk '{split($1, p, "[,:]"); if (p[1] % 20 == 10 && p[2] % 20 == 10 && $3 != $(NF-1)) n++} END {print n + 0}'
+}
+# The lowest row (0 at the top) of the square well holding a cell that
+# differs from the cells most of the well shows (the empty ones), or -1.
+lowest_filled_row() {
+  local shot=$1 cols=$2 rows=$3 wx=$4 wy=$5
+  read -r ox oy < <(origin)
+  convert "$shot" -crop "$((cols * 20))x$((rows * 20))+$((ox + wx))+$((oy + wy))" txt:- | tail -n +2 |
+    awk '{split($1, p, "[,:]"); if (p[1] % 20 == 10 && p[2] % 20 == 10) {n++; y[n] = p[2]; c[n] = $3; seen[$3]++}}
+         END {for (k in seen) if (seen[k] > most) {most = seen[k]; empty = k}
+              low = -1; for (i = 1; i <= n; i++) if (c[i] != empty && y[i] > low) low = y[i]
+              print (low < 0 ? -1 : int(low / 20))}'
+}
+seconds_since() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.1f", b - a}'; }
+# Shoots the well before and after the command given, and tells how many
+# rows the piece fell meanwhile. The command may shoot "before" itself, and
+# set $played to the seconds of play it gave the game when the game was not
+# in play all the time.
+rows_fallen_during() {
+  local what=$1 start
+  shift
+  shot before
+  start=$EPOCHREALTIME played=
+  "$@"
+  local took; took=$(seconds_since "$start")
+  shot after
+  local from to
+  from=$(lowest_filled_row "$shots/before.png" 10 20 188 57)
+  to=$(lowest_filled_row "$shots/after.png" 10 20 188 57)
+  echo "$what: the piece fell $((to - from)) rows (from row $from to row $to) in $took s${played:+, $played s of them in play}; a row per 999 ms"
+}
+hold_plus() { xdotool keydown KP_Add; sleep 6; xdotool keyup KP_Add; }
+pause_resume() {
+  for _ in $(seq 20); do
+    xdotool key End End
+    sleep 0.4
+  done
+}
+look_away() {
+  xmessage -geometry +0+0 'another window' &
+  pids+=($!)
+  local other
+  for _ in $(seq 100); do
+    other=$(xdotool search --onlyvisible --name '^xmessage$' 2>/dev/null | head -1) && [[ -n $other ]] && break
+    sleep 0.1
+  done
+  xdotool windowactivate "$window"
+  sleep 0.5
+  shot before
+  start=$EPOCHREALTIME
+  for i in $(seq 16); do
+    xdotool windowactivate "$other"
+    sleep 0.2
+    ((i == 8)) && shot away
+    xdotool windowactivate "$window"
+    sleep 0.3
+  done
+  # Qt's X11 back end takes a window for inactive only 0.1 s after its
+  # focus went, so each spell away holds the fall for about 0.1 s.
+  played=$(awk -v s="$(seconds_since "$start")" 'BEGIN {printf "%.1f", s - 16 * 0.1}')
 }
 sound_setting() { grep -i '^SoundOn=' "$work/gravok.ini" | tail -1 | cut -d= -f2; }
 # Presses F5 and waits up to $1 seconds for the game to write the change.
@@ -174,4 +234,7 @@ case $scenario in
     [[ -n ${GRAVOK_PLAY_LOG:-} ]] && cp "$work/stderr" "$GRAVOK_PLAY_LOG.copy"
     answers_f5 3 && echo "keys reach the game: yes" || echo "keys reach the game: NO"
     ;;
+  plus) rows_fallen_during "keypad + held for 6 s" hold_plus ;;
+  pause) rows_fallen_during "End, End every 0.4 s for 8 s" pause_resume ;;
+  away) rows_fallen_during "focus away 0.2 s of every 0.5 s, 16 times" look_away ;;
 esac

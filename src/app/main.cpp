@@ -17,8 +17,10 @@
 #include <thread>
 
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/FirstFrame.h"
 #include "app/title.h"
+#include "desktop/FocusRing.h"
 #include "desktop/Fonts.h"
 #include "desktop/Keyboard.h"
 #include "desktop/Messages.h"
@@ -85,9 +87,25 @@ void SetWindowIcon() {
   QApplication::setWindowIcon(icon);
 }
 
+// Once the first window has painted its first frame: the icon, which the
+// desktop picks up then. It is the last picture of the start, so what the
+// start read and freed then goes back to the system.
+void FinishStart() {
+  SetWindowIcon();
+  // The desktop took the icon at its sizes through Qt's pixmap cache, whose
+  // flush timer would wake the game 30 s on.
+  QPixmapCache::clear();
+  pictures::ReleasePictureArchivePages();
+  malloc_trim(0);  // heap pages the start's temporaries left free
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help and --version are answered, and any other argument of ours
+  // refused, before anything else: they need no display, and a copy already
+  // running does not matter to them.
+  if (const auto status = app::AnswerCommandLine(argc, argv)) return *status;
   // Before any thread starts, as it sets the environment.
   const bool sessionBusMayRun = desktop::LaunchNoSessionBus();
   // The font configuration is read on the second core meanwhile. Started
@@ -116,17 +134,9 @@ int main(int argc, char** argv) {
   files::MoveOldUserFiles();
   desktop::InstallFontSubstitutions();
   desktop::KeyboardMonitor keyboard;
-  // The icon is set once the first window has painted its first frame; the
-  // desktop picks it up then. It is the last picture of the start, so what
-  // the start read and freed then goes back to the system.
-  const AfterFirstFrame afterFirstFrame([] {
-    SetWindowIcon();
-    // The desktop took the icon at its sizes through Qt's pixmap cache,
-    // whose flush timer would wake the game 30 s on.
-    QPixmapCache::clear();
-    pictures::ReleasePictureArchivePages();
-    malloc_trim(0);  // heap pages the start's temporaries left free
-  });
+  // The dialogs' controls show where the keyboard's focus is.
+  const desktop::FocusRing focusRing;
+  const AfterFirstFrame afterFirstFrame(FinishStart);
 
   std::unique_ptr<TfmMain> fmMain;
   try {

@@ -245,6 +245,9 @@ void GameSession::KeyboardDrop(int virtualKey) {
 void GameSession::ShiftSpeed(int step, int refusedLimit) {
   const int shift = state_.GetSpeedShift();
   state_.SetSpeedShift(shift + step);
+  // Tournament play and "Full manual" keep no shift: the keys change
+  // nothing, not even the interval of a timer just set to step at once.
+  if (state_.GetSpeedShift() == shift) return;
   if (FallInterval() == refusedLimit) state_.SetSpeedShift(shift);
   view_.Report(Change::Labels);
 }

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "components/Eyes.h"
+#include "components/Glow.h"
 #include "components/PressSwallowingLabel.h"
 #include "components/imagebtn.h"
 #include "desktop/DialogLook.h"
@@ -60,6 +61,9 @@ TfmMain::TfmMain(QWidget* parent)
   lbScore = NewLabel(this, 24, true, Qt::AlignLeft | Qt::AlignVCenter);
   lbState = NewLabel(this, 16, false, Qt::AlignCenter);
   lbState->setWordWrap(true);
+  // A soft pale glow behind the state's thin maroon letters lifts them off
+  // the honeycomb's darker cell walls; their colour and face stay.
+  lbState->setGraphicsEffect(new Glow(QColor(255, 244, 204, 150), 3, lbState));
   // Before the pictures: at the start they are being unpacked meanwhile on
   // the second core (CreateWindow).
   LoadLabelFace();

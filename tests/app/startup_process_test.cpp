@@ -31,10 +31,17 @@ class StartUp : public ::testing::Test {
 
   QString Path(const char* relative) const { return root.filePath(QString::fromLatin1(relative)); }
 
-  std::unique_ptr<QProcess> Start() {
+  // With no arguments the game is told to draw offscreen; with some, they
+  // say what it draws on, if anything.
+  std::unique_ptr<QProcess> Start(const QStringList& arguments = {}) {
     auto game = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (arguments.isEmpty()) {
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+      for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(display));
+    }
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("run"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), Path("elsewhere/data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("elsewhere/config"));
@@ -42,7 +49,7 @@ class StartUp : public ::testing::Test {
     game->setProcessEnvironment(env);
     // Started from another folder: the game still keeps to its own.
     game->setWorkingDirectory(Path("elsewhere"));
-    game->start(Path("game/gravok"), {});
+    game->start(Path("game/gravok"), arguments);
     EXPECT_TRUE(game->waitForStarted(kTimeoutMs));
     return game;
   }
@@ -102,6 +109,35 @@ TEST_F(StartUp, ASecondCopyIsTurnedAwayAndAKilledCopyNeverBlocks) {
   EXPECT_TRUE(QDir(Path("elsewhere"))
                   .entryList({QStringLiteral("*.ini"), QStringLiteral("*.dat")}, QDir::Files)
                   .isEmpty());
+}
+
+// The command line is answered as Linux programs answer it, before the
+// game looks for a display; Qt's own options still reach Qt.
+TEST_F(StartUp, TheCommandLineIsAnsweredWithoutADisplay) {
+  struct Case {
+    QStringList arguments;
+    int status;
+    const char* out;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, "Usage: gravok [options]\n", ""},
+      {{"--version"}, 0, "gravok " GRAVOK_VERSION "\n", ""},
+      {{"--bogus"}, 2, "", "gravok: unknown option '--bogus'; see gravok --help\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    auto game = Start(c.arguments);
+    ASSERT_TRUE(game->waitForFinished(kTimeoutMs));
+    EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game->exitCode(), c.status);
+    EXPECT_TRUE(game->readAllStandardOutput().startsWith(c.out));
+    EXPECT_EQ(game->readAllStandardError(), QByteArray(c.err));
+  }
+
+  auto game = Start({QStringLiteral("-platform"), QStringLiteral("offscreen")});
+  EXPECT_TRUE(WaitUntilRunning(*game)) << game->readAllStandardError().constData();
+  Stop(*game);
 }
 
 }  // namespace

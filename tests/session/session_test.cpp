@@ -109,8 +109,28 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
 
   bool Contains(Change c) const { return std::find(changes_.begin(), changes_.end(), c) != changes_.end(); }
 
+  // Lets ms milliseconds pass, with every tick of the fall timer that comes
+  // due on the way.
+  void Elapse(std::uint32_t ms) {
+    const std::uint32_t end = now_ + ms;
+    session::Timer& timer = session_->FallTimer();
+    while (timer.Ticking() && timer.UntilTick() <= end - now_) {
+      now_ += timer.UntilTick();
+      timer.Tick();
+    }
+    now_ = end;
+  }
+
+  // The rows the piece fell (with sound on, each step plays "move.wav"; no
+  // key here moves or turns the piece).
+  int FallSteps() const { return static_cast<int>(sounds_.count(QStringLiteral("move.wav"))); }
+
   // ---- View and Dialogs ----
-  void Report(Change change) override { changes_.push_back(change); }
+  void Report(Change change) override {
+    changes_.push_back(change);
+    // As the window does: the fall sleeps while a tick could not step.
+    if (change == Change::Timers && session_) session_->HoldFallUnlessItCanStep();
+  }
   void RunCommand(Command command) override { commands_.push_back(command); }
   void PlaySound(const QString& file, bool) override { sounds_ << file; }
   bool IsWindowActive() const override { return active_; }
@@ -224,9 +244,12 @@ TEST_F(SessionTest, KeypadPlusAndMinusStopAtTheTimersLimits) {
   EXPECT_EQ(s.FallTimer().Interval(), 1500u);
   EXPECT_TRUE(Contains(Change::Labels));
 
-  Open({.tournament = true});
+  Open({.tournament = true, .dropDown = true});
+  session_->KeyPressed(vk::Space);  // lands: the next step follows at once
+  ASSERT_EQ(session_->FallTimer().Interval(), 1u);
   session_->KeyDown(vk::Add);
   EXPECT_EQ(session_->State().GetSpeedShift(), 0) << "no shift in tournament play";
+  EXPECT_EQ(session_->FallTimer().Interval(), 1u) << "nor does the next step wait for the key";
 }
 
 TEST_F(SessionTest, CautiousDownMovesOneRowSpaceDropsAllTheWayAtItsPace) {
@@ -308,6 +331,96 @@ TEST_F(SessionTest, AFallTickStepsOnlyWhenTheGameCanGoOn) {
   s.FallTick();
   EXPECT_GT(Well().PieceY, y);
   EXPECT_EQ(s.FallTimer().Interval(), 1000u);
+}
+
+// Keys that change nothing do not hold the fall up: keypad + and − in
+// tournament play, and at the timer's limits in training, held for 6 s
+// (a press every 30 ms, as a held key repeats), let the piece fall as often
+// as it does untouched.
+TEST_F(SessionTest, KeysThatChangeNothingDoNotHoldUpTheFall) {
+  enum class Falls { AsUntouched, AtLeastAsOften };
+  struct Case {
+    const char* what;
+    Settings settings;
+    int key;
+    int pressesFirst;  // to reach the limit
+    Falls falls;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"tournament, keypad + held",       {.tournament = true,  .soundOn = true},              vk::Add,      0, Falls::AsUntouched},
+      {"tournament, keypad - held",       {.tournament = true,  .soundOn = true},              vk::Subtract, 0, Falls::AsUntouched},
+      {"Slow, keypad - at 1500 ms",       {.tournament = false, .speed = 1, .soundOn = true},  vk::Subtract, 0, Falls::AsUntouched},
+      {"Medium, keypad + at the limit",   {.tournament = false, .speed = 2, .soundOn = true},  vk::Add,      8, Falls::AtLeastAsOften},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto fallSteps = [&](bool keyHeld) {
+      GameSession& s = Open(c.settings);
+      for (int i = 0; i < c.pressesFirst; ++i) s.KeyDown(c.key);
+      Elapse(2000);  // the presses' new intervals are in force
+      sounds_.clear();
+      for (int t = 0; t < 6000; t += 30) {
+        if (keyHeld) s.KeyDown(c.key);
+        Elapse(30);
+      }
+      return FallSteps();
+    };
+    const int untouched = fallSteps(false);
+    const int held = fallSteps(true);
+    EXPECT_GE(untouched, 4);
+    if (c.falls == Falls::AsUntouched)
+      EXPECT_EQ(held, untouched);
+    else
+      EXPECT_GE(held, untouched);
+  }
+}
+
+// A pause or a spell in another window costs the fall the time it lasts and
+// no more: the piece falls as far as in the same time of play without them.
+TEST_F(SessionTest, PausesAndFocusLossCostTheFallOnlyTheirOwnTime) {
+  enum class Hold { Pause, Away };
+  struct Case {
+    const char* what;
+    Hold hold;
+    std::uint32_t heldMs, everyMs;
+  };
+  const Case cases[] = {
+      {"End, End every 0.4 s", Hold::Pause, 0, 400},
+      {"paused 0.2 s of every 0.5 s", Hold::Pause, 200, 500},
+      {"away 0.2 s of every 0.5 s", Hold::Away, 200, 500},
+      {"away and back every 0.4 s", Hold::Away, 0, 400},
+  };
+  constexpr std::uint32_t kTotalMs = 8000;
+  const Settings tournament{.tournament = true, .soundOn = true};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(tournament);
+    sounds_.clear();
+    Elapse(kTotalMs / c.everyMs * (c.everyMs - c.heldMs));
+    const int untouched = FallSteps();
+    EXPECT_GE(untouched, 4);
+
+    GameSession& s = Open(tournament);
+    sounds_.clear();
+    const auto hold = [&](bool on) {
+      if (c.hold == Hold::Pause) {
+        s.TogglePause();  // the pause button, as End runs it
+      } else {
+        active_ = !on;  // the window's activation follows
+        s.HoldFallUnlessItCanStep();
+      }
+    };
+    for (std::uint32_t t = 0; t < kTotalMs; t += c.everyMs) {
+      Elapse(c.everyMs - c.heldMs);
+      hold(true);
+      EXPECT_FALSE(s.FallTimer().Ticking()) << "no timer runs while the fall is held";
+      Elapse(c.heldMs);
+      hold(false);
+    }
+    EXPECT_EQ(FallSteps(), untouched);
+  }
 }
 
 // ---- pause ----

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +16,10 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "components/imagebtn.h"
 #include "desktop/Messages.h"
@@ -172,6 +176,79 @@ TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
   // Each says what it does.
   EXPECT_EQ(w.TypeButtons[1]->toolTip(), "Classic gravok");
   EXPECT_EQ(w.btNew->toolTip(), "New game (F2)");
+}
+
+// The state text is thin maroon on the honeycomb, whose darkest cell walls
+// leave it 3.9:1. A glow behind the letters lifts the pixels beside them to
+// at least 4.5:1 (the darkest tenth of them, antialiased edges aside), and
+// the letters keep their own pixels.
+TEST_F(WindowTest, TheStateTextStandsOutFromTheDarkestHoneycomb) {
+  TfmMain& w = Open({.tournament = false});
+  const QColor wall(203, 141, 74);  // the honeycomb's darkest, beside the label
+  const auto luminance = [](QColor c) {
+    const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  const double text = luminance(QColor(0x80, 0, 0));
+  const auto contrast = [&](double background) { return (background + 0.05) / (text + 0.05); };
+  struct Measure {
+    QImage shot;
+    double besideTheLetters;  // contrast on the darkest tenth of the pixels beside them
+  };
+  const auto measure = [&](bool glowing) {
+    // The window's own label, moved for a moment onto a plain wall.
+    QLabel& label = *w.lbState;
+    if (QGraphicsEffect* glow = label.graphicsEffect()) glow->setEnabled(glowing);
+    constexpr int kPad = 6;
+    QWidget plate;
+    QPalette colours = plate.palette();
+    colours.setColor(QPalette::Window, wall);
+    plate.setPalette(colours);
+    plate.setAutoFillBackground(true);
+    plate.resize(label.size() + QSize(2 * kPad, 2 * kPad));
+    const QPoint home = label.pos();
+    label.setParent(&plate);
+    label.move(kPad, kPad);
+    label.show();
+    const QImage shot = plate.grab().toImage();
+    label.setParent(&w);
+    label.move(home);
+    label.show();
+    std::vector<QPoint> letters;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (luminance(shot.pixelColor(x, y)) < 0.2) letters.emplace_back(x, y);
+    std::vector<double> beside;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const double l = luminance(shot.pixelColor(x, y));
+        if (l < luminance(wall) - 1e-3) continue;  // a letter or its antialiased edge
+        const bool near = std::any_of(letters.begin(), letters.end(), [&](QPoint p) {
+          return std::max(std::abs(p.x() - x), std::abs(p.y() - y)) <= 2;
+        });
+        if (near) beside.push_back(l);
+      }
+    std::sort(beside.begin(), beside.end());
+    EXPECT_GT(letters.size(), 50u);
+    return Measure{shot, beside.empty() ? 0.0 : contrast(beside[beside.size() / 10])};
+  };
+  const Measure plain = measure(false);
+  const Measure glowing = measure(true);
+  EXPECT_LT(plain.besideTheLetters, 4.0);
+  EXPECT_GE(glowing.besideTheLetters, 4.5);
+  std::printf("state text beside its letters on the darkest honeycomb: %.2f:1 plain, %.2f:1 with the glow\n",
+              plain.besideTheLetters, glowing.besideTheLetters);
+  // The letters keep their colour: every pixel they cover whole stays maroon.
+  int solid = 0;
+  for (int y = 0; y < plain.shot.height(); ++y) {
+    for (int x = 0; x < plain.shot.width(); ++x) {
+      if (plain.shot.pixel(x, y) == qRgb(0x80, 0, 0)) {
+        ++solid;
+        ASSERT_EQ(glowing.shot.pixel(x, y), qRgb(0x80, 0, 0)) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(solid, 20);
 }
 
 TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
@@ -356,8 +433,9 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
 
 // No timer runs while a tick could change nothing on screen: the fall timer
 // waits for an active window with a game in play and then goes on with the
-// interval it had; the eyes' timer runs only while the bee follows a moving
-// pointer (a paused or finished game) and stops once the pointer rests.
+// interval and the rest of the period it had; the eyes' timer runs only
+// while the bee follows a moving pointer (a paused or finished game) and
+// stops once the pointer rests.
 TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
   TfmMain& w = Open({.tournament = false, .speed = 2, .showNext = false});
   bool active = true;
@@ -373,6 +451,7 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
   EXPECT_TRUE(w.Session().FallTimer().Ticking());
   EXPECT_FALSE(w.EyesTimer.isActive()) << "in play the eyes follow the piece, not a timer";
 
+  now_ += 300;
   activation(false);
   EXPECT_FALSE(w.Session().FallTimer().Ticking());
   EXPECT_TRUE(w.Session().FallTimer().Enabled());
@@ -380,9 +459,11 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
   w.Timer1Timer();  // a tick already on its way changes nothing
   EXPECT_EQ(w.Session().Well()->PieceY, y);
   EXPECT_FALSE(w.Session().FallTimer().Ticking());
+  now_ += 5000;
   activation(true);
   EXPECT_TRUE(w.Session().FallTimer().Ticking());
   EXPECT_EQ(w.Session().FallTimer().Interval(), 1000u) << "back with the interval it had";
+  EXPECT_EQ(w.Session().FallTimer().UntilTick(), 700u) << "and the rest of the period it was in";
 
   for (const bool over : {false, true}) {
     SCOPED_TRACE(over ? "game over" : "paused");

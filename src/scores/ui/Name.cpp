@@ -3,6 +3,7 @@
 #include "scores/ui/Name.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +79,11 @@ TfmName::TfmName(QWidget* parent)
   // Only the player's own edits count: typing, or picking from the list.
   connect(cbName->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { cbNameChange(); });
   connect(cbName, &QComboBox::activated, this, [this](int) { cbNameChange(); });
+  // The name box's completion would take the first Enter for itself,
+  // accepting the name the box shows already (a remembered one, or one it
+  // completed from the letters typed): one Enter answers Yes with it. The
+  // open list of names still takes its own Enter, to pick one.
+  cbName->installEventFilter(this);
 
   QWidget::setTabOrder(cbName, btYes);
   QWidget::setTabOrder(btYes, btNo);
@@ -121,6 +127,18 @@ void TfmName::ArrangeWindow() {
   const int buttonsTop = cbName->geometry().bottom() + 1 + kGap;
   btNo->move(cbName->geometry().right() + 1 - btNo->width(), buttonsTop);
   btYes->move(btNo->x() - kGap - btYes->width(), buttonsTop);
+}
+
+bool TfmName::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cbName && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+      btYes->click();
+      return true;
+    }
+  }
+  return FormDialog::eventFilter(watched, event);
 }
 
 void TfmName::cbNameChange() { NamesChanged = true; }

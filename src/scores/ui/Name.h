@@ -41,6 +41,10 @@ class TfmName : public FormDialog {
   // The outer size the window was arranged for: caption, borders and client.
   QSize ArrangedOuterSize() const { return OuterSize; }
 
+ protected:
+  // Enter in the name box answers Yes at once (see the constructor).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // Writes the names shown, the one used first; throws the settings file's
   // write error.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -160,6 +161,10 @@ void TfmScore::CreateGrid() {
   LB->setSelectionBehavior(QAbstractItemView::SelectRows);
   LB->setSelectionMode(QAbstractItemView::SingleSelection);
   LB->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // Whole rows are the grid's items: Tab leaves it for the next control
+  // rather than walking its cells, and Space ticks the current row (see
+  // eventFilter).
+  LB->setTabKeyNavigation(false);
   // Only when the rows overflow the grid; the grid's width keeps room for
   // it (see RefreshTable), so the columns do not move when it comes.
   LB->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -181,6 +186,7 @@ void TfmScore::CreateGrid() {
   header->setSectionResizeMode(QHeaderView::Fixed);
   for (int c = 0; c < kColumns; ++c) header->resizeSection(c, kDesignColumnWidths[c]);
 
+  LB->installEventFilter(this);
   LB->viewport()->installEventFilter(this);
   connect(LB, &QTableWidget::cellClicked, this, [this](int, int) { LBClick(); });
   connect(LB, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
@@ -191,6 +197,14 @@ void TfmScore::CreateGrid() {
 }
 
 bool TfmScore::eventFilter(QObject* watched, QEvent* event) {
+  // Space ticks or unticks the current row, as a click on its box does.
+  if (watched == LB && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+      LBMouseDown(LB->currentRow(), 0);
+      return true;
+    }
+  }
   // A press, and the second press of a double click, reach LBMouseDown
   // before the grid moves its selection.
   if (watched == LB->viewport() &&

@@ -17,6 +17,7 @@
 #include <QShowEvent>
 #include <QTableWidget>
 #include <algorithm>
+#include <iterator>
 
 #include "desktop/DialogLook.h"
 #include "desktop/Messages.h"
@@ -85,11 +86,11 @@ TfmScore::TfmScore(QWidget* parent)
   for (QPushButton* button : {btSortGame, btSortScore, btSortDate, btSortName}) button->raise();
   CreateRecordControls();
 
-  setTabOrder(cbGame, LB);
-  setTabOrder(LB, cbSelectAll);
-  setTabOrder(cbSelectAll, btDel);
-  setTabOrder(btDel, btInternet);
-  setTabOrder(btInternet, btClose);
+  // Tab goes through the window from the top down, the sort buttons before
+  // the rows they sort.
+  QWidget* const tabOrder[] = {cbGame, btSortGame,  btSortScore, btSortDate, btSortName, LB,
+                               Memo,   cbSelectAll, btDel,       btInternet, btClose};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   playerMessages_->PlayerMessages = [this](const QString& text) { desktop::ShowMessage(this, text); };
   FormCreate();

@@ -136,6 +136,35 @@ TEST_F(NameDialog, KeysAndEnterEscapeAnswerLikeTheButtons) {
   }
 }
 
+// The name offered is taken with a single Enter, the remembered one or the
+// one the inline completion filled in.
+TEST_F(NameDialog, OneEnterTakesTheNameShown) {
+  struct Case {
+    const char* what;
+    const char* typed;
+    const char* taken;
+  };
+  const Case cases[] = {
+      {"the remembered name", "", "Alpha"},
+      {"a name completed from its first letters", "Be", "Beta"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteNames({"Alpha", "Beta"});
+    TfmName dialog;
+    int enters = 0;
+    const int reply = RunModal(dialog, [&] {
+      if (*c.typed) TypeName(dialog, QString::fromLatin1(c.typed));
+      for (; enters < 3 && dialog.isVisible(); ++enters)
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(reply, TfmName::Yes);
+    EXPECT_EQ(dialog.cbName->currentText(), QString::fromLatin1(c.taken));
+    QFile::remove(Path());
+  }
+}
+
 TEST_F(NameDialog, NamesEqualButForCaseAreShownOnceAndBlanksNever) {
   AppendByHand("[Names]\nalpha=\nBeta=\n%20%20%20=\nALPHA%20=\nCarol=\n");
   TfmName dialog;

@@ -188,6 +188,52 @@ TEST_F(ScoreWindow, MarksStayInTheGridAndOnlyColumnZeroTogglesThem) {
   EXPECT_EQ(scores::Lists()[0], before);
 }
 
+// By keyboard alone: Tab goes through every control from the top down and
+// back to the first (it walks no cells of the grid), and Space in the grid
+// ticks or unticks the current row as a click on its box does.
+TEST_F(ScoreWindow, TabGoesThroughEveryControlAndSpaceTicksARow) {
+  WriteScores({{0, UnpublishedResult, 100}, {0, UnpublishedResult, 200}, {0, TrainingGame, 300}});
+  TfmScore& f = Open();
+  f.activateWindow();
+  f.cbGame->setFocus();
+  const std::pair<QWidget*, const char*> controls[] = {
+      {f.btSortGame, "btSortGame"},
+      {f.btSortScore, "btSortScore"},
+      {f.btSortDate, "btSortDate"},
+      {f.btSortName, "btSortName"},
+      {f.LB, "LB"},
+      {f.Memo, "Memo"},
+      {f.cbSelectAll, "cbSelectAll"},
+      {f.btDel, "btDel"},
+      {f.btInternet, "btInternet"},
+      {f.btClose, "btClose"},
+      {f.cbGame, "cbGame"},
+  };
+  const auto nameOf = [&](const QWidget* w) {
+    for (const auto& [control, name] : controls)
+      if (control == w) return QString::fromLatin1(name);
+    return QStringLiteral("another widget");
+  };
+  QStringList expected, visited;
+  for (const auto& [control, name] : controls) {
+    expected << QString::fromLatin1(name);
+    QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+    visited << nameOf(f.focusWidget());
+  }
+  EXPECT_EQ(visited, expected);
+
+  f.LB->setFocus();
+  QTest::keyClick(f.LB, Qt::Key_Down);
+  EXPECT_EQ(f.LB->currentRow(), 1);
+  QTest::keyClick(f.LB, Qt::Key_Space);
+  EXPECT_EQ(Marks(), (QStringList{"", "1", ""}));
+  QTest::keyClick(f.LB, Qt::Key_Down);
+  QTest::keyClick(f.LB, Qt::Key_Space);
+  QTest::keyClick(f.LB, Qt::Key_Up);
+  QTest::keyClick(f.LB, Qt::Key_Space);
+  EXPECT_EQ(Marks(), (QStringList{"", "", "1"}));
+}
+
 TEST_F(ScoreWindow, DeletesExactlyTheCheckedRowsAfterConfirmation) {
   WriteScores({{0, TrainingGame, 500, Day(1), "R1"},
                {0, TrainingGame, 400, Day(1), "R2"},
