@@ -49,9 +49,6 @@ class TfmScore : public FormDialog {
   explicit TfmScore(QWidget* parent = nullptr);
   ~TfmScore() override;
 
-  // Modal showing, as the menu's score command does.
-  void ShowTable() { exec(); }
-
   // Stores a finished game (game type 0..3, else nothing happens) and opens
   // the table on its game type next time. The window is not shown.
   void AddScore(int gameType, int score, const QString& info, const QString& name, bool tournament);
