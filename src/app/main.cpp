@@ -30,6 +30,8 @@
 #include "pictures/Pictures.h"
 #include "pictures/PicturesAhead.h"
 #include "platform/Seams.h"
+#include "scores/ScoreBook.h"
+#include "scores/ui/ScoreBoxes.h"
 #include "settings/GameState.h"
 #include "window/MainWindow.h"
 
@@ -64,14 +66,14 @@ bool PassTitle() {
 // player first opens each. The pictures of its first frame (the background
 // at the size the settings give) are unpacked on the second core while it
 // is made; it loads its labels' face meanwhile.
-std::unique_ptr<TfmMain> CreateWindow() {
+std::unique_ptr<TfmMain> CreateWindow(scores::ScoreBook& scores) {
   GameState settings;
   settings.Load(files::SettingsPath());
   const QScreen* screen = QGuiApplication::primaryScreen();
   const pictures::PicturesAhead pictures(TfmMain::FirstFramePictures(settings.GetSize()),
                                          screen ? screen->devicePixelRatio() : 1.0);
-  auto fmMain = std::make_unique<TfmMain>();
-  fmMain->SetDialogs(GameDialogs(*fmMain));
+  auto fmMain = std::make_unique<TfmMain>(scores);
+  fmMain->SetDialogs(GameDialogs(*fmMain, scores));
   fmMain->FormCreate();
   return fmMain;
 }
@@ -138,12 +140,15 @@ int main(int argc, char** argv) {
   const desktop::FocusRing focusRing;
   const AfterFirstFrame afterFirstFrame(FinishStart);
 
+  // The run's score table, read when the player first opens it.
+  ScoreBoxes scoreBoxes;
+  scores::ScoreBook scoreBook(files::ScorePath(), scoreBoxes);
   std::unique_ptr<TfmMain> fmMain;
   try {
     if (!PassTitle()) return 0;
     // The help page is found by the game window itself (it looks beside
     // the executable, then where the game was installed).
-    fmMain = CreateWindow();
+    fmMain = CreateWindow(scoreBook);
   } catch (const std::exception& e) {
     desktop::ShowMessage(nullptr, QString::fromLocal8Bit(e.what()));
     return 0;

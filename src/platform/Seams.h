@@ -6,13 +6,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "platform/Boxes.h"
 #include "platform/KeyState.h"
-
-class QIODevice;
 
 namespace platform {
 
@@ -30,16 +27,13 @@ struct GameFolders {
 // the system. (Every member has an initializer, so that a designated
 // initializer may name only the seams it sets.)
 struct Seams {
-  std::function<std::uint32_t()> Ticks{};                     // TickCount()
-  std::function<void(std::uint32_t ms)> Hold{};               // HoldFor(ms)
-  std::function<bool(Key)> KeyState{};                        // IsKeyDown(key)
-  std::function<void(std::chrono::milliseconds)> KeyWait{};   // WaitForKeys(time)
-  BoxHook Boxes{};                                            // ShowMessage, AskYesNo
-  std::function<bool(const QString& address)> Browser{};      // OpenWebAddress: whether a browser took it
-  std::optional<GameFolders> Folders{};                       // the paths of Paths.h
-  std::function<void(const QString& text)> PlayerMessages{};  // scores::TellPlayer
-  // What the score file is read through, not yet open (scores::LoadFromFile).
-  std::function<std::unique_ptr<QIODevice>(const QString& path)> ScoreFileOpener{};
+  std::function<std::uint32_t()> Ticks{};                    // TickCount()
+  std::function<void(std::uint32_t ms)> Hold{};              // HoldFor(ms)
+  std::function<bool(Key)> KeyState{};                       // IsKeyDown(key)
+  std::function<void(std::chrono::milliseconds)> KeyWait{};  // WaitForKeys(time)
+  BoxHook Boxes{};                                           // ShowMessage, AskYesNo
+  std::function<bool(const QString& address)> Browser{};     // OpenWebAddress: whether a browser took it
+  std::optional<GameFolders> Folders{};                      // the paths of Paths.h
 };
 
 // Puts seams in force for its own lifetime, over any made before it; what it

@@ -39,8 +39,9 @@ QLabel* NewLabel(QWidget* parent, int pixelHeight, bool bold, Qt::Alignment alig
 
 }  // namespace
 
-TfmMain::TfmMain(QWidget* parent)
+TfmMain::TfmMain(scores::ScoreBook& scores, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      scores_(scores),
       session_(*this, *this, [this](int gameType, int cols, int rows, bool preview) {
         return NewEngine(gameType, cols, rows, preview);
       }) {

@@ -34,6 +34,9 @@ class TfmOptions;
 class TfmName;
 class TfmScore;
 class QTextBrowser;
+namespace scores {
+class ScoreBook;
+}
 namespace sound {
 class SoundPlayer;
 }
@@ -53,7 +56,8 @@ class SoundPlayer;
 //   Preview.cpp      - the next-piece preview and the side labels
 class TfmMain : public QWidget, private GameSession::View, private GameSession::Dialogs {
  public:
-  explicit TfmMain(QWidget* parent = nullptr);
+  // Finished games the player keeps go into scores.
+  explicit TfmMain(scores::ScoreBook& scores, QWidget* parent = nullptr);
   ~TfmMain() override;
 
   // Where the window gets its dialogs; handed over before FormCreate. Any
@@ -207,6 +211,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   TImageButton* btHelp = nullptr;
   TImageButton* btHide = nullptr;
 
+  scores::ScoreBook& scores_;
   GameDialogs dialogs_;
   std::unique_ptr<sound::SoundPlayer> sound_;
   QPointer<QTextBrowser> help_;

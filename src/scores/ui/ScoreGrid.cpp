@@ -326,7 +326,7 @@ void TfmScore::btDelClick() {
   for (int row = 0; row < LB->rowCount() && row < list->size(); ++row)
     if (checked(row)) doomed.append((*list)[row]);
   if (doomed.isEmpty()) return;
-  ChangeScores(scores::RemoveRecords(cbGame->currentIndex(), doomed));
+  book_.Remove(cbGame->currentIndex(), doomed);
   cbSelectAll->setChecked(false);
   RefreshTable();
 }
