@@ -56,8 +56,9 @@ class SoundPlayer;
 //   Preview.cpp      - the next-piece preview and the side labels
 class TfmMain : public QWidget, private GameSession::View, private GameSession::Dialogs {
  public:
-  // Finished games the player keeps go into scores.
-  explicit TfmMain(scores::ScoreBook& scores, QWidget* parent = nullptr);
+  // Held keys are asked of keys (the game's keyboard monitor); finished
+  // games the player keeps go into scores. Both outlive the window.
+  TfmMain(platform::HeldKeys& keys, scores::ScoreBook& scores, QWidget* parent = nullptr);
   ~TfmMain() override;
 
   // Where the window gets its dialogs; handed over before FormCreate. Any
@@ -129,7 +130,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
 
   // The clock and the removal pause of the engines built from now on.
   // Tests replace it.
-  engine::Environment EngineEnvironment = GameEngineEnvironment();
+  engine::Environment EngineEnvironment;
 
   // Hands the window to the desktop's own move; false where it has none.
   // Tests replace it.

@@ -31,7 +31,6 @@
 #include "pictures/Pictures.h"
 #include "pictures/PicturesAhead.h"
 #include "platform/Clock.h"
-#include "platform/KeyState.h"
 #include "scores/ScoreBook.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreLists.h"
@@ -41,6 +40,7 @@
 #include "session/Keys.h"
 #include "settings/ui/Options.h"
 #include "support/GameFolderTest.h"
+#include "support/ScriptedKeys.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -59,7 +59,6 @@ class WindowTest : public GameFolderTest {
   void SetUp() override {
     GameFolderTest::SetUp();
     seams->Ticks = [this] { return now_; };
-    seams->KeyState = [this](platform::Key k) { return held_.contains(int(k)); };
   }
   void TearDown() override {
     window_.reset();
@@ -83,7 +82,7 @@ class WindowTest : public GameFolderTest {
     Write(s);
     book_ = std::make_unique<scores::ScoreBook>(files::ScorePath(), scoreBoxes_, scores::ScoreFileOpener(),
                                                 std::chrono::milliseconds(0));
-    window_ = std::make_unique<TfmMain>(*book_);
+    window_ = std::make_unique<TfmMain>(keys_, *book_);
     window_->EngineEnvironment.Pause = [this] { ++pauses_; };
     options_ = new TfmOptions(window_.get());
     name_ = new TfmName(window_.get());
@@ -105,6 +104,7 @@ class WindowTest : public GameFolderTest {
   std::uint32_t now_ = 1000;
   int pauses_ = 0;
   QSet<int> held_;
+  ScriptedKeys keys_{[this](platform::Key k) { return held_.contains(int(k)); }};
   ScoreBoxes scoreBoxes_;  // the game's boxes, which the seams answer
   std::unique_ptr<scores::ScoreBook> book_;
   std::unique_ptr<TfmMain> window_;
