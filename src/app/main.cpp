@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: one copy only, the title window, then the game window
-// (its dialogs made on first use), the message loop.
+// (its dialogs made on first use), the event loop.
 
 #include <malloc.h>
 #include <QGuiApplication>

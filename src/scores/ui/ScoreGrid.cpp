@@ -83,7 +83,7 @@ QString Quoted(QString text) {
   return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-// Hands every cell to the form's LBDrawCell; the text columns keep Qt's
+// Hands every cell to the window's LBDrawCell; the text columns keep Qt's
 // own drawing.
 class CellPainter : public QStyledItemDelegate {
  public:
