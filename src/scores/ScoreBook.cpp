@@ -18,6 +18,7 @@ LoadStatus ScoreBook::Load() { return LoadFromFile(path_, lists_, access_.Open);
 std::optional<SaveStatus> ScoreBook::Add(const FinishedGame& game, const QDateTime& when) {
   if (game.GameType < 0 || game.GameType > 3) return std::nullopt;
   const QByteArray record = BuildScoreRecord(game, when).Bytes();
+  lastSavedType_ = game.GameType;
   const SaveStatus status = Change(AppendRecord(game.GameType, record));
   emit RecordAdded(game.GameType, record, status);
   return status;

@@ -55,6 +55,11 @@ class ScoreBook : public QObject {
   // before a fault, when it could not be read to its end).
   LoadStatus Load();
 
+  // The game type of the last finished game Add took this run, whether the
+  // file took it or not; nothing before the first. The score table opens on
+  // it.
+  std::optional<int> LastSavedGameType() const { return lastSavedType_; }
+
   // Saves a finished game, dated when: appended to its game type's list.
   // Nothing at all for a game type outside 0..3.
   std::optional<SaveStatus> Add(const FinishedGame& game,
@@ -81,6 +86,7 @@ class ScoreBook : public QObject {
   Player& player_;
   ScoreFileAccess access_;
   ScoreLists lists_;
+  std::optional<int> lastSavedType_;
 };
 
 }  // namespace scores

@@ -90,8 +90,10 @@ TEST_F(ScoreBookTest, AddReloadsAppendsSavesAndSaysWhatItAdded) {
   ASSERT_EQ(scores::SaveToFile(path, onDisk), SaveStatus::Saved);
   book.Lists()[0] << Rec(0, 1, "Gone");  // out of date: the file has changed since
   QSignalSpy added(&book, &ScoreBook::RecordAdded);
+  EXPECT_EQ(book.LastSavedGameType(), std::nullopt);
 
   EXPECT_EQ(book.Add({.GameType = 2, .Score = 80, .Name = "Now"}, kWhen), SaveStatus::Saved);
+  EXPECT_EQ(book.LastSavedGameType(), 2);
   ScoreLists expected = onDisk;
   expected[2] << Rec(2, 80, "Now");
   EXPECT_EQ(book.Lists(), expected);
@@ -116,6 +118,7 @@ TEST_F(ScoreBookTest, AGameTypeOutsideTheFourStoresNothing) {
   EXPECT_FALSE(QFileInfo::exists(path));
   EXPECT_EQ(book.Lists(), ScoreLists());
   EXPECT_EQ(added.size(), 0);
+  EXPECT_EQ(book.LastSavedGameType(), std::nullopt);
 }
 
 // Every change, a finished game above all, asks whether to try again while

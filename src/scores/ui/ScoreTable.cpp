@@ -179,7 +179,9 @@ void TfmScore::LoadIcons() {
 
 void TfmScore::FormCreate() {
   scores::SortKeys() = scores::DefaultSortKeys();
-  cbGame->setCurrentIndex(0);
+  // Made on first use, perhaps after games were saved: it opens as if it had
+  // followed them.
+  cbGame->setCurrentIndex(book_.LastSavedGameType().value_or(0));
   LoadScores();
   RefreshTable();
 }

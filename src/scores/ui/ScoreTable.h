@@ -41,8 +41,9 @@ inline constexpr int kGridLine = 1;
 // every refresh; they never reach the records.
 //
 // It shows the lists of the run's score book, which it loads when it is
-// created, and changes the file through it. A game saved in the book opens
-// the table on that game's type next time.
+// created, and changes the file through it. It opens on the game type of the
+// last game saved in the book (the first type before any), and every game
+// saved while it lives selects its type again.
 class TfmScore : public FormDialog {
  public:
   explicit TfmScore(scores::ScoreBook& book, QWidget* parent = nullptr);

@@ -73,11 +73,16 @@ void ScoreWindow::WriteIdentity(int number, int code) {
   scores::WritePlayerIdentity(files::SettingsPath(), {number, code});
 }
 
-TfmScore& ScoreWindow::Open() {
+scores::ScoreBook& ScoreWindow::Book() {
   // A run of the game starts with an empty table.
-  book = std::make_unique<scores::ScoreBook>(
-      files::ScorePath(), boxesPlayer, [this](const QString& path) { return Opener(path); }, lockWait);
-  form = std::make_unique<TfmScore>(*book);
+  if (!book)
+    book = std::make_unique<scores::ScoreBook>(
+        files::ScorePath(), boxesPlayer, [this](const QString& path) { return Opener(path); }, lockWait);
+  return *book;
+}
+
+TfmScore& ScoreWindow::Open() {
+  form = std::make_unique<TfmScore>(Book());
   form->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   return *form;

@@ -74,13 +74,15 @@ class ScoreWindow : public ::testing::Test {
   scores::ScoreLists FileLists() const;
   void WriteIdentity(int number = 4711, int code = 2);
 
-  // Creates the run's score book and the window (which loads the file) and
+  // The run's score book, made on first use (with lockWait and reader).
+  scores::ScoreBook& Book();
+  // Creates the window (which loads the file) on the run's score book and
   // shows it, not modally.
   TfmScore& Open();
 
   // A finished game saved as the game saves it, into the run's score book.
   void Save(int gameType, int score, const QString& info, const QString& name, bool tournament) {
-    book->Add({.GameType = gameType, .Score = score, .Tournament = tournament, .Info = info, .Name = name});
+    Book().Add({.GameType = gameType, .Score = score, .Tournament = tournament, .Info = info, .Name = name});
   }
 
   // Grid contents, top row first.

@@ -333,6 +333,16 @@ TEST_F(ScoreWindow, AGameSavedInTheBookOpensTheTableOnItsType) {
   EXPECT_EQ(f.cbGame->currentIndex(), 2);
 }
 
+// The table is made when the player first opens it, maybe after games were
+// saved: it opens on the type of the last of them, as if it had followed it.
+TEST_F(ScoreWindow, MadeAfterAGameWasSavedItOpensOnThatGamesType) {
+  Save(3, 120, "", "Early", true);
+  Save(1, 300, "Size=Large, Speed=Slow", "Late", false);
+  TfmScore& f = Open();
+  EXPECT_EQ(f.cbGame->currentIndex(), 1);
+  EXPECT_EQ(Names(), QStringList{"Late"});
+}
+
 TEST_F(ScoreWindow, AFailedSaveIsShown) {
   WriteScores({{0, TrainingGame, 500}});
   Open();
@@ -424,8 +434,7 @@ TEST_F(ScoreWindow, OpensCentredOnTheMainWindow) {
   mainWindow.setGeometry(200, 150, 576, 499);
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
-  book = std::make_unique<scores::ScoreBook>(files::ScorePath(), boxesPlayer);
-  TfmScore f(*book, &mainWindow);
+  TfmScore f(Book(), &mainWindow);
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   const QPoint centre = mainWindow.mapToGlobal(QPoint(288, 249));
