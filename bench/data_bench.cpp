@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "scores/AddScore.h"
+#include "scores/FinishedGame.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreSort.h"
 #include "settings/GameState.h"
@@ -24,10 +24,13 @@ scores::ScoreLists ManyRecords() {
     const int type = i % 4;
     const bool tournament = i % 3 == 0;
     lists[static_cast<std::size_t>(type)]
-        << scores::BuildScoreRecord(type, 1 + (i * 7919) % 30000,
-                                    tournament ? QString() : QStringLiteral("Size=Standard, Speed=Medium"),
-                                    QStringLiteral("Player %1").arg(i % 97), tournament,
-                                    start.addSecs(static_cast<qint64>(i) * 3607))
+        << scores::BuildScoreRecord(
+               {.GameType = type,
+                .Score = 1 + (i * 7919) % 30000,
+                .Tournament = tournament,
+                .Info = tournament ? QString() : QStringLiteral("Size=Standard, Speed=Medium"),
+                .Name = QStringLiteral("Player %1").arg(i % 97)},
+               start.addSecs(static_cast<qint64>(i) * 3607))
                .Bytes();
   }
   return lists;

@@ -2,14 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the libraries under src/ include only from those below them,
-and that no headers include each other in a circle.
+that no headers include each other in a circle, and that only tests set the
+test seams (no ScopedSeams in src/, tools/ or bench/ but its own files).
 
 The order is the one src/CMakeLists.txt adds the folders in, from the bottom
 up; a folder's own sub-folders (added by its CMakeLists.txt before its own
 target) lie between it and the folder before it. A file may include from
 its own folder, from any folder earlier in that order, and from its own
 sub-folders' parents (engine/kit takes from engine). Prints every include
-that runs upwards and every circle of includes, and exits 1 if there is one.
+that runs upwards, every circle of includes and every seam set outside the
+tests, and exits 1 if there is one.
 """
 import pathlib
 import re
@@ -60,6 +62,18 @@ def circles(src: pathlib.Path) -> list[str]:
     return found
 
 
+def seams_set(root: pathlib.Path) -> list[str]:
+    """Every source outside the tests that puts a test seam in force."""
+    found = []
+    for folder in ("src", "tools", "bench"):
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in (".h", ".cpp") or not path.is_file() or path.stem == "Seams":
+                continue
+            if "ScopedSeams" in path.read_text(encoding="utf-8"):
+                found.append(f"{path.relative_to(root)}: sets a test seam; hand it what it needs instead")
+    return found
+
+
 def main() -> int:
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     src = root / "src"
@@ -81,6 +95,7 @@ def main() -> int:
             if rank[there] > rank[here] and not parent_of_here:
                 faults.append(f"{path.relative_to(root)}: includes {target}, from {there}, above {here}")
     faults.extend(circles(src))
+    faults.extend(seams_set(root))
     for fault in faults:
         print(fault)
     return 1 if faults else 0

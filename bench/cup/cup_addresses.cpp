@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     record.SetScoreType(scores::UnpublishedResult);
     record.SetGameType(static_cast<std::int8_t>(i % 4));
     record.SetScore(1 + i % kScores);
-    record.SetDate(today - (i / kScores) * 256.0 / 86400.0);
+    const int round = i / kScores;  // every round of scores a little earlier
+    record.SetDate(today - round * 256.0 / 86400.0);
     const QString path = scores::ResultAddress(record, {1 + (i / 4) % players, 1},
                                                scores::BuildScrambleTable(), QStringLiteral("/"));
     std::puts(qPrintable(path));

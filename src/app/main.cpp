@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: one copy only, the title window, then the game window
-// (its dialogs made on first use), the message loop.
+// (its dialogs made on first use), the event loop.
 
 #include <malloc.h>
 #include <QGuiApplication>
@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QString>
 #include <QThreadPool>
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <thread>
@@ -29,23 +28,12 @@
 #include "files/Paths.h"
 #include "pictures/Pictures.h"
 #include "pictures/PicturesAhead.h"
-#include "platform/Seams.h"
+#include "scores/ScoreBook.h"
+#include "scores/ui/ScoreBoxes.h"
 #include "settings/GameState.h"
 #include "window/MainWindow.h"
 
 namespace {
-
-// For scripted runs without anyone at the screen (the start-up tests): every
-// message box is written to standard error instead of waiting for a click,
-// and every question is answered No.
-void AnswerBoxesOnStandardError(platform::Seams& seams) {
-  if (qEnvironmentVariableIsEmpty("GRAVOK_BOXES_TO_STDERR")) return;
-  seams.Boxes = [](platform::BoxKind kind, const QString& text) {
-    std::fprintf(stderr, "%s: %s\n", kind == platform::BoxKind::Message ? "message" : "question",
-                 text.toLocal8Bit().constData());
-    return kind == platform::BoxKind::Message ? platform::Answer::Ok : platform::Answer::No;
-  };
-}
 
 // The title window; false when the player did not press "Start". It is
 // gone before the game window is created. Switched off, it is not even
@@ -64,14 +52,14 @@ bool PassTitle() {
 // player first opens each. The pictures of its first frame (the background
 // at the size the settings give) are unpacked on the second core while it
 // is made; it loads its labels' face meanwhile.
-std::unique_ptr<TfmMain> CreateWindow() {
+std::unique_ptr<TfmMain> CreateWindow(platform::HeldKeys& keys, scores::ScoreBook& scores) {
   GameState settings;
   settings.Load(files::SettingsPath());
   const QScreen* screen = QGuiApplication::primaryScreen();
   const pictures::PicturesAhead pictures(TfmMain::FirstFramePictures(settings.GetSize()),
                                          screen ? screen->devicePixelRatio() : 1.0);
-  auto fmMain = std::make_unique<TfmMain>();
-  fmMain->SetDialogs(GameDialogs(*fmMain));
+  auto fmMain = std::make_unique<TfmMain>(keys, scores);
+  fmMain->SetDialogs(GameDialogs(*fmMain, scores));
   fmMain->FormCreate();
   return fmMain;
 }
@@ -124,8 +112,6 @@ int main(int argc, char** argv) {
   // otherwise each wake once, 30 s on, to end: idle, they wait without a
   // timeout instead.
   QThreadPool::globalInstance()->setExpiryTimeout(-1);
-  platform::ScopedSeams boxes;
-  AnswerBoxesOnStandardError(*boxes);
   if (instance.Result() == desktop::SingleInstanceLock::Outcome::AlreadyRunning) {
     desktop::ShowMessage(nullptr, QStringLiteral("Already running."));
     return 1;
@@ -138,12 +124,15 @@ int main(int argc, char** argv) {
   const desktop::FocusRing focusRing;
   const AfterFirstFrame afterFirstFrame(FinishStart);
 
+  // The run's score table, read when the player first opens it.
+  ScoreBoxes scoreBoxes;
+  scores::ScoreBook scoreBook(files::ScorePath(), scoreBoxes);
   std::unique_ptr<TfmMain> fmMain;
   try {
     if (!PassTitle()) return 0;
     // The help page is found by the game window itself (it looks beside
     // the executable, then where the game was installed).
-    fmMain = CreateWindow();
+    fmMain = CreateWindow(keyboard, scoreBook);
   } catch (const std::exception& e) {
     desktop::ShowMessage(nullptr, QString::fromLocal8Bit(e.what()));
     return 0;

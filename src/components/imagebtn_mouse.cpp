@@ -198,7 +198,7 @@ void TImageButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TImageButton::SimulateClick() {
   if (animating_) return;
-  const QPointF centre(width() / 2, height() / 2);
+  const QPointF centre(QPoint(width() / 2, height() / 2));
   const QPointF scene = mapTo(window(), centre);
   const QPointF global = mapToGlobal(centre);
   QPointer<TImageButton> alive(this);

@@ -38,7 +38,7 @@ struct Pending {
 
 // How much of a too large body without a length is read (and dropped) in
 // order to answer 413; beyond it the connection is simply closed.
-constexpr std::size_t kDiscardAtMost = 256 * 1024;
+constexpr std::size_t kDiscardAtMost = std::size_t{256} * 1024;
 
 // The client's address for the rate limits: an IPv4 address, or the /64
 // network of an IPv6 address (one household or machine).

@@ -18,9 +18,9 @@ struct ServerLimits {
   unsigned threads = 8;        // each with its own database connection; writers wait for commits
   unsigned connections = 512;  // open at once, all clients together (shared out among the threads)
   unsigned connectionsPerClient = 128;
-  unsigned idleTimeoutSeconds = 15;     // a connection that sends nothing for this long is closed
-  std::size_t headerBytes = 16 * 1024;  // request line and headers; more is answered 414 or 431
-  std::size_t bodyBytes = 4 * 1024;     // the join form is tiny; more is answered 413
+  unsigned idleTimeoutSeconds = 15;  // a connection that sends nothing for this long is closed
+  std::size_t headerBytes = std::size_t{16} * 1024;  // request line and headers; more is answered 414 or 431
+  std::size_t bodyBytes = std::size_t{4} * 1024;     // the join form is tiny; more is answered 413
 };
 
 class ServerError : public std::runtime_error {

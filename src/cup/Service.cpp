@@ -76,7 +76,7 @@ bool IsRead(const QByteArray& method) { return method == "GET" || method == "HEA
 Service::Service(StorageForThread storage, Clock clock, ServiceSettings settings)
     : storage_(std::move(storage)),
       clock_(std::move(clock)),
-      settings_(std::move(settings)),
+      settings_(settings),
       writes_(settings_.writesPerMinute, settings_.writeBurst),
       home_([this] { return RenderHome(); }) {}
 

@@ -40,14 +40,14 @@ std::vector<StoredResult> ReadResults(QSqlQuery& query) {
 
 // The first column of the first row, or the fallback without a row.
 QVariant ReadOne(QSqlQuery& query, const QVariant& fallback = QVariant()) {
-  const QVariant value = query.next() ? query.value(0) : fallback;
+  QVariant value = query.next() ? query.value(0) : fallback;
   query.finish();
   return value;
 }
 
 }  // namespace
 
-Storage::Storage(QSqlDatabase db, DatabaseKind kind)
+Storage::Storage(const QSqlDatabase& db, DatabaseKind kind)
     : db_(db), kind_(kind), connection_(db.connectionName()) {}
 
 Storage::~Storage() {

@@ -112,7 +112,7 @@ class Storage {
   std::int64_t ResultCount();
 
  private:
-  explicit Storage(QSqlDatabase db, DatabaseKind kind);
+  explicit Storage(const QSqlDatabase& db, DatabaseKind kind);
   void Upgrade(DatabaseKind kind);
   RecordOutcome RecordNow(const Submission& result, std::int64_t nowUnixMs);
   // Runs a statement, prepared on first use and kept; the caller reads its

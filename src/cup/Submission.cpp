@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kDigits = 84;
 constexpr std::int64_t kEpochUnixSeconds = 629078400;  // 1989-12-08 00:00 UTC
-constexpr std::int64_t kSlackSeconds = 24 * 60 * 60;
+constexpr std::int64_t kSlackSeconds = std::int64_t{24} * 60 * 60;
 constexpr std::int32_t kHighestScore = 32767;  // the score table's 16-bit field
 
 bool ReadBytes(const QByteArray& digits, scores::ResultBlockBytes& bytes) {

@@ -64,8 +64,6 @@ KeyboardMonitor::KeyboardMonitor(QObject* parent) : KeyboardMonitor(PhysicalKeyS
 KeyboardMonitor::KeyboardMonitor(PhysicalReader physical, QObject* parent)
     : QObject(parent), physical_(std::move(physical)) {
   qApp->installEventFilter(this);
-  seams_->KeyState = [this](platform::Key key) { return IsDown(key); };
-  seams_->KeyWait = [this](std::chrono::milliseconds time) { Wait(time); };
 }
 
 KeyboardMonitor::~KeyboardMonitor() = default;

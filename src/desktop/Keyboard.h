@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "platform/KeyState.h"
-#include "platform/Seams.h"
 
 namespace desktop {
 
@@ -23,15 +22,15 @@ namespace desktop {
 // events the application saw: pressed and not yet released, auto-repeats
 // ignored, everything released when the application loses the focus.
 //
-// Waiting for a key (WaitForKeys) sleeps where the physical state answers.
+// Waiting for a key (Wait) sleeps where the physical state answers.
 // Where only events answer, the wait takes in pending window-system events,
 // so that the awaited release can arrive; everything that would run game
 // code in the middle of the wait (input, timers, focus and close requests)
 // is held back or dropped meanwhile.
 //
-// Construct one after the application object; while it lives it answers
-// IsKeyDown and WaitForKeys (Seams::KeyState, Seams::KeyWait).
-class KeyboardMonitor : public QObject {
+// Construct one after the application object, and hand it to what asks for
+// held keys (the game window and its session).
+class KeyboardMonitor : public QObject, public platform::HeldKeys {
  public:
   // Reads the physical state of a key; nullopt where it cannot be read.
   using PhysicalReader = std::function<std::optional<bool>(platform::Key)>;
@@ -41,17 +40,16 @@ class KeyboardMonitor : public QObject {
   explicit KeyboardMonitor(PhysicalReader physical, QObject* parent = nullptr);
   ~KeyboardMonitor() override;
 
-  bool IsDown(platform::Key key) const;
-  void Wait(std::chrono::milliseconds time);
+  bool IsDown(platform::Key key) const override;
+  void Wait(std::chrono::milliseconds time) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   PhysicalReader physical_;
-  QSet<int> down_;               // Key values seen pressed and not yet released
-  bool waiting_ = false;         // inside Wait, taking in events
-  platform::ScopedSeams seams_;  // last: it ends first, before what it answers from
+  QSet<int> down_;        // Key values seen pressed and not yet released
+  bool waiting_ = false;  // inside Wait, taking in events
 };
 
 }  // namespace desktop

@@ -32,14 +32,12 @@ constexpr int kStraightLine = 2;  // the preferred next kind
 
 }  // namespace
 
-GravokClassic::GravokClassic(const engine::Environment& environment, canvas::Canvas& canvas, int originX,
-                             int originY, int cols, int rows, int /*cellCount: the owner sets CellCount*/,
-                             const QImage* filledPicture, const QImage* emptyPicture,
-                             const QImage* deletedPicture)
-    : GravokRoot(environment, canvas, filledPicture, emptyPicture, deletedPicture) {
+GravokClassic::GravokClassic(const engine::Environment& environment, canvas::Canvas& canvas,
+                             const engine::WellSpec& spec)
+    : GravokRoot(environment, canvas, spec.Pictures.Filled, spec.Pictures.Empty, spec.Pictures.Deleted) {
   BuildWell(
       {.Rules = &kClassicRules, .KindCount = kFourCellKinds, .FirstKinds = kFourCellKinds, .Diagonal = false},
-      originX, originY, cols, rows);
+      spec.OriginX, spec.OriginY, spec.Cols, spec.Rows);
 }
 
 QSize GravokClassic::BoardSizeFor(QSize cell, int cols, int rows) {

@@ -9,14 +9,11 @@ namespace engine {
 
 std::unique_ptr<GravokRoot> MakeEngine(const Environment& environment, canvas::Canvas& canvas,
                                        const WellSpec& spec) {
-  const CellPictureRefs& p = spec.Pictures;
   std::unique_ptr<GravokRoot> engine;
   if (spec.Grid == CellShape::Hexagonal)
-    engine = std::make_unique<GravokHex>(environment, canvas, spec.OriginX, spec.OriginY, spec.Cols,
-                                         spec.Rows, spec.CellCount, p.Filled, p.Empty, p.Deleted);
+    engine = std::make_unique<GravokHex>(environment, canvas, spec);
   else
-    engine = std::make_unique<GravokClassic>(environment, canvas, spec.OriginX, spec.OriginY, spec.Cols,
-                                             spec.Rows, spec.CellCount, p.Filled, p.Empty, p.Deleted);
+    engine = std::make_unique<GravokClassic>(environment, canvas, spec);
   engine->CellCount = spec.CellCount;
   engine->KindCount = spec.KindCount;
   return engine;

@@ -9,28 +9,9 @@
 #include "engine/Environment.h"
 #include "engine/GameTypes.h"
 #include "engine/Root.h"
+#include "engine/WellSpec.h"
 
 namespace engine {
-
-// The three pictures a well is drawn with. They belong to the caller and must
-// outlive the engine; Deleted may be null (full lines are then not marked).
-struct CellPictureRefs {
-  const QImage* Filled;
-  const QImage* Empty;
-  const QImage* Deleted;
-};
-
-// Everything that tells one engine from another.
-struct WellSpec {
-  CellShape Grid;
-  int Cols;
-  int Rows;       // hexagonal: in half cells
-  int CellCount;  // cells per piece
-  int KindCount;  // piece kinds dealt
-  CellPictureRefs Pictures;
-  int OriginX = 0;  // the well's top-left corner on the canvas
-  int OriginY = 0;
-};
 
 // The engine of that grid in that environment, with an empty well on canvas
 // at the origin, a first piece spawned and CellCount and KindCount set from

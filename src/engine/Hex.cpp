@@ -41,12 +41,11 @@ int zigzagPhase = +1;
 int GravokHex::ZigzagPhase() { return zigzagPhase; }
 void GravokHex::ResetZigzagPhase() { zigzagPhase = +1; }
 
-GravokHex::GravokHex(const engine::Environment& environment, canvas::Canvas& canvas, int originX, int originY,
-                     int cols, int rows, int /*cellCount: the owner sets CellCount*/,
-                     const QImage* filledPicture, const QImage* emptyPicture, const QImage* deletedPicture)
-    : GravokRoot(environment, canvas, filledPicture, emptyPicture, deletedPicture) {
-  BuildWell({.Rules = &kHexRules, .KindCount = kFourCellKinds, .FirstKinds = 4, .Diagonal = true}, originX,
-            originY, cols, rows);
+GravokHex::GravokHex(const engine::Environment& environment, canvas::Canvas& canvas,
+                     const engine::WellSpec& spec)
+    : GravokRoot(environment, canvas, spec.Pictures.Filled, spec.Pictures.Empty, spec.Pictures.Deleted) {
+  BuildWell({.Rules = &kHexRules, .KindCount = kFourCellKinds, .FirstKinds = 4, .Diagonal = true},
+            spec.OriginX, spec.OriginY, spec.Cols, spec.Rows);
 }
 
 QSize GravokHex::BoardSizeFor(QSize cell, int cols, int rows) {

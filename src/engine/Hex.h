@@ -3,19 +3,19 @@
 #pragma once
 
 #include "engine/Root.h"
+#include "engine/WellSpec.h"
 
 // The engine of the hexagonal-cell games ("Hex gravok", "Hex quinzo").
 // Rows are counted in half cells: cell (c, r) exists only where c and r have
 // the same parity, so odd columns sit half a cell lower than even ones.
 class GravokHex : public GravokRoot {
  public:
-  // Builds an empty well of cols columns and rows half-rows with its
-  // top-left corner at (originX, originY) on canvas, spawns a first piece
-  // drawn from a seed of the environment's clock and captures the background. CellCount starts at 4 and
-  // KindCount at 10 whatever cellCount says: the owner sets both afterwards.
-  GravokHex(const engine::Environment& environment, canvas::Canvas& canvas, int originX, int originY,
-            int cols, int rows, int cellCount, const QImage* filledPicture, const QImage* emptyPicture,
-            const QImage* deletedPicture);
+  // Builds an empty well of spec's columns and half-rows with its top-left
+  // corner at spec's origin on canvas, drawn with spec's pictures; spawns a
+  // first piece drawn from a seed of the environment's clock and captures
+  // the background. CellCount starts at 4 and KindCount at 10 whatever spec
+  // says (nor is its Grid read): the factory sets both afterwards.
+  GravokHex(const engine::Environment& environment, canvas::Canvas& canvas, const engine::WellSpec& spec);
 
   // The board of a well of cols columns and rows half-rows of that cell size.
   static QSize BoardSizeFor(QSize cell, int cols, int rows);

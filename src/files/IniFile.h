@@ -18,7 +18,8 @@ class IniWriteError : public std::runtime_error {
   explicit IniWriteError(const QString& path);
 };
 
-// The settings file ("gravok.ini"): a Windows-style INI text file in UTF-8.
+// The settings file ("gravok.ini"): an INI text file in UTF-8, "[section]"
+// lines each followed by the "key=value" lines of its section.
 //
 // Every call opens the file, reads or writes, and closes it; nothing is
 // cached, so the main window and the dialogs, each with its own IniFile or

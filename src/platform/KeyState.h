@@ -11,20 +11,25 @@ namespace platform {
 // new piece starts with its drop key locked.
 enum class Key { F12, Down, Numpad2, Space, Enter, Execute };
 
-// Whether the key is held down now: the answer of Seams::KeyState, which the
-// desktop's keyboard monitor and tests set. Without one every key reads as
-// up.
-bool IsKeyDown(Key key);
+// Where the state of those keys comes from: the desktop's keyboard monitor
+// in the game, a script in tests. Code that asks is given one when it is
+// made.
+class HeldKeys {
+ public:
+  virtual ~HeldKeys() = default;
 
-// Holds the thread for about `time` between two questions to IsKeyDown, so
-// that a loop waiting for a key to go up does not spin. Without
-// Seams::KeyWait the thread sleeps; a keyboard that learns of keys only from
-// their events sets a wait that lets those events in meanwhile, since
-// otherwise the release it waits for could never arrive.
-void WaitForKeys(std::chrono::milliseconds time);
+  // Whether the key is held down now.
+  virtual bool IsDown(Key key) const = 0;
 
-// Returns once the key reads as up, asking every millisecond and waiting
-// with WaitForKeys in between.
-void WaitUntilUp(Key key);
+  // Holds the thread for about `time` between two questions to IsDown, so
+  // that a loop waiting for a key to go up does not spin. A keyboard that
+  // learns of keys only from their events lets those events in meanwhile,
+  // since otherwise the release it waits for could never arrive.
+  virtual void Wait(std::chrono::milliseconds time) = 0;
+
+  // Returns once the key reads as up, asking every millisecond and waiting
+  // in between.
+  void WaitUntilUp(Key key);
+};
 
 }  // namespace platform

@@ -3,16 +3,11 @@
 #pragma once
 
 #include <QString>
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "platform/Boxes.h"
-#include "platform/KeyState.h"
-
-class QIODevice;
 
 namespace platform {
 
@@ -23,23 +18,19 @@ struct GameFolders {
   QString UserRoot;
 };
 
-// Every point where the game's way to the system can be replaced: tests
-// script time, keys, boxes, the browser and the folders; the keyboard
-// monitor, the score window and the command-line tools put their own answers
-// in. An empty member leaves that seam to the next override beneath, or to
-// the system. (Every member has an initializer, so that a designated
-// initializer may name only the seams it sets.)
+// The points where tests put their own answers in place of the system's:
+// time, boxes, the browser and the folders. Only tests set them; what the
+// game itself chooses (its keyboard, its score book, whom it tells) is
+// handed to the code that needs it when that code is made. An empty member
+// leaves that seam to the next override beneath, or to the system. (Every
+// member has an initializer, so that a designated initializer may name only
+// the seams it sets.)
 struct Seams {
-  std::function<std::uint32_t()> Ticks{};                     // TickCount()
-  std::function<void(std::uint32_t ms)> Hold{};               // HoldFor(ms)
-  std::function<bool(Key)> KeyState{};                        // IsKeyDown(key)
-  std::function<void(std::chrono::milliseconds)> KeyWait{};   // WaitForKeys(time)
-  BoxHook Boxes{};                                            // ShowMessage, AskYesNo
-  std::function<bool(const QString& address)> Browser{};      // OpenWebAddress: whether a browser took it
-  std::optional<GameFolders> Folders{};                       // the paths of Paths.h
-  std::function<void(const QString& text)> PlayerMessages{};  // scores::TellPlayer
-  // What the score file is read through, not yet open (scores::LoadFromFile).
-  std::function<std::unique_ptr<QIODevice>(const QString& path)> ScoreFileOpener{};
+  std::function<std::uint32_t()> Ticks{};                 // TickCount()
+  std::function<void(std::uint32_t ms)> Hold{};           // HoldFor(ms)
+  BoxHook Boxes{};                                        // ShowMessage, AskYesNo
+  std::function<bool(const QString& address)> Browser{};  // OpenWebAddress: whether a browser took it
+  std::optional<GameFolders> Folders{};                   // the paths of Paths.h
 };
 
 // Puts seams in force for its own lifetime, over any made before it; what it

@@ -12,14 +12,18 @@ namespace scores {
 namespace {
 
 constexpr double kEpochDays = 32850.0;  // 1989-12-08
+
+// Fields are numbered from 1, four bytes each.
+constexpr std::ptrdiff_t OffsetOf(ResultField field) { return 4 * (static_cast<std::ptrdiff_t>(field) - 1); }
+
 void Put(ResultBlockBytes& block, ResultField field, std::int32_t value) {
-  qToLittleEndian<qint32>(value, block.data() + 4 * (static_cast<int>(field) - 1));
+  qToLittleEndian<qint32>(value, block.data() + OffsetOf(field));
 }
 
 }  // namespace
 
 std::int32_t ReadField(const ResultBlockBytes& block, ResultField field) {
-  return qFromLittleEndian<qint32>(block.data() + 4 * (static_cast<int>(field) - 1));
+  return qFromLittleEndian<qint32>(block.data() + OffsetOf(field));
 }
 
 std::uint32_t ResultBlockCrc(const ResultBlockBytes& block) {

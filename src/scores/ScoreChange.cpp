@@ -17,7 +17,7 @@ ScoreList* ListOf(ScoreLists& lists, int type) {
 QString ScoreLockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 
 SaveStatus ChangeScoreFile(const QString& path, ScoreLists& lists, const ScoreChange& change,
-                           std::chrono::milliseconds wait) {
+                           const ScoreFileAccess& access) {
   const ScoreLists shown = lists;
   // The change is not lost from sight when the file cannot take it.
   const auto keepInMemory = [&](SaveStatus status) {
@@ -27,17 +27,17 @@ SaveStatus ChangeScoreFile(const QString& path, ScoreLists& lists, const ScoreCh
   };
 
   files::FileLock lock(ScoreLockPath(path));
-  switch (lock.Acquire(wait)) {
+  switch (lock.Acquire(access.LockWait)) {
     case files::FileLock::Result::Locked: break;
     case files::FileLock::Result::Busy: return keepInMemory(SaveStatus::Busy);
     case files::FileLock::Result::NotOpened: return keepInMemory(SaveStatus::NotOpened);
   }
-  if (LoadFromFile(path, lists) == LoadStatus::Failed) {
-    TellPlayer(QStringLiteral("Cannot save file!"));
+  if (LoadFromFile(path, lists, access.Open) == LoadStatus::Failed) {
+    if (access.Tell) access.Tell(QStringLiteral("Cannot save file!"));
     return keepInMemory(SaveStatus::ReadFailed);
   }
   if (!change(lists)) return SaveStatus::Unchanged;
-  return SaveToFile(path, lists);
+  return SaveToFile(path, lists, access.Tell);
 }
 
 ScoreChange AppendRecord(int type, QByteArray record) {

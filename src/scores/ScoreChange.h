@@ -22,6 +22,14 @@ QString ScoreLockPath(const QString& path);
 // A change of the lists: true when it changed something that must be saved.
 using ScoreChange = std::function<bool(ScoreLists&)>;
 
+// What a change of the score file is given besides the file and the change.
+struct ScoreFileAccess {
+  PlayerMessages Tell{};   // "Cannot save file!"; empty: the status alone says it
+  ScoreFileOpener Open{};  // what the reload reads through; empty: a QFile
+  // How long to wait for another writer to finish its change.
+  std::chrono::milliseconds LockWait = kScoreLockWait;
+};
+
 // One change of the score file, safe against other writers (the game and
 // gravok-scores, or two copies of either): holds the file's lock for the
 // whole of it, reloads the lists from the file (so that they hold what
@@ -38,10 +46,11 @@ using ScoreChange = std::function<bool(ScoreLists&)>;
 //     lock file cannot be created: the folder is not writable);
 //   ReadFailed: the failure log has the reason, the player is told
 //     "Cannot save file!";
-//   Busy: another writer kept the lock for `wait`; nothing is said here, the
-//     caller decides whether to ask the player to try again.
+//   Busy: another writer kept the lock for access.LockWait; nothing is said
+//     here, the caller decides whether to ask the player to try again
+//     (ScoreBook does).
 SaveStatus ChangeScoreFile(const QString& path, ScoreLists& lists, const ScoreChange& change,
-                           std::chrono::milliseconds wait = kScoreLockWait);
+                           const ScoreFileAccess& access = {});
 
 // Changes for ChangeScoreFile that find their records by content, so that
 // they apply to the freshly reloaded lists as well as to the ones shown.

@@ -4,8 +4,6 @@
 
 #include "files/AtomicWrite.h"
 #include "files/ErrorLog.h"
-#include "files/Paths.h"
-#include "platform/Seams.h"
 #include "scores/Crc32.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScrambleStream.h"
@@ -66,15 +64,6 @@ bool WriteScoresAt(QIODevice& out, const ScoreLists& lists, int& type, qsizetype
 
 }  // namespace
 
-ScoreLists& Lists() {
-  static ScoreLists lists;
-  return lists;
-}
-
-void TellPlayer(const QString& text) {
-  if (const auto sink = platform::ActiveSeam(&platform::Seams::PlayerMessages)) sink(text);
-}
-
 bool ReadScores(QIODevice& in, ScoreLists& lists) {
   for (ScoreList& list : lists) list.clear();
   ScrambleStream stream;
@@ -127,15 +116,14 @@ bool WriteScores(QIODevice& out, const ScoreLists& lists) {
   return WriteScoresAt(out, lists, type, index);
 }
 
-LoadStatus LoadFromFile(const QString& path, ScoreLists& lists) {
+LoadStatus LoadFromFile(const QString& path, ScoreLists& lists, const ScoreFileOpener& open) {
   const auto fault = [&](const QString& what) {
     files::LogError(QStringLiteral("scores::LoadFromFile"), what);
     return LoadStatus::Failed;
   };
   try {
     for (ScoreList& list : lists) list.clear();
-    const auto opener = platform::ActiveSeam(&platform::Seams::ScoreFileOpener);
-    const std::unique_ptr<QIODevice> file = opener ? opener(path) : std::make_unique<QFile>(path);
+    const std::unique_ptr<QIODevice> file = open ? open(path) : std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
       // Only a file that is not there is an empty table; one that cannot be
       // opened (no read permission, a folder in its place) holds records.
@@ -150,7 +138,7 @@ LoadStatus LoadFromFile(const QString& path, ScoreLists& lists) {
   }
 }
 
-SaveStatus SaveToFile(const QString& path, const ScoreLists& lists) {
+SaveStatus SaveToFile(const QString& path, const ScoreLists& lists, const PlayerMessages& tell) {
   QByteArray bytes;
   int type = 0;
   qsizetype index = 0;
@@ -168,10 +156,8 @@ SaveStatus SaveToFile(const QString& path, const ScoreLists& lists) {
     case files::WriteResult::NotOpened: return SaveStatus::NotOpened;
     case files::WriteResult::WriteFailed: break;
   }
-  TellPlayer(QStringLiteral("Cannot save file!"));
+  if (tell) tell(QStringLiteral("Cannot save file!"));
   return SaveStatus::WriteFailed;
 }
-
-LoadStatus LoadFromFile() { return LoadFromFile(files::ScorePath(), Lists()); }
 
 }  // namespace scores

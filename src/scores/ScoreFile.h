@@ -39,15 +39,13 @@ enum class SaveStatus {
   Unchanged,   // the change found nothing to do: nothing saved
 };
 
-// Hands a message for the player ("Cannot save file!") to
-// platform::Seams::PlayerMessages: the score window shows it in a message
-// box, gravok-scores prints it. Where none is set the failure is only
-// reported by the SaveStatus.
-void TellPlayer(const QString& text);
-
-// LoadFromFile reads the file through a QFile, or through the device
-// platform::Seams::ScoreFileOpener gives (tests put one in its place that
-// fails part-way, as a failing disk does).
+// What the file is read through, not yet open: a QFile unless a test puts a
+// device in its place that fails part-way, as a failing disk does.
+using ScoreFileOpener = std::function<std::unique_ptr<QIODevice>(const QString& path)>;
+// Whom the score file code tells what the player must hear of ("Cannot save
+// file!"): the game shows it in a box, gravok-scores prints it. Empty: the
+// SaveStatus alone reports it.
+using PlayerMessages = std::function<void(const QString& text)>;
 
 // The reading and writing themselves, on any device.
 // Empties the lists first; false when the device reports a read error (the
@@ -59,14 +57,12 @@ bool WriteScores(QIODevice& out, const ScoreLists& lists);  // false when a writ
 // unexpected errors, go to the failure log; the lists then keep what was
 // loaded before the fault. A table read with a fault must never be saved
 // over the file: it may be shorter than the file.
-LoadStatus LoadFromFile(const QString& path, ScoreLists& lists);
+// It is read through open, or a QFile where open is empty.
+LoadStatus LoadFromFile(const QString& path, ScoreLists& lists, const ScoreFileOpener& open = {});
 // Writes the whole new file beside the old one and renames it over, so a
-// failure leaves the previous file whole. The lists are not changed. Takes
-// no lock: a change of a file other writers may share goes through
-// ChangeScoreFile (ScoreChange.h).
-SaveStatus SaveToFile(const QString& path, const ScoreLists& lists);
-
-// The run's score table (Lists()) and the score file of the game (ScorePath()).
-LoadStatus LoadFromFile();
+// failure leaves the previous file whole. The lists are not changed. A
+// failed write is told through tell. Takes no lock: a change of a file other
+// writers may share goes through ChangeScoreFile (ScoreChange.h).
+SaveStatus SaveToFile(const QString& path, const ScoreLists& lists, const PlayerMessages& tell = {});
 
 }  // namespace scores

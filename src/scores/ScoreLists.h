@@ -14,7 +14,4 @@ using ScoreList = QList<QByteArray>;
 // One list per game type code 0..3.
 using ScoreLists = std::array<ScoreList, 4>;
 
-// The run's score table, empty until the first load.
-ScoreLists& Lists();
-
 }  // namespace scores

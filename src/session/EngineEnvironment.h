@@ -3,10 +3,11 @@
 #pragma once
 
 #include "engine/Environment.h"
+#include "platform/KeyState.h"
 
 // The surroundings the game's engines run in: the system's millisecond clock
 // and the pause before full lines go, which lasts 200 ms, or for as long as
 // the player holds F12 if it is down when the pause begins, so the flash of
-// the completed lines can be looked at. Key state comes from the keyboard
-// monitor the program installs.
-engine::Environment GameEngineEnvironment();
+// the completed lines can be looked at. F12 is asked of keys, which must
+// outlive the engines.
+engine::Environment GameEngineEnvironment(platform::HeldKeys& keys);

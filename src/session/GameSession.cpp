@@ -8,7 +8,6 @@
 #include "engine/GameTypes.h"
 #include "engine/RandomSequence.h"
 #include "platform/Clock.h"
-#include "platform/KeyState.h"
 #include "session/FallInterval.h"
 #include "session/Keys.h"
 
@@ -33,10 +32,10 @@ void ProcessMessages(int ms) {
 // The keyboard drop's pace when it goes all the way.
 constexpr std::uint32_t kDropStepMs = 50;
 
-bool AnyDropKeyDown() {
+bool AnyDropKeyDown(const platform::HeldKeys& keys) {
   using platform::Key;
   for (Key k : {Key::Down, Key::Numpad2, Key::Space, Key::Enter, Key::Execute})
-    if (platform::IsKeyDown(k)) return true;
+    if (keys.IsDown(k)) return true;
   return false;
 }
 
@@ -78,11 +77,12 @@ const GameSession::KeyBinding GameSession::kKeyTable[] = {
 };
 // clang-format on
 
-GameSession::GameSession(View& view, Dialogs& dialogs, EngineMaker makeEngine)
+GameSession::GameSession(View& view, Dialogs& dialogs, EngineMaker makeEngine, platform::HeldKeys& keys)
     : ProcessMessagesFor(ProcessMessages),
       view_(view),
       dialogs_(dialogs),
-      makeEngine_(std::move(makeEngine)) {
+      makeEngine_(std::move(makeEngine)),
+      keys_(keys) {
   fallTimer_.OnTimer = [this] { FallTick(); };
 }
 
@@ -194,8 +194,7 @@ void GameSession::KeyReleased(int virtualKey, bool autoRepeat) {
   // its repeated presses; they are flagged as auto-repeat, but on X11 the
   // flag is a guess that fails on a busy desktop, so the key's own state
   // has the last word.
-  if (IsDropKey(virtualKey) && !autoRepeat && !platform::IsKeyDown(KeyStateOf(virtualKey)))
-    dropKeyLock_ = false;
+  if (IsDropKey(virtualKey) && !autoRepeat && !keys_.IsDown(KeyStateOf(virtualKey))) dropKeyLock_ = false;
 }
 
 void GameSession::ReplacePiece() {
@@ -323,7 +322,7 @@ void GameSession::EngineEvent(GravokRoot&, EventCode code, std::int32_t) {
 void GameSession::NewPieceCame() {
   // A drop key held as the piece appears does not drop it: the key must be
   // let go first.
-  dropKeyLock_ = AnyDropKeyDown();
+  dropKeyLock_ = AnyDropKeyDown(keys_);
   view_.Report(Change::NextPiece);
   // Without a fall the new piece steps into the well by itself.
   if (Running() && state_.GetSpeed() == GameState::FullManual) well_->MoveDown(1);

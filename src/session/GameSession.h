@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/Root.h"
+#include "platform/KeyState.h"
 #include "session/Timer.h"
 #include "settings/GameState.h"
 
@@ -63,7 +64,9 @@ class GameSession {
   using EngineMaker =
       std::function<std::unique_ptr<GravokRoot>(int gameType, int cols, int rows, bool preview)>;
 
-  GameSession(View& view, Dialogs& dialogs, EngineMaker makeEngine);
+  // keys says which drop keys are held when a piece comes and a drop key
+  // goes up.
+  GameSession(View& view, Dialogs& dialogs, EngineMaker makeEngine, platform::HeldKeys& keys);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -175,6 +178,7 @@ class GameSession {
   View& view_;
   Dialogs& dialogs_;
   EngineMaker makeEngine_;
+  platform::HeldKeys& keys_;
   GameState state_;
   GameState applied_;
   std::unique_ptr<GravokRoot> well_;

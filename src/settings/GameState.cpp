@@ -20,9 +20,22 @@ bool IsBlankPath(const QString& path) {
 
 bool IsHexGrid(std::int32_t type) { return type == GameState::HexGravok || type == GameState::HexQuinzo; }
 
+// Indexed by the size and speed codes.
+const char* const kSizeNames[] = {"Small", "Standard", "Large"};
+const char* const kSpeedNames[] = {"Full manual",  "Slow",   "Medium",    "Fast",
+                                   "Accelerating", "Random", "Tournament"};
+
+template <std::size_t N>
+QString NameOf(const char* const (&names)[N], std::int32_t code) {
+  return code >= 0 && static_cast<std::size_t>(code) < N ? QString::fromLatin1(names[code]) : QString();
+}
+
 }  // namespace
 
 GameState::GameState(const QString& path) { Load(path); }
+
+QString GameState::SizeName(std::int32_t size) { return NameOf(kSizeNames, size); }
+QString GameState::SpeedName(std::int32_t speed) { return NameOf(kSpeedNames, speed); }
 
 QString GameState::DefaultPath() { return files::SettingsPath(); }
 

@@ -54,6 +54,13 @@ class GameState {
   std::int32_t GetSpeedShift() const;
   void SetSpeedShift(std::int32_t steps);
 
+  // The names of the well sizes ("Small", "Standard", "Large") and of the
+  // speeds ("Full manual" to "Tournament"), as the options dialog lists them
+  // and the score table describes a training game; empty for a code out of
+  // range.
+  static QString SizeName(std::int32_t size);
+  static QString SpeedName(std::int32_t speed);
+
   // The settings file beside the executable (or in the user's data folder
   // when that folder is not writable).
   static QString DefaultPath();

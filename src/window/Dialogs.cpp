@@ -10,15 +10,21 @@
 GameDialogs::GameDialogs(TfmOptions* options, TfmName* name, TfmScore* score)
     : options_(options), name_(name), score_(score) {}
 
-template <class Dialog>
-Dialog* GameDialogs::Get(QPointer<Dialog>& dialog) {
+template <class Dialog, class Make>
+Dialog* GameDialogs::Get(QPointer<Dialog>& dialog, Make make) {
   if (!dialog && window_) {
-    dialog = new Dialog(window_);
+    dialog = make(window_);
     desktop::KeepCentredOnParent(*dialog);
   }
   return dialog;
 }
 
-TfmOptions* GameDialogs::Options() { return Get(options_); }
-TfmName* GameDialogs::Name() { return Get(name_); }
-TfmScore* GameDialogs::Score() { return Get(score_); }
+TfmOptions* GameDialogs::Options() {
+  return Get(options_, [](QWidget* window) { return new TfmOptions(window); });
+}
+TfmName* GameDialogs::Name() {
+  return Get(name_, [](QWidget* window) { return new TfmName(window); });
+}
+TfmScore* GameDialogs::Score() {
+  return Get(score_, [this](QWidget* window) { return new TfmScore(*scores_, window); });
+}

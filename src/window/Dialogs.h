@@ -5,6 +5,9 @@
 #include <QPointer>
 
 class QWidget;
+namespace scores {
+class ScoreBook;
+}
 class TfmOptions;
 class TfmName;
 class TfmScore;
@@ -16,8 +19,9 @@ class TfmScore;
 class GameDialogs {
  public:
   GameDialogs() = default;  // none at all: every request gives null
-  // Makes each dialog on first request, as a child of window.
-  explicit GameDialogs(QWidget& window) : window_(&window) {}
+  // Makes each dialog on first request, as a child of window; the score
+  // table shows the run's score book.
+  GameDialogs(QWidget& window, scores::ScoreBook& scores) : window_(&window), scores_(&scores) {}
   // Dialogs made beforehand; a null one stays missing (tests take only the
   // dialogs they look at).
   GameDialogs(TfmOptions* options, TfmName* name, TfmScore* score);
@@ -27,10 +31,12 @@ class GameDialogs {
   TfmScore* Score();
 
  private:
-  template <class Dialog>
-  Dialog* Get(QPointer<Dialog>& dialog);
+  // The dialog, made by make(window_) on first request.
+  template <class Dialog, class Make>
+  Dialog* Get(QPointer<Dialog>& dialog, Make make);
 
-  QWidget* window_ = nullptr;  // null: nothing is made on request
+  QWidget* window_ = nullptr;            // null: nothing is made on request
+  scores::ScoreBook* scores_ = nullptr;  // set with window_
   QPointer<TfmOptions> options_;
   QPointer<TfmName> name_;
   QPointer<TfmScore> score_;

@@ -11,11 +11,10 @@
 #include "components/Eyes.h"
 #include "components/imagebtn.h"
 #include "desktop/Messages.h"
-#include "scores/AddScore.h"
+#include "scores/ScoreBook.h"
 #include "scores/ui/Name.h"
-#include "scores/ui/ScoreTable.h"
+#include "session/FinishedGame.h"
 #include "session/Keys.h"
-#include "settings/ui/Options.h"
 #include "sound/Sound.h"
 #include "window/MainWindow.h"
 
@@ -113,17 +112,7 @@ void TfmMain::OfferToSaveScore(int score) {
   if (!name) return;
   name->lbInfo->setText(GameOverText(score));
   if (name->exec() != TfmName::Yes) return;
-  const GameState& state = session_.State();
-  const QString player = name->cbName->currentText();
-  QString info;
-  if (TfmOptions* options = state.Tournament ? nullptr : dialogs_.Options()) {
-    info = QStringLiteral("Size=") + options->cbSize->itemText(state.GetSize()) + QStringLiteral(", Speed=") +
-           options->cbSpeed->itemText(state.GetSpeed());
-  }
-  if (TfmScore* table = dialogs_.Score())
-    table->AddScore(state.GetGameType(), score, info, player, state.Tournament);
-  else
-    scores::AddScore(state.GetGameType(), score, info, player, state.Tournament);
+  scores_.Add(session::FinishedGameOf(session_.State(), score, name->cbName->currentText()));
 }
 
 void TfmMain::RefreshPauseText() {

@@ -39,11 +39,16 @@ QLabel* NewLabel(QWidget* parent, int pixelHeight, bool bold, Qt::Alignment alig
 
 }  // namespace
 
-TfmMain::TfmMain(QWidget* parent)
+TfmMain::TfmMain(platform::HeldKeys& keys, scores::ScoreBook& scores, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      session_(*this, *this, [this](int gameType, int cols, int rows, bool preview) {
-        return NewEngine(gameType, cols, rows, preview);
-      }) {
+      EngineEnvironment(GameEngineEnvironment(keys)),
+      scores_(scores),
+      session_(
+          *this, *this,
+          [this](int gameType, int cols, int rows, bool preview) {
+            return NewEngine(gameType, cols, rows, preview);
+          },
+          keys) {
   setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);

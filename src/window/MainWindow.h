@@ -34,6 +34,9 @@ class TfmOptions;
 class TfmName;
 class TfmScore;
 class QTextBrowser;
+namespace scores {
+class ScoreBook;
+}
 namespace sound {
 class SoundPlayer;
 }
@@ -53,7 +56,9 @@ class SoundPlayer;
 //   Preview.cpp      - the next-piece preview and the side labels
 class TfmMain : public QWidget, private GameSession::View, private GameSession::Dialogs {
  public:
-  explicit TfmMain(QWidget* parent = nullptr);
+  // Held keys are asked of keys (the game's keyboard monitor); finished
+  // games the player keeps go into scores. Both outlive the window.
+  TfmMain(platform::HeldKeys& keys, scores::ScoreBook& scores, QWidget* parent = nullptr);
   ~TfmMain() override;
 
   // Where the window gets its dialogs; handed over before FormCreate. Any
@@ -125,7 +130,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
 
   // The clock and the removal pause of the engines built from now on.
   // Tests replace it.
-  engine::Environment EngineEnvironment = GameEngineEnvironment();
+  engine::Environment EngineEnvironment;
 
   // Hands the window to the desktop's own move; false where it has none.
   // Tests replace it.
@@ -207,6 +212,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   TImageButton* btHelp = nullptr;
   TImageButton* btHide = nullptr;
 
+  scores::ScoreBook& scores_;
   GameDialogs dialogs_;
   std::unique_ptr<sound::SoundPlayer> sound_;
   QPointer<QTextBrowser> help_;

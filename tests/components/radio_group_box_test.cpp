@@ -11,6 +11,7 @@ namespace {
 
 std::vector<bool> TabStops(const RadioGroupBox& box) {
   std::vector<bool> stops;
+  stops.reserve(static_cast<std::size_t>(box.Count()));
   for (int i = 0; i < box.Count(); ++i) stops.push_back(box.Item(i)->focusPolicy() == Qt::StrongFocus);
   return stops;
 }

@@ -14,7 +14,7 @@ QString FindPostgresBin() {
   const QDir versions(QStringLiteral("/usr/lib/postgresql"));
   for (const QString& version :
        versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed)) {
-    const QString bin = versions.filePath(version + QStringLiteral("/bin"));
+    QString bin = versions.filePath(version + QStringLiteral("/bin"));
     if (QFile::exists(bin + QStringLiteral("/initdb"))) return bin;
   }
   return {};

@@ -26,7 +26,7 @@ struct Fields {
 QByteArray Digits(const Fields& f, int crcOffset = 0) {
   scores::ResultBlockBytes block{};
   const auto put = [&](ResultField field, std::int32_t v) {
-    qToLittleEndian<qint32>(v, block.data() + 4 * (static_cast<int>(field) - 1));
+    qToLittleEndian<qint32>(v, block.data() + 4 * (static_cast<std::ptrdiff_t>(field) - 1));
   };
   put(ResultField::PlayerNumber, f.player);
   put(ResultField::GameType, f.type);

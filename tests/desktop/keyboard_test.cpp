@@ -36,47 +36,52 @@ TEST_F(KeyboardTest, ThePhysicalStateIsTheAnswerBothWays) {
   // F12 went down and up while the game was busy: its release is still
   // queued, yet the key reads as up.
   Send(QEvent::KeyPress, Qt::Key_F12);
-  EXPECT_FALSE(platform::IsKeyDown(platform::Key::F12));
+  EXPECT_FALSE(monitor_.IsDown(platform::Key::F12));
   // Held since before the window had the focus: no press was seen.
   physical_ = true;
-  EXPECT_TRUE(platform::IsKeyDown(platform::Key::Space));
+  EXPECT_TRUE(monitor_.IsDown(platform::Key::Space));
 }
 
 TEST_F(KeyboardTest, WithoutPhysicalStateKeyEventsDecide) {
   Send(QEvent::KeyPress, Qt::Key_Space);
-  EXPECT_TRUE(platform::IsKeyDown(platform::Key::Space));
+  EXPECT_TRUE(monitor_.IsDown(platform::Key::Space));
   Send(QEvent::KeyRelease, Qt::Key_Space, /*autoRepeat=*/true);
-  EXPECT_TRUE(platform::IsKeyDown(platform::Key::Space)) << "a repeat is no release";
+  EXPECT_TRUE(monitor_.IsDown(platform::Key::Space)) << "a repeat is no release";
   Send(QEvent::KeyRelease, Qt::Key_Space);
-  EXPECT_FALSE(platform::IsKeyDown(platform::Key::Space));
+  EXPECT_FALSE(monitor_.IsDown(platform::Key::Space));
 
   Send(QEvent::KeyPress, Qt::Key_Down);
   QEvent away(QEvent::ApplicationDeactivate);
   QCoreApplication::sendEvent(qApp, &away);
-  EXPECT_FALSE(platform::IsKeyDown(platform::Key::Down)) << "the release went to another application";
+  EXPECT_FALSE(monitor_.IsDown(platform::Key::Down)) << "the release went to another application";
 }
 
 // The F12 pause of line removal, with F12's release still in the queue when
 // the pause begins.
 class F12PauseTest : public KeyboardTest {
  protected:
-  void SetUp() override {
-    // Guards the test against the fault it looks for: after many questions
-    // F12 reads as up, so a pause that never learns of the release ends
-    // (and fails) instead of hanging.
-    guard_->KeyState = [this](platform::Key key) {
-      if (++questions_ > 20000) return false;
-      return monitor_.IsDown(key);
-    };
-  }
+  // The monitor, guarded against the fault the test looks for: after many
+  // questions F12 reads as up, so a pause that never learns of the release
+  // ends (and fails) instead of hanging.
+  class Guarded final : public platform::HeldKeys {
+   public:
+    explicit Guarded(F12PauseTest& test) : test_(test) {}
+    bool IsDown(platform::Key key) const override {
+      return ++test_.questions_ <= 20000 && test_.monitor_.IsDown(key);
+    }
+    void Wait(std::chrono::milliseconds time) override { test_.monitor_.Wait(time); }
+
+   private:
+    F12PauseTest& test_;
+  };
+
   void RunPause() {
     Send(QEvent::KeyPress, Qt::Key_F12);
     QKeyEvent* release = new QKeyEvent(QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier);
     QCoreApplication::postEvent(&window_, release);
-    platform::WaitUntilUp(platform::Key::F12);
+    Guarded(*this).WaitUntilUp(platform::Key::F12);
   }
   int questions_ = 0;
-  platform::ScopedSeams guard_;  // over the monitor's own answer
 };
 
 TEST_F(F12PauseTest, EndsWhenTheReleaseArrivesAsAnEventMeanwhile) {
@@ -88,7 +93,7 @@ TEST_F(F12PauseTest, EndsWhenTheReleaseArrivesAsAnEventMeanwhile) {
   RunPause();
   EXPECT_LT(questions_, 20000) << "the release was never taken in";
   EXPECT_EQ(ticks, 0) << "a timer ran inside the pause";
-  EXPECT_FALSE(platform::IsKeyDown(platform::Key::F12));
+  EXPECT_FALSE(monitor_.IsDown(platform::Key::F12));
   QCoreApplication::processEvents();
   EXPECT_GT(ticks, 0) << "the timer was only postponed";
 }

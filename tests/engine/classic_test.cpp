@@ -12,9 +12,16 @@ namespace {
 TEST_F(WellTest, ClassicConstructionStartsQuietlyWithAFourCellPiece) {
   tick = 17;
   const QImage before = image;
-  GravokClassic engine(environment, canvas, kOriginX, kOriginY, 10, 20, 5, &square.Filled, &square.Empty,
-                       &square.Deleted);
-  EXPECT_EQ(engine.CellCount, 4);  // whatever was passed
+  GravokClassic engine(environment, canvas,
+                       {.Grid = engine::CellShape::Square,
+                        .Cols = 10,
+                        .Rows = 20,
+                        .CellCount = 5,
+                        .KindCount = 25,
+                        .Pictures = {&square.Filled, &square.Empty, &square.Deleted},
+                        .OriginX = kOriginX,
+                        .OriginY = kOriginY});
+  EXPECT_EQ(engine.CellCount, 4);  // whatever the spec says
   EXPECT_EQ(engine.KindCount, 7);
   EXPECT_EQ(engine.Kind, 6);      // srand(17), rand() % 7
   EXPECT_EQ(engine.NextKind, 3);  // drawn again after reseeding
@@ -344,8 +351,15 @@ TEST_F(WellTest, ClassicRemovalWithoutHandlerOrMarkingPicture) {
   }
   {
     SCOPED_TRACE("no deleted-cell picture: only the removal is shown and paused on");
-    GravokClassic engine(environment, canvas, kOriginX, kOriginY, 4, 6, 4, &square.Filled, &square.Empty,
-                         nullptr);
+    GravokClassic engine(environment, canvas,
+                         {.Grid = engine::CellShape::Square,
+                          .Cols = 4,
+                          .Rows = 6,
+                          .CellCount = 4,
+                          .KindCount = 7,
+                          .Pictures = {&square.Filled, &square.Empty, nullptr},
+                          .OriginX = kOriginX,
+                          .OriginY = kOriginY});
     SetWell(engine, full);
     Listen(engine);
     EXPECT_EQ(engine.RemoveLines(), 1);

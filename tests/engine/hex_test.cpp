@@ -13,7 +13,15 @@ namespace {
 TEST_F(WellTest, HexConstructionStartsWithOneOfTheFirstFourKinds) {
   tick = 1000;
   const QImage before = image;
-  GravokHex engine(environment, canvas, kOriginX, kOriginY, 9, 31, 5, &hex.Filled, &hex.Empty, &hex.Deleted);
+  GravokHex engine(environment, canvas,
+                   {.Grid = engine::CellShape::Hexagonal,
+                    .Cols = 9,
+                    .Rows = 31,
+                    .CellCount = 5,
+                    .KindCount = 21,
+                    .Pictures = {&hex.Filled, &hex.Empty, &hex.Deleted},
+                    .OriginX = kOriginX,
+                    .OriginY = kOriginY});
   EXPECT_EQ(engine.CellCount, 4);
   EXPECT_EQ(engine.KindCount, 10);
   EXPECT_EQ(engine.Kind, 2);      // srand(1000), rand() % 4

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tick count and the key state.
+// The tick count and waiting for a held key.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,19 +29,31 @@ TEST(Clock, InjectedSourceReplacesTheSystemClockUntilRemoved) {
   EXPECT_EQ(calls, 2);
 }
 
-TEST(KeyState, KeysReadUpUnlessASourceSaysOtherwise) {
-  EXPECT_FALSE(IsKeyDown(Key::F12));
-  std::vector<Key> asked;
-  {
-    const ScopedSeams seams({.KeyState = [&](Key key) {
-      asked.push_back(key);
-      return key == Key::F12;
-    }});
-    EXPECT_TRUE(IsKeyDown(Key::F12));
-    EXPECT_FALSE(IsKeyDown(Key::Space));
-    EXPECT_EQ(asked, (std::vector<Key>{Key::F12, Key::Space}));
+// Held down for `questions` questions, then up; each wait is counted.
+class CountedKeys final : public HeldKeys {
+ public:
+  explicit CountedKeys(int questions) : downFor_(questions) {}
+  bool IsDown(Key key) const override {
+    asked.push_back(key);
+    return static_cast<int>(asked.size()) <= downFor_;
   }
-  EXPECT_FALSE(IsKeyDown(Key::F12));
+  void Wait(std::chrono::milliseconds time) override { waits.push_back(time); }
+  mutable std::vector<Key> asked;
+  std::vector<std::chrono::milliseconds> waits;
+
+ private:
+  int downFor_;
+};
+
+TEST(HeldKeys, WaitUntilUpAsksEveryMillisecondAndWaitsInBetween) {
+  for (const int down : {0, 1, 3}) {
+    SCOPED_TRACE(down);
+    CountedKeys keys(down);
+    keys.WaitUntilUp(Key::F12);
+    EXPECT_EQ(keys.asked, std::vector<Key>(static_cast<std::size_t>(down + 1), Key::F12));
+    EXPECT_EQ(keys.waits, std::vector<std::chrono::milliseconds>(static_cast<std::size_t>(down),
+                                                                 std::chrono::milliseconds(1)));
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/Clock.h"
-#include "platform/KeyState.h"
 #include "platform/Seams.h"
 
 namespace platform {
@@ -18,11 +17,14 @@ std::function<std::uint32_t()> Fixed(std::uint32_t ms) {
 }
 
 TEST(ScopedSeams, TheNewestOverrideThatSetsASeamAnswersIt) {
-  ScopedSeams outer({.Ticks = Fixed(1), .KeyState = [](Key key) { return key == Key::F12; }});
+  std::vector<std::uint32_t> held;
+  ScopedSeams outer({.Ticks = Fixed(1), .Hold = [&](std::uint32_t ms) { held.push_back(ms); }});
   {
     ScopedSeams inner({.Ticks = Fixed(2)});
     EXPECT_EQ(TickCount(), 2u);
-    EXPECT_TRUE(IsKeyDown(Key::F12)) << "a seam the inner override leaves empty stays the outer one's";
+    HoldFor(7);
+    EXPECT_EQ(held, std::vector<std::uint32_t>{7})
+        << "a seam the inner override leaves empty stays the outer one's";
     inner->Ticks = nullptr;
     EXPECT_EQ(TickCount(), 1u) << "emptied again: back to the outer one";
     inner->Ticks = Fixed(3);
@@ -32,9 +34,9 @@ TEST(ScopedSeams, TheNewestOverrideThatSetsASeamAnswersIt) {
 }
 
 TEST(ScopedSeams, OverridesMayEndInAnyOrder) {
-  // The keyboard monitor and a score window, say, begin and end
-  // independently: ending the older one must neither drop the newer one's
-  // seam nor bring its own back when the newer one ends.
+  // A fixture's seams and a test's own, say, begin and end independently:
+  // ending the older one must neither drop the newer one's seam nor bring
+  // its own back when the newer one ends.
   auto older = std::make_unique<ScopedSeams>(Seams{.Ticks = Fixed(10)});
   auto newer = std::make_unique<ScopedSeams>(Seams{.Ticks = Fixed(20)});
   older.reset();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scores/AddScore.h"
+#include "scores/FinishedGame.h"
 #include "scores/ScoreChange.h"
 
 #include "files/ErrorLog.h"
@@ -34,15 +34,14 @@ namespace {
 const QDateTime kWhen(QDate(2024, 5, 17), QTime(20, 15, 30));
 
 QByteArray Rec(int game, int score, const QString& name = "Ann") {
-  return scores::BuildScoreRecord(game, score, "Size=Standard, Speed=Fast", name, false, kWhen).Bytes();
+  return scores::BuildScoreRecord(
+             {.GameType = game, .Score = score, .Info = "Size=Standard, Speed=Fast", .Name = name}, kWhen)
+      .Bytes();
 }
 
 class ScoreChangeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    seams->Folders = platform::GameFolders{dir.path(), dir.filePath("user")};
-    seams->PlayerMessages = [this](const QString& m) { messages << m; };
-  }
+  void SetUp() override { seams->Folders = platform::GameFolders{dir.path(), dir.filePath("user")}; }
 
   QString FailureLog() const { return QString::fromUtf8(ReadAll(files::ErrorLogPath())); }
   ScoreLists Load() const {
@@ -57,10 +56,15 @@ class ScoreChangeTest : public ::testing::Test {
     EXPECT_EQ(scores::SaveToFile(path, lists), SaveStatus::Saved);
     return lists;
   }
+  // A finished game added to the file as the game adds it.
+  SaveStatus Add(ScoreLists& lists, int game, int score, const QString& name) {
+    return scores::ChangeScoreFile(path, lists, scores::AppendRecord(game, Rec(game, score, name)), access);
+  }
 
   QTemporaryDir dir;
   QString path = dir.filePath("score.dat");
-  QStringList messages;
+  QStringList messages;  // what the player is told
+  scores::ScoreFileAccess access{.Tell = [this](const QString& m) { messages << m; }};
   platform::ScopedSeams seams;
 };
 
@@ -94,7 +98,7 @@ TEST_F(ScoreChangeTest, AFileThatCannotBeReadIsNotReplaced) {
   const std::vector<Case> cases = {
       {"a read error half-way", "cannot read ",
        [this] {
-         seams->ScoreFileOpener = [](const QString& p) {
+         access.Open = [](const QString& p) {
            const QByteArray bytes = ReadAll(p);
            return std::make_unique<FailingDevice>(bytes, bytes.size() / 2);
          };
@@ -121,8 +125,8 @@ TEST_F(ScoreChangeTest, AFileThatCannotBeReadIsNotReplaced) {
     }
     ScoreLists shown;
     shown[1] << Rec(1, 5, "Shown");
-    EXPECT_EQ(scores::AddScore(path, shown, 1, 77, "", "New", false, kWhen), SaveStatus::ReadFailed);
-    seams->ScoreFileOpener = nullptr;
+    EXPECT_EQ(Add(shown, 1, 77, "New"), SaveStatus::ReadFailed);
+    access.Open = nullptr;
     EXPECT_EQ(messages, QStringList{"Cannot save file!"});
     EXPECT_TRUE(FailureLog().contains(QString("\tscores::LoadFromFile\t") + c.logged + path))
         << FailureLog().toStdString();
@@ -141,7 +145,7 @@ TEST_F(ScoreChangeTest, AFileThatCannotBeReadIsNotReplaced) {
 TEST_F(ScoreChangeTest, AMissingFileIsAnEmptyTable) {
   ScoreLists lists;
   EXPECT_EQ(scores::LoadFromFile(path, lists), scores::LoadStatus::Missing);
-  EXPECT_EQ(scores::AddScore(path, lists, 2, 10, "", "First", false, kWhen), SaveStatus::Saved);
+  EXPECT_EQ(Add(lists, 2, 10, "First"), SaveStatus::Saved);
   EXPECT_EQ(Load()[2].size(), 1);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_EQ(FailureLog(), "");
@@ -154,7 +158,8 @@ TEST_F(ScoreChangeTest, ABusyFileIsLeftToItsWriter) {
   ASSERT_EQ(other.Acquire(std::chrono::milliseconds(0)), files::FileLock::Result::Locked);
   ScoreLists shown;
   const auto append = scores::AppendRecord(0, Rec(0, 9, "Waiting"));
-  EXPECT_EQ(scores::ChangeScoreFile(path, shown, append, std::chrono::milliseconds(30)), SaveStatus::Busy);
+  access.LockWait = std::chrono::milliseconds(30);
+  EXPECT_EQ(scores::ChangeScoreFile(path, shown, append, access), SaveStatus::Busy);
   EXPECT_EQ(ReadAll(path), before);
   EXPECT_EQ(shown[0].size(), 1);  // shown all the same
   EXPECT_TRUE(messages.isEmpty());
@@ -174,7 +179,8 @@ TEST_F(ScoreChangeTest, WritersAtTheSameTimeLoseNoRecord) {
         SaveStatus status;
         int tries = 0;  // a writer starved for a whole second on a busy machine tries again
         do {
-          status = *scores::AddScore(path, mine, w, i + 1, "", QString("w%1").arg(w), false, kWhen);
+          status = scores::ChangeScoreFile(path, mine,
+                                           scores::AppendRecord(w, Rec(w, i + 1, QString("w%1").arg(w))));
         } while (status == SaveStatus::Busy && ++tries < 100);
         if (status != SaveStatus::Saved) ++unsaved;
       }
@@ -203,7 +209,7 @@ TEST_F(ScoreChangeTest, ChangesFindTheirRecordsByContent) {
   // deletion made from an older table.
   ASSERT_EQ(scores::SaveToFile(path, before), SaveStatus::Saved);
   ScoreLists shown = before, other;
-  ASSERT_EQ(scores::AddScore(path, other, 2, 50, "", "Other", false, kWhen).value(), SaveStatus::Saved);
+  ASSERT_EQ(Add(other, 2, 50, "Other"), SaveStatus::Saved);
   EXPECT_EQ(scores::ChangeScoreFile(path, shown, scores::RemoveRecords(2, {Rec(2, 2, "b")})),
             SaveStatus::Saved);
   EXPECT_EQ(Load(), shown);
@@ -233,7 +239,7 @@ TEST_F(ScoreChangeTest, TheNextSaveRemovesOldLeftoversOfACrashedSave) {
   ASSERT_EQ(writer.Acquire(std::chrono::milliseconds(0)), files::FileLock::Result::Locked);
 
   ScoreLists lists;
-  EXPECT_EQ(scores::AddScore(path, lists, 0, 10, "", "Ann", false, kWhen), SaveStatus::Saved);
+  EXPECT_EQ(Add(lists, 0, 10, "Ann"), SaveStatus::Saved);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name).join(' ').toStdString(),
             "gravok.ini.aBcxYz score.dat score.dat.FreshX score.dat.LockdX score.dat.backup score.dat.bak "
             "score.dat.lock");

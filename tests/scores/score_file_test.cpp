@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Seams.h"
 #include "scores/Crc32.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreRecord.h"
@@ -44,10 +43,6 @@ QByteArray Unscramble(const QByteArray& file) {
 
 class ScoreFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    seams->PlayerMessages = [this](const QString& m) { messages << m; };
-  }
-
   ScoreLists Load() {
     ScoreLists lists;
     lists[1] << "stale";  // loading always starts from empty lists
@@ -57,8 +52,8 @@ class ScoreFileTest : public ::testing::Test {
 
   QTemporaryDir dir;
   QString path = dir.filePath("score.dat");
-  QStringList messages;
-  platform::ScopedSeams seams;
+  QStringList messages;  // what the player is told
+  scores::PlayerMessages tell = [this](const QString& m) { messages << m; };
 };
 
 TEST(ScrambleStream, FirstBytesAfterTheSeed) {
@@ -177,7 +172,8 @@ TEST_F(ScoreFileTest, UnwritableFolderWritesAndSaysNothing) {
   ScoreLists lists;
   lists[0] << Rec(0, 1);
   const ScoreLists before = lists;
-  EXPECT_EQ(scores::SaveToFile(testfiles::UnwritablePath(dir, "score.dat"), lists), SaveStatus::NotOpened);
+  EXPECT_EQ(scores::SaveToFile(testfiles::UnwritablePath(dir, "score.dat"), lists, tell),
+            SaveStatus::NotOpened);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_EQ(lists, before);
 }
@@ -188,7 +184,7 @@ TEST_F(ScoreFileTest, ReadOnlyFileIsLeftAloneWithoutAMessage) {
   if (QFileInfo(path).isWritable()) GTEST_SKIP() << "running as root: file permissions do not stop writes";
   ScoreLists lists;
   lists[0] << Rec(0, 1);
-  EXPECT_EQ(scores::SaveToFile(path, lists), SaveStatus::NotOpened);
+  EXPECT_EQ(scores::SaveToFile(path, lists, tell), SaveStatus::NotOpened);
   EXPECT_EQ(ReadAll(path), QByteArray("old"));
   EXPECT_TRUE(messages.isEmpty());
 }
@@ -201,7 +197,7 @@ TEST_F(ScoreFileTest, FailedWriteSaysSoAndLeavesThePreviousFileWhole) {
   for (int i = 0; i < 100; ++i) lists[1] << Rec(1, i + 1, 0, QString::number(i));
   {
     testfiles::FileSizeLimit limit(static_cast<rlim_t>(before.size() * 3));  // a disk that fills up
-    EXPECT_EQ(scores::SaveToFile(path, lists), SaveStatus::WriteFailed);
+    EXPECT_EQ(scores::SaveToFile(path, lists, tell), SaveStatus::WriteFailed);
   }
   EXPECT_EQ(messages, QStringList{"Cannot save file!"});
   EXPECT_EQ(ReadAll(path), before);

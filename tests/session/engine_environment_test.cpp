@@ -8,6 +8,7 @@
 
 #include "platform/Seams.h"
 #include "session/EngineEnvironment.h"
+#include "support/ScriptedKeys.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ using platform::Key;
 
 TEST(GameEngineEnvironment, ClockIsTheTickCountAndSeedsFromItsMilliseconds) {
   const platform::ScopedSeams seams({.Ticks = [] { return 70001u; }});
-  const engine::Environment environment = GameEngineEnvironment();
+  ScriptedKeys keys;
+  const engine::Environment environment = GameEngineEnvironment(keys);
   EXPECT_EQ(environment.Clock(), 70001u);
   EXPECT_EQ(environment.Seed(), 6001u);
 }
@@ -39,12 +41,10 @@ TEST(GameEngineEnvironment, RemovalPauseLasts200MsOrAsLongAsF12IsHeld) {
     int questions = 0;
     std::vector<std::uint32_t> holds;
     int keyWaits = 0;
-    const platform::ScopedSeams seams({
-        .Hold = [&](std::uint32_t ms) { holds.push_back(ms); },
-        .KeyState = [&](Key key) { return key == Key::F12 && questions++ < c.f12DownFor; },
-        .KeyWait = [&](std::chrono::milliseconds) { ++keyWaits; },
-    });
-    GameEngineEnvironment().Pause();
+    const platform::ScopedSeams seams({.Hold = [&](std::uint32_t ms) { holds.push_back(ms); }});
+    ScriptedKeys keys([&](Key key) { return key == Key::F12 && questions++ < c.f12DownFor; });
+    keys.onWait = [&](std::chrono::milliseconds) { ++keyWaits; };
+    GameEngineEnvironment(keys).Pause();
     EXPECT_EQ(holds, c.holds);
     EXPECT_EQ(keyWaits, c.keyWaits);
   }

@@ -17,9 +17,9 @@
 #include "engine/GameTypes.h"
 #include "files/IniFile.h"
 #include "platform/Clock.h"
-#include "platform/KeyState.h"
 #include "platform/Seams.h"
 #include "session/Keys.h"
+#include "support/ScriptedKeys.h"
 
 namespace {
 
@@ -55,7 +55,6 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     seams_->Ticks = [this] { return now_; };
-    seams_->KeyState = [this](platform::Key k) { return held_.contains(int(k)); };
   }
   void TearDown() override { session_.reset(); }
 
@@ -76,14 +75,16 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
   GameSession& Open(const Settings& s) {
     Write(s);
     session_.reset();
-    session_ =
-        std::make_unique<GameSession>(*this, *this, [this](int type, int cols, int rows, bool preview) {
+    session_ = std::make_unique<GameSession>(
+        *this, *this,
+        [this](int type, int cols, int rows, bool preview) {
           const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(type)];
           const QImage* removed = preview ? nullptr : &deleted_;
           return engine::MakeEngine(
               {[this] { return now_; }, {}}, canvas_,
               {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {&filled_, &empty_, removed}});
-        });
+        },
+        keys_);
     session_->SettingsPath = SettingsPath();
     // Drops step without waiting: each wait moves the clock on.
     session_->ProcessMessagesFor = [this](int ms) {
@@ -152,6 +153,7 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
 
   std::uint32_t now_ = 1000;
   QSet<int> held_;
+  ScriptedKeys keys_{[this](platform::Key k) { return held_.contains(int(k)); }};
   bool active_ = true;
   bool focused_ = true;
   std::vector<Change> changes_;

@@ -155,6 +155,17 @@ TEST_F(GameStateTest, SpeedShiftIsZeroInFullManualAndInTournamentPlay) {
   EXPECT_EQ(s.GetSpeedShift(), 0);
 }
 
+TEST(GameStateNames, OneNamePerCodeAndNoneOutOfRange) {
+  QStringList sizes, speeds;
+  for (std::int32_t code = -1; code <= 7; ++code) {
+    sizes << GameState::SizeName(code);
+    speeds << GameState::SpeedName(code);
+  }
+  EXPECT_EQ(sizes, (QStringList{"", "Small", "Standard", "Large", "", "", "", "", ""}));
+  EXPECT_EQ(speeds, (QStringList{"", "Full manual", "Slow", "Medium", "Fast", "Accelerating", "Random",
+                                 "Tournament", ""}));
+}
+
 TEST_F(GameStateTest, BlankPathReadsNothingAndPointsBesideTheExecutable) {
   WriteAll(dir.filePath("gravok.ini"), "[Common]\nGameType=3\n");
   for (const QString& blank : {QString(), QString(" \t\n")}) {

@@ -4,7 +4,7 @@
 // gravok-scores as a process, with faults of the system below it: reads
 // that fail part-way, and what reaches the disk when. The faults come from
 // a preload library (tests/support/fault_shim.cpp).
-#include "scores/AddScore.h"
+#include "scores/FinishedGame.h"
 #include "scores/ScoreFile.h"
 
 #include "../scores/TestFiles.h"
@@ -67,7 +67,9 @@ TEST_F(ScoresToolFaults, AReadFaultLeavesTheFileAsItWasAndIsReported) {
   const QDateTime when(QDate(2024, 5, 17), QTime(20, 15, 30));
   for (int i = 0; i < 2000; ++i)
     lists[static_cast<std::size_t>(i % 4)]
-        << scores::BuildScoreRecord(i % 4, i + 1, "Size=Standard, Speed=Fast", "Ann", false, when).Bytes();
+        << scores::BuildScoreRecord(
+               {.GameType = i % 4, .Score = i + 1, .Info = "Size=Standard, Speed=Fast", .Name = "Ann"}, when)
+               .Bytes();
   ASSERT_EQ(scores::SaveToFile(path, lists), scores::SaveStatus::Saved);
   const QByteArray before = ReadAll(path);
   ASSERT_GT(before.size(), 100000);

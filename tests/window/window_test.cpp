@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -24,19 +25,22 @@
 #include "components/imagebtn.h"
 #include "desktop/Messages.h"
 #include "engine/Root.h"
+#include "files/FileLock.h"
 #include "files/IniFile.h"
 #include "files/Paths.h"
 #include "pictures/Pictures.h"
 #include "pictures/PicturesAhead.h"
 #include "platform/Clock.h"
-#include "platform/KeyState.h"
+#include "scores/ScoreBook.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ui/Name.h"
+#include "scores/ui/ScoreBoxes.h"
 #include "session/Keys.h"
 #include "settings/ui/Options.h"
 #include "support/GameFolderTest.h"
+#include "support/ScriptedKeys.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -55,10 +59,10 @@ class WindowTest : public GameFolderTest {
   void SetUp() override {
     GameFolderTest::SetUp();
     seams->Ticks = [this] { return now_; };
-    seams->KeyState = [this](platform::Key k) { return held_.contains(int(k)); };
   }
   void TearDown() override {
     window_.reset();
+    book_.reset();
     GameFolderTest::TearDown();
   }
 
@@ -76,7 +80,9 @@ class WindowTest : public GameFolderTest {
 
   TfmMain& Open(const Settings& s) {
     Write(s);
-    window_ = std::make_unique<TfmMain>();
+    book_ = std::make_unique<scores::ScoreBook>(files::ScorePath(), scoreBoxes_, scores::ScoreFileOpener(),
+                                                std::chrono::milliseconds(0));
+    window_ = std::make_unique<TfmMain>(keys_, *book_);
     window_->EngineEnvironment.Pause = [this] { ++pauses_; };
     options_ = new TfmOptions(window_.get());
     name_ = new TfmName(window_.get());
@@ -98,6 +104,9 @@ class WindowTest : public GameFolderTest {
   std::uint32_t now_ = 1000;
   int pauses_ = 0;
   QSet<int> held_;
+  ScriptedKeys keys_{[this](platform::Key k) { return held_.contains(int(k)); }};
+  ScoreBoxes scoreBoxes_;  // the game's boxes, which the seams answer
+  std::unique_ptr<scores::ScoreBook> book_;
   std::unique_ptr<TfmMain> window_;
   TfmOptions* options_ = nullptr;
   TfmName* name_ = nullptr;
@@ -529,6 +538,22 @@ TEST_F(WindowTest, GameOverSavesATrainingGameWithItsSettings) {
   EXPECT_EQ(record.GetName(), "Maja");
   EXPECT_EQ(record.GetInfo(), "Size=Standard, Speed=Fast");
   EXPECT_EQ(record.GetScoreType(), 0);
+}
+
+// Another program holds the score file: the player is asked whether to try
+// again, and a No leaves the file as it was.
+TEST_F(WindowTest, GameOverAsksToTryAgainWhileTheScoreFileIsBusy) {
+  TfmMain& w = Open({.gameType = 1});
+  files::FileLock other(scores::ScoreLockPath(files::ScorePath()));
+  ASSERT_EQ(other.Acquire(std::chrono::milliseconds(0)), files::FileLock::Result::Locked);
+  w.Session().Well()->Score = 42;
+  QTimer::singleShot(0, [this] { name_->done(TfmName::Yes); });
+  answer = platform::Answer::No;
+  w.GameOverFlow();
+  EXPECT_EQ(messages, QStringList{"Score file is in use by another program! Try again?"});
+  EXPECT_FALSE(QFileInfo::exists(files::ScorePath()));
+  ASSERT_EQ(book_->Lists()[1].size(), 1) << "the game shows in the table for the run";
+  EXPECT_EQ(scores::ScoreRecord(book_->Lists()[1][0]).GetScore(), 42);
 }
 
 TEST_F(WindowTest, GameOverNoSavesNothing) {

@@ -3,9 +3,8 @@
 #include "ScoresTool.h"
 
 #include "files/Paths.h"
-#include "platform/Seams.h"
-#include "scores/AddScore.h"
 #include "scores/Crc32.h"
+#include "scores/ScoreBook.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreRecord.h"
 
@@ -37,6 +36,18 @@ std::optional<int> Integer(const QString& text) {
   const int value = text.toInt(&ok, 10);
   return ok ? std::optional<int>(value) : std::nullopt;
 }
+
+// The score book's words go to standard error; nobody is there to be asked
+// whether to try again.
+class ErrorStream final : public scores::ScoreBook::Player {
+ public:
+  explicit ErrorStream(QTextStream& err) : err_(err) {}
+  void Tell(const QString& message) override { err_ << "gravok-scores: " << message << Qt::endl; }
+  bool AskTryAgain(const QString&) override { return false; }
+
+ private:
+  QTextStream& err_;
+};
 
 // One record is one line: a tab or line break typed into a name must not
 // split it.
@@ -77,21 +88,22 @@ int Add(const QStringList& args, QTextStream& err) {
   if (args[4] != QLatin1String("tournament") && args[4] != QLatin1String("training"))
     return Bad(err, QStringLiteral("expected tournament or training: ") + args[4]);
 
-  const platform::ScopedSeams messages({.PlayerMessages = [&err](const QString& message) {
-    err << "gravok-scores: " << message << Qt::endl;
-  }});
-  scores::ScoreLists lists;
-  const auto status = scores::AddScore(args[1], lists, *game, *score, args.value(6), args[5],
-                                       args[4] == QLatin1String("tournament"), QDateTime::currentDateTime());
+  ErrorStream messages(err);
+  scores::ScoreBook book(args[1], messages);
+  const auto status = book.Add({.GameType = *game,
+                                .Score = *score,
+                                .Tournament = args[4] == QLatin1String("tournament"),
+                                .Info = args.value(6),
+                                .Name = args[5]});
   switch (status.value_or(scores::SaveStatus::Error)) {
     case scores::SaveStatus::Saved:
     case scores::SaveStatus::Unchanged: return kOk;
     case scores::SaveStatus::NotOpened:
       err << "gravok-scores: cannot write " << args[1] << Qt::endl;
       return kFailed;
-    case scores::SaveStatus::WriteFailed:  // already said through the sink
+    case scores::SaveStatus::WriteFailed:  // already said through the book
       return kFailed;
-    case scores::SaveStatus::ReadFailed:  // "Cannot save file!" said through the sink
+    case scores::SaveStatus::ReadFailed:  // "Cannot save file!" said through the book
       err << "gravok-scores: cannot read " << args[1] << ", left it as it was (see " << files::ErrorLogPath()
           << ")" << Qt::endl;
       return kFailed;

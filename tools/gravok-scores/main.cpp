@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);
-  return scorestool::Run(app.arguments().mid(1), out, err);
+  return scorestool::Run(QCoreApplication::arguments().mid(1), out, err);
 }

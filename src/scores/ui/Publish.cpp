@@ -125,6 +125,6 @@ void TfmScore::PublishRecord(int index) {
   if (record.GetScoreType() != scores::UnpublishedResult) return;
   const QByteArray unpublished = record.Bytes();
   record.SetScoreType(scores::PublishedResult);
-  ChangeScores(scores::ReplaceRecord(cbGame->currentIndex(), unpublished, record.Bytes()));
+  book_.Replace(cbGame->currentIndex(), unpublished, record.Bytes());
   RefreshTable();
 }

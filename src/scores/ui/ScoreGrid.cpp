@@ -83,7 +83,7 @@ QString Quoted(QString text) {
   return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-// Hands every cell to the form's LBDrawCell; the text columns keep Qt's
+// Hands every cell to the window's LBDrawCell; the text columns keep Qt's
 // own drawing.
 class CellPainter : public QStyledItemDelegate {
  public:
@@ -326,7 +326,7 @@ void TfmScore::btDelClick() {
   for (int row = 0; row < LB->rowCount() && row < list->size(); ++row)
     if (checked(row)) doomed.append((*list)[row]);
   if (doomed.isEmpty()) return;
-  ChangeScores(scores::RemoveRecords(cbGame->currentIndex(), doomed));
+  book_.Remove(cbGame->currentIndex(), doomed);
   cbSelectAll->setChecked(false);
   RefreshTable();
 }

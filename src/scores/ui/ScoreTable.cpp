@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The score table window: its controls, their places, showing and closing,
-// and saving a finished game.
+// and following the games saved in the score book.
 #include "scores/ui/ScoreTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,11 +19,7 @@
 #include <iterator>
 
 #include "desktop/DialogLook.h"
-#include "desktop/Messages.h"
-#include "files/Paths.h"
 #include "pictures/Pictures.h"
-#include "scores/AddScore.h"
-#include "scores/ScoreFile.h"
 #include "scores/ScoreSort.h"
 
 namespace {
@@ -69,10 +64,11 @@ QPushButton* GlyphButton(const QString& caption, const QString& picture, QWidget
 
 }  // namespace
 
-TfmScore::TfmScore(QWidget* parent)
+TfmScore::TfmScore(scores::ScoreBook& book, QWidget* parent)
     : FormDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       ServerUrl(scores::BuildServerUrl()),
-      Scramble(scores::BuildScrambleTable()) {
+      Scramble(scores::BuildScrambleTable()),
+      book_(book) {
   setWindowTitle(QStringLiteral("Score table"));
   setFont(desktop::PixelFont("MS Sans Serif", 10));
   desktop::UseInfoColours(*this);
@@ -92,7 +88,8 @@ TfmScore::TfmScore(QWidget* parent)
                                Memo,   cbSelectAll, btDel,       btInternet, btClose};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-  playerMessages_->PlayerMessages = [this](const QString& text) { desktop::ShowMessage(this, text); };
+  connect(&book_, &scores::ScoreBook::RecordAdded, this,
+          [this](int gameType, const QByteArray&, scores::SaveStatus) { RecordAdded(gameType); });
   FormCreate();
 }
 
@@ -107,7 +104,7 @@ void TfmScore::CreateGameChoice() {
   for (const char* name : kGameNames) cbGame->addItem(QString::fromLatin1(name));
   cbGame->setGeometry(kGridDesign.left() + 60, kGameTop, kGridDesign.width() - 60,
                       cbGame->sizeHint().height());
-  // Only the player's choice counts; AddScore selects a game type quietly.
+  // Only the player's choice counts; a saved game selects its type quietly.
   connect(cbGame, &QComboBox::activated, this, [this](int) { cbGameChange(); });
 }
 
@@ -182,7 +179,9 @@ void TfmScore::LoadIcons() {
 
 void TfmScore::FormCreate() {
   scores::SortKeys() = scores::DefaultSortKeys();
-  cbGame->setCurrentIndex(0);
+  // Made on first use, perhaps after games were saved: it opens as if it had
+  // followed them.
+  cbGame->setCurrentIndex(book_.LastSavedGameType().value_or(0));
   LoadScores();
   RefreshTable();
 }
@@ -190,39 +189,19 @@ void TfmScore::FormCreate() {
 void TfmScore::LoadScores() {
   // Rows of records that may be gone after the load must not outlive it.
   LB->setRowCount(0);
-  scores::LoadFromFile();
+  book_.Load();
 }
 
 scores::ScoreList* TfmScore::CurrentList() {
   const int type = cbGame->currentIndex();
-  if (type < 0 || type >= static_cast<int>(scores::Lists().size())) return nullptr;
-  return &scores::Lists()[static_cast<std::size_t>(type)];
+  scores::ScoreLists& lists = book_.Lists();
+  if (type < 0 || type >= static_cast<int>(lists.size())) return nullptr;
+  return &lists[static_cast<std::size_t>(type)];
 }
 
-void TfmScore::AddScore(int gameType, int score, const QString& info, const QString& name, bool tournament) {
-  if (gameType < 0 || gameType > 3) return;
+void TfmScore::RecordAdded(int gameType) {
   cbGame->setCurrentIndex(gameType);
-  // Reloads the file (so the lists match it), appends and saves; a failed
-  // save has already shown its message through the sink.
-  ChangeScores(scores::AppendRecord(
-      gameType,
-      scores::BuildScoreRecord(gameType, score, info, name, tournament, QDateTime::currentDateTime())
-          .Bytes()));
   RefreshTable();
-}
-
-scores::SaveStatus TfmScore::ChangeScores(const scores::ScoreChange& change) {
-  // The grid keeps its rows while the player is asked: they are only texts,
-  // and the caller's RefreshTable rebuilds them from the reloaded lists.
-  const scores::ScoreLists shown = scores::Lists();
-  for (;;) {
-    const scores::SaveStatus status =
-        scores::ChangeScoreFile(files::ScorePath(), scores::Lists(), change, LockWait);
-    if (status != scores::SaveStatus::Busy ||
-        !desktop::AskYesNo(this, QStringLiteral("Score file is in use by another program! Try again?")))
-      return status;
-    scores::Lists() = shown;  // the busy attempt left the change in the lists
-  }
 }
 
 void TfmScore::FormShow() {

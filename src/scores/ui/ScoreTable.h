@@ -9,10 +9,9 @@
 #include <optional>
 
 #include "components/FormDialog.h"
-#include "platform/Seams.h"
 #include "scores/PlayerIdentity.h"
 #include "scores/ResultBlock.h"
-#include "scores/ScoreChange.h"
+#include "scores/ScoreBook.h"
 #include "scores/ScoreLists.h"
 
 class QCheckBox;
@@ -41,20 +40,14 @@ inline constexpr int kGridLine = 1;
 // buttons. Check marks are the text of column 0 ("" or "1") and are lost at
 // every refresh; they never reach the records.
 //
-// Created once at start-up; it loads the score file then and shows whatever
-// the run's lists hold. While it exists, "Cannot save file!" from the score
-// file is shown in a message box.
+// It shows the lists of the run's score book, which it loads when it is
+// created, and changes the file through it. It opens on the game type of the
+// last game saved in the book (the first type before any), and every game
+// saved while it lives selects its type again.
 class TfmScore : public FormDialog {
  public:
-  explicit TfmScore(QWidget* parent = nullptr);
+  explicit TfmScore(scores::ScoreBook& book, QWidget* parent = nullptr);
   ~TfmScore() override;
-
-  // Modal showing, as the menu's score command does.
-  void ShowTable() { exec(); }
-
-  // Stores a finished game (game type 0..3, else nothing happens) and opens
-  // the table on its game type next time. The window is not shown.
-  void AddScore(int gameType, int score, const QString& info, const QString& name, bool tournament);
 
   // The list of the game type selected in cbGame; nullptr when none is.
   scores::ScoreList* CurrentList();
@@ -99,10 +92,6 @@ class TfmScore : public FormDialog {
   QPushButton* btInternet;
   QPushButton* btClose;
 
-  // How long a change of the score file waits for another program to
-  // finish with it before asking the player.
-  std::chrono::milliseconds LockWait = scores::kScoreLockWait;
-
   // Where results go: the build's server and scramble table unless changed.
   QString ServerUrl;
   scores::ScrambleTable Scramble;
@@ -127,10 +116,8 @@ class TfmScore : public FormDialog {
   void Centre();
   void LoadIcons();
   void LoadScores();
-  // One change of the game's score file (ChangeScoreFile on the run's
-  // lists). While another program holds the file, asks the player whether
-  // to try again. The grid must be refreshed afterwards.
-  scores::SaveStatus ChangeScores(const scores::ScoreChange& change);
+  // A game saved in the book: the table opens on its game type.
+  void RecordAdded(int gameType);
   void SortButtonClick(int button);
   // Column 0 and 1 follow the width of btSortGame, the header row its height.
   void FitHeaderToButtons();
@@ -138,6 +125,7 @@ class TfmScore : public FormDialog {
   // file holds none. Nothing when the player cancels.
   std::optional<scores::PlayerIdentity> EnsurePlayerIdentity();
 
+  scores::ScoreBook& book_;
   // The five 16 x 16 icons of the grid, transparent where the strip is:
   // 0 training game, 1 unpublished result, 2 published result, 3 checked,
   // 4 not checked. Null when the picture is missing.
@@ -145,6 +133,4 @@ class TfmScore : public FormDialog {
   // Set while RefreshTable fills the grid: moving the current row then is
   // not the player's doing.
   bool Filling = false;
-  // "Cannot save file!" shows in a box over this window while it lives.
-  platform::ScopedSeams playerMessages_;
 };

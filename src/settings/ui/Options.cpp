@@ -23,11 +23,12 @@ namespace {
 
 const QStringList kGameTypes = {QStringLiteral("Hex gravok"), QStringLiteral("Hex quinzo"),
                                 QStringLiteral("Classic gravok"), QStringLiteral("Classic quinzo")};
-const QStringList kSizes = {QStringLiteral("Small"), QStringLiteral("Standard"), QStringLiteral("Large")};
-const QStringList kSpeeds = {QStringLiteral("Full manual"),  QStringLiteral("Slow"),
-                             QStringLiteral("Medium"),       QStringLiteral("Fast"),
-                             QStringLiteral("Accelerating"), QStringLiteral("Random"),
-                             QStringLiteral("Tournament")};
+// The lists are indexed by the codes, so the settings' own names fill them.
+QStringList Names(std::int32_t count, QString (*name)(std::int32_t)) {
+  QStringList names;
+  for (std::int32_t code = 0; code < count; ++code) names << name(code);
+  return names;
+}
 // The trailing blank belongs to the text.
 const QStringList kPlayModes = {QStringLiteral("Internet tournament "), QStringLiteral("Training")};
 const QStringList kDropModes = {QStringLiteral("One touch drop down"), QStringLiteral("Cautious drop down")};
@@ -115,9 +116,10 @@ void TfmOptions::CreateTrainingGroup() {
   gbTraining = new EtchedGroupBox(QStringLiteral("Training options"), this);
   gbTraining->setGeometry(0, 103, kClientWidth, 114);
   Label1 = MakeLabel(gbTraining, QStringLiteral("Size of glass"), QRect(35, 14, 59, 13));
-  cbSize = MakeList(gbTraining, kSizes, QRect(102, 14, 206, 21));
+  cbSize = MakeList(gbTraining, Names(GameState::Large + 1, GameState::SizeName), QRect(102, 14, 206, 21));
   Label2 = MakeLabel(gbTraining, QStringLiteral("Speed"), QRect(63, 41, 31, 13));
-  cbSpeed = MakeList(gbTraining, kSpeeds, QRect(102, 40, 206, 21));
+  cbSpeed = MakeList(gbTraining, Names(GameState::TournamentSpeed + 1, GameState::SpeedName),
+                     QRect(102, 40, 206, 21));
   Label3 = MakeLabel(gbTraining, QStringLiteral("Preview next piece"), QRect(202, 68, 90, 13));
   cbShowNext = MakeCheck(gbTraining, QRect(294, 64, 16, 25));
   Label5 = MakeLabel(gbTraining, QStringLiteral("Left/Right keys moves figure by diagonal"),

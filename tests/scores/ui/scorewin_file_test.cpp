@@ -11,7 +11,6 @@
 
 #include "files/FileLock.h"
 #include "files/Paths.h"
-#include "scores/AddScore.h"
 #include "scores/FailingDevice.h"
 #include "scores/ScoreChange.h"
 #include "scorewin_fixture.h"
@@ -28,8 +27,8 @@ QByteArray FileBytes() {
 
 TEST_F(ScoreWindow, ChangesWaitForAnotherProgramOrAskToTryAgain) {
   WriteScores({{0, TrainingGame, 500, Day(1), "Old"}});
-  TfmScore& f = Open();
-  f.LockWait = std::chrono::milliseconds(0);
+  lockWait = std::chrono::milliseconds(0);
+  Open();
   auto other = std::make_unique<files::FileLock>(scores::ScoreLockPath(files::ScorePath()));
   ASSERT_EQ(other->Acquire(std::chrono::milliseconds(0)), files::FileLock::Result::Locked);
   const QByteArray before = FileBytes();
@@ -37,7 +36,7 @@ TEST_F(ScoreWindow, ChangesWaitForAnotherProgramOrAskToTryAgain) {
   // Asked again after Yes; No gives up: the game shows in the table for the
   // run, the file does not have it.
   answers = {true, false};
-  f.AddScore(0, 300, "", "Ann", false);
+  Save(0, 300, "", "Ann", false);
   EXPECT_EQ(boxes, (QStringList{kBusy, kBusy}));
   EXPECT_EQ(Names(), (QStringList{"Old", "Ann"}));
   EXPECT_TRUE(FileBytes() == before);
@@ -49,7 +48,7 @@ TEST_F(ScoreWindow, ChangesWaitForAnotherProgramOrAskToTryAgain) {
     other.reset();
     return platform::Answer::Yes;
   };
-  f.AddScore(0, 200, "", "Bob", false);
+  Save(0, 200, "", "Bob", false);
   EXPECT_EQ(boxes, QStringList{kBusy});
   EXPECT_EQ(Names(), (QStringList{"Old", "Bob"}));  // what the file holds now
   EXPECT_EQ(FileLists()[0].size(), 2);
@@ -61,7 +60,7 @@ TEST_F(ScoreWindow, DeletingAndPublishingLeaveAnUnreadableFileAlone) {
   TfmScore& f = Open();
   const QByteArray before = FileBytes();
   // From now on reading it fails half-way.
-  seams->ScoreFileOpener = [&before](const QString&) {
+  reader = [&before](const QString&) {
     return std::make_unique<testfiles::FailingDevice>(before, before.size() / 2);
   };
 
@@ -75,7 +74,7 @@ TEST_F(ScoreWindow, DeletingAndPublishingLeaveAnUnreadableFileAlone) {
   // Both changes show for the rest of the run.
   EXPECT_EQ(Names(), QStringList{"Ann"});
   EXPECT_EQ(Column(1), QStringList{"1"});
-  seams->ScoreFileOpener = nullptr;
+  reader = nullptr;
   EXPECT_TRUE(FileBytes() == before);
 }
 
@@ -83,13 +82,14 @@ TEST_F(ScoreWindow, DeletingKeepsWhatAnotherProgramSavedMeanwhile) {
   WriteScores({{0, TrainingGame, 500, Day(1), "Ann"}, {0, TrainingGame, 400, Day(1), "Bob"}});
   TfmScore& f = Open();
   scores::ScoreLists theirs;
-  ASSERT_EQ(scores::AddScore(files::ScorePath(), theirs, 0, 450, "", "Cleo", false, Day(2)),
+  ASSERT_EQ(scores::ChangeScoreFile(files::ScorePath(), theirs,
+                                    scores::AppendRecord(0, Bytes({0, TrainingGame, 450, Day(2), "Cleo"}))),
             scores::SaveStatus::Saved);
   Click(0, 0);
   answers = {true};
   f.btDel->click();
   EXPECT_EQ(Names(), (QStringList{"Cleo", "Bob"}));
-  scores::ScoreList inFile = FileLists()[0], shown = scores::Lists()[0];
+  scores::ScoreList inFile = FileLists()[0], shown = book->Lists()[0];
   std::sort(inFile.begin(), inFile.end());
   std::sort(shown.begin(), shown.end());
   EXPECT_TRUE(inFile == shown);

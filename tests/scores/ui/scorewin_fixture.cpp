@@ -3,6 +3,7 @@
 #include "scorewin_fixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
@@ -11,7 +12,7 @@
 #include "desktop/Browser.h"
 #include "desktop/Fonts.h"
 #include "files/Paths.h"
-#include "scores/AddScore.h"
+#include "scores/FinishedGame.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreSort.h"
 
@@ -19,7 +20,7 @@ namespace scorewin {
 
 QByteArray Bytes(const Rec& rec) {
   scores::ScoreRecord record =
-      scores::BuildScoreRecord(rec.game, rec.score, rec.info, rec.name, rec.type != scores::TrainingGame,
+      scores::BuildScoreRecord({.GameType = rec.game, .Score = rec.score, .Info = rec.info, .Name = rec.name},
                                rec.when.isValid() ? rec.when : Day(1));
   record.SetScoreType(static_cast<std::int8_t>(rec.type));
   return record.Bytes();
@@ -42,14 +43,18 @@ void ScoreWindow::SetUp() {
     opened << address;
     return browserTakes;
   };
-  // A run of the game starts with an empty table.
-  for (scores::ScoreList& list : scores::Lists()) list.clear();
   dialogWatch_ = std::make_unique<QObject>();
 }
 
 void ScoreWindow::TearDown() {
   dialogWatch_.reset();
   form.reset();
+  book.reset();
+}
+
+std::unique_ptr<QIODevice> ScoreWindow::Opener(const QString& path) const {
+  if (reader) return reader(path);
+  return std::make_unique<QFile>(path);
 }
 
 void ScoreWindow::WriteScores(const std::vector<Rec>& records) {
@@ -68,8 +73,16 @@ void ScoreWindow::WriteIdentity(int number, int code) {
   scores::WritePlayerIdentity(files::SettingsPath(), {number, code});
 }
 
+scores::ScoreBook& ScoreWindow::Book() {
+  // A run of the game starts with an empty table.
+  if (!book)
+    book = std::make_unique<scores::ScoreBook>(
+        files::ScorePath(), boxesPlayer, [this](const QString& path) { return Opener(path); }, lockWait);
+  return *book;
+}
+
 TfmScore& ScoreWindow::Open() {
-  form = std::make_unique<TfmScore>();
+  form = std::make_unique<TfmScore>(Book());
   form->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   return *form;

@@ -19,9 +19,11 @@
 #include "desktop/Messages.h"
 #include "platform/Seams.h"
 #include "scores/PlayerIdentity.h"
+#include "scores/ScoreBook.h"
 #include "scores/ScoreLists.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreSort.h"
+#include "scores/ui/ScoreBoxes.h"
 #include "scores/ui/ScoreTable.h"
 
 // Readable failures.
@@ -72,8 +74,16 @@ class ScoreWindow : public ::testing::Test {
   scores::ScoreLists FileLists() const;
   void WriteIdentity(int number = 4711, int code = 2);
 
-  // Creates the window (which loads the file) and shows it, not modally.
+  // The run's score book, made on first use (with lockWait and reader).
+  scores::ScoreBook& Book();
+  // Creates the window (which loads the file) on the run's score book and
+  // shows it, not modally.
   TfmScore& Open();
+
+  // A finished game saved as the game saves it, into the run's score book.
+  void Save(int gameType, int score, const QString& info, const QString& name, bool tournament) {
+    Book().Add({.GameType = gameType, .Score = score, .Tournament = tournament, .Info = info, .Name = name});
+  }
 
   // Grid contents, top row first.
   QStringList Column(int column) const;
@@ -95,11 +105,19 @@ class ScoreWindow : public ::testing::Test {
   void OnNextDialog(std::function<void(QWidget* dialog)> act);
   int dialogsSeen = 0;
 
+  // How long a change waits for another program before asking; before Open().
+  std::chrono::milliseconds lockWait = scores::kScoreLockWait;
+  // What the book reads the file through; a QFile while empty.
+  scores::ScoreFileOpener reader;
+
   QTemporaryDir dir;
   platform::ScopedSeams seams;  // folders, boxes and browser; a test may set more
+  ScoreBoxes boxesPlayer;       // the game's boxes, which the seams answer
+  std::unique_ptr<scores::ScoreBook> book;
   std::unique_ptr<TfmScore> form;
 
  private:
+  std::unique_ptr<QIODevice> Opener(const QString& path) const;
   std::unique_ptr<QObject> dialogWatch_;
 };
 

@@ -163,7 +163,7 @@ TEST_F(Publishing, ADoubleClickRepeatsAPublishedResultAfterConfirmation) {
 TEST_F(Publishing, AScoreOfZeroIsNeitherSentNorMarked) {
   WriteIdentity();
   TfmScore& f = Open();
-  f.AddScore(0, 65536, "", "Wrapped", true);  // only the low 16 bits are kept
+  Save(0, 65536, "", "Wrapped", true);  // only the low 16 bits are kept
   const QByteArray file = ScoreFileBytes();
   f.PublishRecord(0);
   f.btInternet->click();

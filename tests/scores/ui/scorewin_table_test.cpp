@@ -48,7 +48,7 @@ TEST_F(ScoreWindow, ShowsTheRecordsOfHexGravokInTheDefaultOrder) {
   EXPECT_EQ(f.LB->currentRow(), 0);
   EXPECT_TRUE(f.Memo->toPlainText().isEmpty());
   // The list itself was sorted, so the file keeps this order at its next save.
-  EXPECT_EQ(scores::ScoreRecord(scores::Lists()[0].first()).GetName(), "Fay");
+  EXPECT_EQ(scores::ScoreRecord(book->Lists()[0].first()).GetName(), "Fay");
 
   f.cbGame->setCurrentIndex(1);
   f.cbGameChange();
@@ -178,14 +178,14 @@ TEST_F(ScoreWindow, CheckAllMarksEveryRowUntilTheNextRefresh) {
 TEST_F(ScoreWindow, MarksStayInTheGridAndOnlyColumnZeroTogglesThem) {
   WriteScores({{0, UnpublishedResult, 100}, {0, UnpublishedResult, 200}});
   TfmScore& f = Open();
-  const scores::ScoreList before = scores::Lists()[0];
+  const scores::ScoreList before = book->Lists()[0];
   Click(0, 2);
   Click(1, 1);
   EXPECT_EQ(Marks(), QStringList(2, QString()));
   QTest::mouseClick(f.LB->viewport(), Qt::RightButton, {},
                     f.LB->visualRect(f.LB->model()->index(1, 0)).center());
   EXPECT_EQ(Marks(), (QStringList{"", "1"}));
-  EXPECT_EQ(scores::Lists()[0], before);
+  EXPECT_EQ(book->Lists()[0], before);
 }
 
 // By keyboard alone: Tab goes through every control from the top down and
@@ -303,12 +303,12 @@ TEST_F(ScoreWindow, IconsFollowTheMarkAndTheScoreType) {
     EXPECT_EQ(TfmScore::IconFor(c.column, QString::fromLatin1(c.text)), c.icon) << c.column << " " << c.text;
 }
 
-TEST_F(ScoreWindow, AddScoreStoresTheGameAndOpensOnItsType) {
+TEST_F(ScoreWindow, AGameSavedInTheBookOpensTheTableOnItsType) {
   WriteScores({{2, TrainingGame, 500, Day(1), "Old"}});
   TfmScore& f = Open();
   f.hide();
-  f.AddScore(2, 700, "Size=Small, Speed=Slow", "  Zoe \t", false);
-  f.AddScore(2, 100, "", "Tim", true);
+  Save(2, 700, "Size=Small, Speed=Slow", "  Zoe \t", false);
+  Save(2, 100, "", "Tim", true);
   EXPECT_EQ(f.cbGame->currentIndex(), 2);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(Names(), (QStringList{"Tim", "Zoe", "Old"}));
@@ -318,24 +318,34 @@ TEST_F(ScoreWindow, AddScoreStoresTheGameAndOpensOnItsType) {
 
   // The record goes to the file even when the lists in memory were changed
   // behind the window's back: the file is reloaded first.
-  scores::Lists()[2].clear();
-  f.AddScore(2, 50, "", "Ivy", true);
+  book->Lists()[2].clear();
+  Save(2, 50, "", "Ivy", true);
   EXPECT_EQ(Names(), (QStringList{"Tim", "Ivy", "Zoe", "Old"}));
 
   const QByteArray fileBefore = [] {
     QFile file(files::ScorePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
-  for (int bad : {-1, 4}) f.AddScore(bad, 100, "", "Nobody", true);
+  for (int bad : {-1, 4}) Save(bad, 100, "", "Nobody", true);
   QFile file(files::ScorePath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), fileBefore);
   EXPECT_EQ(f.cbGame->currentIndex(), 2);
 }
 
+// The table is made when the player first opens it, maybe after games were
+// saved: it opens on the type of the last of them, as if it had followed it.
+TEST_F(ScoreWindow, MadeAfterAGameWasSavedItOpensOnThatGamesType) {
+  Save(3, 120, "", "Early", true);
+  Save(1, 300, "Size=Large, Speed=Slow", "Late", false);
+  TfmScore& f = Open();
+  EXPECT_EQ(f.cbGame->currentIndex(), 1);
+  EXPECT_EQ(Names(), QStringList{"Late"});
+}
+
 TEST_F(ScoreWindow, AFailedSaveIsShown) {
   WriteScores({{0, TrainingGame, 500}});
-  TfmScore& f = Open();
+  Open();
   // No file of this process may grow now: every write fails as on a full disk.
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
@@ -343,7 +353,7 @@ TEST_F(ScoreWindow, AFailedSaveIsShown) {
   none.rlim_cur = 0;
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &none);
-  f.AddScore(0, 300, "", "Ann", true);
+  Save(0, 300, "", "Ann", true);
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previous);
   EXPECT_EQ(boxes, QStringList{"Cannot save file!"});
@@ -403,7 +413,7 @@ TEST_F(ScoreWindow, ALongNameWidensTheTableForGood) {
   QFont large = f.LB->font();
   large.setPixelSize(24);
   f.LB->setFont(large);
-  f.AddScore(1, 100, "", QString(19, QLatin1Char('W')), false);
+  Save(1, 100, "", QString(19, QLatin1Char('W')), false);
   const int grown = header->length() - columns;
   EXPECT_GT(header->sectionSize(4), column);
   EXPECT_GT(grown, 0);
@@ -424,7 +434,7 @@ TEST_F(ScoreWindow, OpensCentredOnTheMainWindow) {
   mainWindow.setGeometry(200, 150, 576, 499);
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
-  TfmScore f(&mainWindow);
+  TfmScore f(Book(), &mainWindow);
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   const QPoint centre = mainWindow.mapToGlobal(QPoint(288, 249));
