@@ -50,7 +50,14 @@ class Canvas::Pass {
       return;
     }
     if (canvas.clip_ && clipped) {
-      if (!canvas.painterClipped_ || canvas.clipChanged_) painter_->setClipRegion(canvas.clipRegion_);
+      if (!canvas.painterClipped_ || canvas.clipChanged_) {
+        // After setClipping(false), Qt 6.4's raster engine takes the next
+        // region of more than one rectangle (a hexagon) without switching
+        // the clip back on, and the operation would cover its whole
+        // rectangle: switch it on first.
+        if (!canvas.painterClipped_) painter_->setClipping(true);
+        painter_->setClipRegion(canvas.clipRegion_);
+      }
       canvas.painterClipped_ = true;
       canvas.clipChanged_ = false;
     } else if (canvas.painterClipped_) {

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <utility>
 
 #include "canvas/Canvas.h"
 
@@ -155,16 +156,33 @@ void PaintScript(Canvas& canvas, qreal ratio) {
   canvas.RemoveClip();
   canvas.Draw(30, 30, glass);
   canvas.CopyRect(Rect{36, 0, 50, 14}, source, Rect{0, 0, 14, 14});
+  // Neighbouring hexagonal cells erased as a move erases them: the opaque
+  // background the engines keep copied through each cell's hexagon, then a
+  // picture over it. The copy comes after the picture of the cell before.
+  const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
+  const QPolygon hexagon(
+      {QPoint(7, 0), QPoint(22, 0), QPoint(30, 13), QPoint(22, 26), QPoint(7, 26), QPoint(0, 13)});
+  for (const QPoint at : {QPoint(2, 20), QPoint(25, 7), QPoint(25, 33)}) {
+    canvas.SetClipPolygon(hexagon.translated(at));
+    canvas.CopyRect(Rect{at.x(), at.y(), at.x() + 30, at.y() + 26}, opaque, Rect{0, 0, 30, 26});
+    canvas.Draw(at.x(), at.y(), glass);
+  }
+  canvas.RemoveClip();
 }
 
 TEST(Canvas, ABatchPaintsTheSamePixelsAsSingleOperations) {
-  for (const qreal ratio : {1.0, 2.0}) {
-    SCOPED_TRACE(ratio);
-    QImage single = Solid(50, 50, kBlue, ratio);
+  // The buffers of an opaque window and of a see-through one.
+  for (const auto& [format, ratio] : {std::pair{QImage::Format_RGB32, 1.0},
+                                      {QImage::Format_RGB32, 2.0},
+                                      {QImage::Format_ARGB32_Premultiplied, 1.0},
+                                      {QImage::Format_ARGB32_Premultiplied, 2.0}}) {
+    SCOPED_TRACE(testing::Message() << "format " << format << " ratio " << ratio);
+    const QImage blank = Solid(50, 50, kBlue, ratio).convertToFormat(format);
+    QImage single = blank.copy();  // each detached, as a window's buffer is
     Canvas alone(single);
     PaintScript(alone, ratio);
 
-    QImage batched = Solid(50, 50, kBlue, ratio);
+    QImage batched = blank.copy();
     Canvas canvas(batched);
     {
       Canvas::Batch outer(canvas);
