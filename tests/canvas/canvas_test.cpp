@@ -222,20 +222,27 @@ TEST(Canvas, ClippedCopiesAndPicturesMatchAClippedPainter) {
       for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) background.setPixel(x, y, qRgb(4 * x, 4 * y, 200));
       const QImage source = background.mirrored(true, false);  // same format
+      // The engines' background is opaque, whatever the target.
+      const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
       const QPolygon clip = hexagon.translated(at);
 
-      for (const bool copy : {true, false}) {
-        SCOPED_TRACE(copy ? "CopyRect" : "Draw");
-        const QImage& picture = copy ? source : translucent;
+      enum class Operation { Copy, CopyOpaque, Draw };
+      for (const Operation operation : {Operation::Copy, Operation::CopyOpaque, Operation::Draw}) {
+        const bool copy = operation != Operation::Draw;
+        SCOPED_TRACE(!copy                          ? "Draw"
+                     : operation == Operation::Copy ? "CopyRect"
+                                                    : "CopyRect of an opaque source");
+        const QImage& from = operation == Operation::CopyOpaque ? opaque : source;
+        const QImage& picture = copy ? from : translucent;
         const QImage expected =
-            PainterReference(background, clip, copy ? source.copy(10, 20, 30, 26) : picture, at, copy);
+            PainterReference(background, clip, copy ? from.copy(10, 20, 30, 26) : picture, at, copy);
         QImage target;
         Canvas canvas(target);
         for (int repeat = 0; repeat < 2; ++repeat) {  // the second time from what was kept
           target = background.copy();
           canvas.SetClipPolygon(clip);
           if (copy)
-            canvas.CopyRect(Rect{at.x(), at.y(), at.x() + 30, at.y() + 26}, source, Rect{10, 20, 40, 46});
+            canvas.CopyRect(Rect{at.x(), at.y(), at.x() + 30, at.y() + 26}, from, Rect{10, 20, 40, 46});
           else
             canvas.Draw(at.x(), at.y(), picture);
           ASSERT_EQ(target, expected) << "repeat " << repeat;
