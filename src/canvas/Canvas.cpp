@@ -50,7 +50,14 @@ class Canvas::Pass {
       return;
     }
     if (canvas.clip_ && clipped) {
-      if (!canvas.painterClipped_ || canvas.clipChanged_) painter_->setClipRegion(canvas.clipRegion_);
+      if (!canvas.painterClipped_ || canvas.clipChanged_) {
+        // After setClipping(false), Qt 6.4's raster engine takes the next
+        // region of more than one rectangle (a hexagon) without switching
+        // the clip back on, and the operation would cover its whole
+        // rectangle: switch it on first.
+        if (!canvas.painterClipped_) painter_->setClipping(true);
+        painter_->setClipRegion(canvas.clipRegion_);
+      }
       canvas.painterClipped_ = true;
       canvas.clipChanged_ = false;
     } else if (canvas.painterClipped_) {
@@ -107,12 +114,17 @@ void Canvas::CopyRect(const Rect& dest, const QImage& source, const Rect& source
 }
 
 // A plain copy of 32-bit pixels between images of one format at one pixel
-// per logical pixel is a copy of the rows inside the clip. False when that
-// does not apply and the painter must do it.
+// per logical pixel is a copy of the rows inside the clip. So is a copy from
+// an opaque image onto a see-through one (the engines' background onto the
+// buffer of a window with an alpha channel): an RGB32 pixel, 0xffRRGGBB, is
+// the same opaque pixel premultiplied. False when that does not apply and the
+// painter must do it.
 bool Canvas::CopyClippedRows(const QRect& dest, const QImage& source, QPoint sourceTopLeft) {
   QImage& image = *target_;
   const QImage::Format format = image.format();
-  if (image.devicePixelRatio() != 1 || source.format() != format || !image.isDetached() ||
+  const bool sameLayout = source.format() == format || (source.format() == QImage::Format_RGB32 &&
+                                                        format == QImage::Format_ARGB32_Premultiplied);
+  if (image.devicePixelRatio() != 1 || !sameLayout || !image.isDetached() ||
       (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
     return false;
   const QPoint offset = sourceTopLeft - dest.topLeft();

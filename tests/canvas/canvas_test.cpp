@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <utility>
 
 #include "canvas/Canvas.h"
 
@@ -155,16 +156,33 @@ void PaintScript(Canvas& canvas, qreal ratio) {
   canvas.RemoveClip();
   canvas.Draw(30, 30, glass);
   canvas.CopyRect(Rect{36, 0, 50, 14}, source, Rect{0, 0, 14, 14});
+  // Neighbouring hexagonal cells erased as a move erases them: the opaque
+  // background the engines keep copied through each cell's hexagon, then a
+  // picture over it. The copy comes after the picture of the cell before.
+  const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
+  const QPolygon hexagon(
+      {QPoint(7, 0), QPoint(22, 0), QPoint(30, 13), QPoint(22, 26), QPoint(7, 26), QPoint(0, 13)});
+  for (const QPoint at : {QPoint(2, 20), QPoint(25, 7), QPoint(25, 33)}) {
+    canvas.SetClipPolygon(hexagon.translated(at));
+    canvas.CopyRect(Rect{at.x(), at.y(), at.x() + 30, at.y() + 26}, opaque, Rect{0, 0, 30, 26});
+    canvas.Draw(at.x(), at.y(), glass);
+  }
+  canvas.RemoveClip();
 }
 
 TEST(Canvas, ABatchPaintsTheSamePixelsAsSingleOperations) {
-  for (const qreal ratio : {1.0, 2.0}) {
-    SCOPED_TRACE(ratio);
-    QImage single = Solid(50, 50, kBlue, ratio);
+  // The buffers of an opaque window and of a see-through one.
+  for (const auto& [format, ratio] : {std::pair{QImage::Format_RGB32, 1.0},
+                                      {QImage::Format_RGB32, 2.0},
+                                      {QImage::Format_ARGB32_Premultiplied, 1.0},
+                                      {QImage::Format_ARGB32_Premultiplied, 2.0}}) {
+    SCOPED_TRACE(testing::Message() << "format " << format << " ratio " << ratio);
+    const QImage blank = Solid(50, 50, kBlue, ratio).convertToFormat(format);
+    QImage single = blank.copy();  // each detached, as a window's buffer is
     Canvas alone(single);
     PaintScript(alone, ratio);
 
-    QImage batched = Solid(50, 50, kBlue, ratio);
+    QImage batched = blank.copy();
     Canvas canvas(batched);
     {
       Canvas::Batch outer(canvas);
@@ -204,20 +222,27 @@ TEST(Canvas, ClippedCopiesAndPicturesMatchAClippedPainter) {
       for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) background.setPixel(x, y, qRgb(4 * x, 4 * y, 200));
       const QImage source = background.mirrored(true, false);  // same format
+      // The engines' background is opaque, whatever the target.
+      const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
       const QPolygon clip = hexagon.translated(at);
 
-      for (const bool copy : {true, false}) {
-        SCOPED_TRACE(copy ? "CopyRect" : "Draw");
-        const QImage& picture = copy ? source : translucent;
+      enum class Operation { Copy, CopyOpaque, Draw };
+      for (const Operation operation : {Operation::Copy, Operation::CopyOpaque, Operation::Draw}) {
+        const bool copy = operation != Operation::Draw;
+        SCOPED_TRACE(!copy                          ? "Draw"
+                     : operation == Operation::Copy ? "CopyRect"
+                                                    : "CopyRect of an opaque source");
+        const QImage& from = operation == Operation::CopyOpaque ? opaque : source;
+        const QImage& picture = copy ? from : translucent;
         const QImage expected =
-            PainterReference(background, clip, copy ? source.copy(10, 20, 30, 26) : picture, at, copy);
+            PainterReference(background, clip, copy ? from.copy(10, 20, 30, 26) : picture, at, copy);
         QImage target;
         Canvas canvas(target);
         for (int repeat = 0; repeat < 2; ++repeat) {  // the second time from what was kept
           target = background.copy();
           canvas.SetClipPolygon(clip);
           if (copy)
-            canvas.CopyRect(Rect{at.x(), at.y(), at.x() + 30, at.y() + 26}, source, Rect{10, 20, 40, 46});
+            canvas.CopyRect(Rect{at.x(), at.y(), at.x() + 30, at.y() + 26}, from, Rect{10, 20, 40, 46});
           else
             canvas.Draw(at.x(), at.y(), picture);
           ASSERT_EQ(target, expected) << "repeat " << repeat;

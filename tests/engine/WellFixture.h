@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@
 #include "engine/Classic.h"
 #include "engine/Hex.h"
 #include "engine/kit/CellPictures.h"
+
+namespace canvas {
+// How a failed comparison shows a rectangle: its corners in pixels.
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "(" << r.Left << ", " << r.Top << ")-(" << r.Right << ", " << r.Bottom << ")";
+}
+}  // namespace canvas
 
 namespace welltest {
 

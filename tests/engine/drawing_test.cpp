@@ -3,6 +3,7 @@
 // Pixels: the well over its background, incremental moves and their dirty
 // rectangles, hexagon clipping, the marked line during the pause, Hi-DPI.
 #include <QPainter>
+#include <QPainterPath>
 
 #include "WellFixture.h"
 
@@ -125,6 +126,78 @@ TEST_F(WellTest, AMoveRepaintsOnlyTheCellsItErasedAndDrew) {
         for (const canvas::Rect& r : touched) inCell = inCell || Contains(r, x, y);
         ASSERT_TRUE(inCell) << x << "," << y;
       }
+  }
+}
+
+// Solid cell pictures whose hexagon keeps a clear rim a pixel and a half
+// wide. Neighbouring hexagons share the pixels of their common edge, which
+// show whichever cell was drawn last; with a clear rim they show the
+// background whatever the order, and everything else shows a mistake.
+CellPictures HexagonsWithClearRims(qreal ratio) {
+  CellPictures pictures = CellPictures::Make(30, 26, ratio);
+  QPainterPath inner;
+  inner.addPolygon(QPolygonF({QPointF(8.5, 1.5), QPointF(21.5, 1.5), QPointF(28.3, 13), QPointF(21.5, 24.5),
+                              QPointF(8.5, 24.5), QPointF(1.7, 13)}));
+  inner.closeSubpath();
+  for (QImage* picture : {&pictures.Filled, &pictures.Empty, &pictures.Deleted}) {
+    QImage rimmed(picture->size(), QImage::Format_ARGB32_Premultiplied);
+    rimmed.setDevicePixelRatio(ratio);
+    rimmed.fill(Qt::transparent);
+    QPainter painter(&rimmed);
+    painter.setClipPath(inner);
+    painter.drawImage(QPoint(0, 0), *picture);
+    painter.end();
+    *picture = rimmed;
+  }
+  return pictures;
+}
+
+// A player's moves, turns and drop, drawn step by step, leave the canvas as
+// the same well and piece drawn afresh: every erased cell gives back exactly
+// its own cell. In the buffers of an opaque window (RGB32) and of a
+// see-through one (ARGB32, whose format the engine's opaque background does
+// not share), at one and at two pixels per logical pixel.
+TEST_F(WellTest, MovesTurnsAndADropLeaveTheWellAsDrawnAfresh) {
+  for (const bool hexagonal : {true, false}) {
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(testing::Message()
+                     << (hexagonal ? "hexagonal" : "square") << " format " << format << " ratio " << ratio);
+        image = PatternCanvas(330, 620, ratio).convertToFormat(format);
+        const QImage pristine = image.copy();
+        hex = HexagonsWithClearRims(ratio);
+        square = CellPictures::Make(20, 20, ratio);
+        auto engine = hexagonal ? Hex(7, 21) : Classic(8, 12);
+        Place(*engine, 1, 2, hexagonal ? 6 : 2);
+        engine->DrawWell();
+        engine->DrawPiece();
+
+        using Move = int (*)(GravokRoot&);
+        const Move moves[] = {
+            [](GravokRoot& e) { return e.MoveSideways(-1); },
+            [](GravokRoot& e) { return e.Rotate(1); },
+            [](GravokRoot& e) { return e.MoveSideways(1); },
+            [](GravokRoot& e) { return e.MoveSideways(1); },
+            [](GravokRoot& e) { return e.Rotate(1); },
+            [](GravokRoot& e) { return e.MoveDown(1); },
+            [](GravokRoot& e) { return e.Rotate(1); },
+            [](GravokRoot& e) { return e.MoveSideways(-1); },
+        };
+        for (const Move move : moves) ASSERT_NE(move(*engine), 0);
+        // The drop: the piece falls until it lands, then the next one steps in.
+        int falls = 0;
+        while (engine->MoveDown(1) != 0) ASSERT_LT(++falls, engine->Rows);
+        ASSERT_GT(falls, 0);
+        ASSERT_NE(engine->MoveDown(1), 0);
+
+        QImage fresh = pristine.copy();
+        canvas::Canvas afresh(fresh);
+        engine->Canvas = &afresh;
+        engine->DrawWell();
+        engine->DrawPiece();
+        EXPECT_EQ(ChangedBounds(fresh, image), canvas::Rect{}) << "where the moves left other pixels";
+      }
+    }
   }
 }
 
