@@ -115,13 +115,17 @@ QByteArray ResultPage(const Player& player, const Submission& result, int rank, 
   const QString heading = alreadyRecorded
                               ? QStringLiteral("This result is already recorded")
                               : QStringLiteral("Result recorded. Well played, %1!").arg(Escape(player.name));
+  // Without a rank (it could not be read just after storing), the page
+  // says what is true: the result is stored.
+  const QString rankText = rank > 0 ? QStringLiteral("Your rank in %1: <b>%2</b>").arg(GameTypeName(result.gameType), N(rank))
+                                    : QStringLiteral("Your rank shows in the standings.");
   const QString body = QStringLiteral(
                            "<section><h2>%1</h2><p>%2</p><p class=\"big\" id=\"score\">%3</p>"
-                           "<p>Player: %4<br>Played: %5</p><p id=\"rank\">Your rank in %2: <b>%6</b></p>"
+                           "<p>Player: %4<br>Played: %5</p><p id=\"rank\">%6</p>"
                            "<p><a href=\"/#type%7\">See the standings</a></p></section>")
                            .arg(heading, GameTypeName(result.gameType), N(result.score),
                                 PlayerLink(player.number, player.name), PlayedText(result.playedSeconds),
-                                N(rank), N(result.gameType));
+                                rankText, N(result.gameType));
   return Page(alreadyRecorded ? QStringLiteral("Already recorded") : QStringLiteral("Result recorded"), body);
 }
 

@@ -16,9 +16,17 @@ const SqlDialect& DialectFor(DatabaseKind kind) {
           QStringLiteral("PRAGMA journal_mode = WAL"),
           QStringLiteral("PRAGMA synchronous = NORMAL"),
           QStringLiteral("PRAGMA foreign_keys = ON"),
+          // The log is folded into the file and cut back by the committer
+          // (Storage::KeepLogSmall); this caps what stays on disk between.
+          QStringLiteral("PRAGMA journal_size_limit = 16777216"),
       },
       {QStringLiteral("BEGIN IMMEDIATE")},
       {},  // an INTEGER PRIMARY KEY goes on from the highest number stored
+      // A deferred transaction that reads and then writes fails at once if
+      // another connection wrote meanwhile; an immediate one waits its turn.
+      QStringLiteral("BEGIN IMMEDIATE"),
+      QString(),  // one writer at a time: what a writer read stays as it was
+      QString(),
   };
   static const SqlDialect postgres{
       QStringLiteral("QPSQL"),
@@ -30,7 +38,12 @@ const SqlDialect& DialectFor(DatabaseKind kind) {
       {QStringLiteral("SELECT setval(pg_get_serial_sequence('players', 'number'),"
                       " (SELECT COALESCE(MAX(number), 0) + 1 FROM players), false)"),
        QStringLiteral("SELECT setval(pg_get_serial_sequence('results', 'id'),"
-                      " (SELECT COALESCE(MAX(id), 0) + 1 FROM results), false)")},
+                      " (SELECT COALESCE(MAX(id), 0) + 1 FROM results), false)"),
+       QStringLiteral("SELECT setval(pg_get_serial_sequence('audit', 'id'),"
+                      " (SELECT COALESCE(MAX(id), 0) + 1 FROM audit), false)")},
+      QStringLiteral("BEGIN"),
+      QStringLiteral(" FOR SHARE"),
+      QStringLiteral(" FOR UPDATE"),
   };
   return kind == DatabaseKind::Postgres ? postgres : sqlite;
 }

@@ -18,6 +18,9 @@ struct SqlDialect {
   QStringList afterConnect;  // run on every new connection
   QStringList beginUpgrade;  // a transaction no other upgrade can enter
   QStringList afterImport;   // self-numbered keys carry on after numbers stored as they were
+  QString beginWrite;        // a transaction that writes: it takes the write lock at once
+  QString forShare;          // after a SELECT: hold the rows read until commit (nothing where writers queue)
+  QString forUpdate;         // after a SELECT: the rows read are about to be changed
 };
 
 const SqlDialect& DialectFor(DatabaseKind kind);
