@@ -65,7 +65,7 @@ MHD_Result CollectArgument(void* list, MHD_ValueKind, const char* key, size_t ke
   return MHD_YES;
 }
 
-MHD_Result Reply(MHD_Connection* connection, const Response& r) {
+MHD_Result Reply(MHD_Connection* connection, const Response& r, bool closing) {
   MHD_Response* response = MHD_create_response_from_buffer(
       static_cast<size_t>(r.body.size()), const_cast<char*>(r.body.constData()), MHD_RESPMEM_MUST_COPY);
   if (!response) return MHD_NO;
@@ -77,6 +77,8 @@ MHD_Result Reply(MHD_Connection* connection, const Response& r) {
   }
   if (!cacheSet) MHD_add_response_header(response, "Cache-Control", "no-cache");
   for (const auto& header : kSecurityHeaders) MHD_add_response_header(response, header[0], header[1]);
+  // While the server stops, a kept-alive connection ends with its answer.
+  if (closing) MHD_add_response_header(response, "Connection", "close");
   const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(r.status), response);
   MHD_destroy_response(response);
   return queued;
@@ -96,11 +98,12 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     // First call: the headers are in. Refuse a body announced too large
     // before reading any of it.
     *state = new Pending;
+    server->RequestBegan();
     if (const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length")) {
       char* end = nullptr;
       errno = 0;
       const unsigned long long announced = std::strtoull(length, &end, 10);
-      if (errno != 0 || announced > server->limits().bodyBytes) return Reply(connection, TooLarge());
+      if (errno != 0 || announced > server->limits().bodyBytes) return Reply(connection, TooLarge(), server->stopping());
     }
     return MHD_YES;
   }
@@ -119,7 +122,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     *uploadSize = 0;
     return MHD_YES;
   }
-  if (pending->discarded > 0) return Reply(connection, TooLarge());
+  if (pending->discarded > 0) return Reply(connection, TooLarge(), server->stopping());
 
   Request request;
   request.method = method;
@@ -129,12 +132,14 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     request.contentType = type;
   MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, CollectArgument, &request.query);
   request.client = ClientKey(connection);
-  return Reply(connection, server->service().Handle(request));
+  return Reply(connection, server->service().Handle(request), server->stopping());
 }
 
-void Completed(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+void Completed(void* cls, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+  if (!*state) return;
   delete static_cast<Pending*>(*state);
   *state = nullptr;
+  static_cast<HttpServer*>(cls)->RequestEnded();
 }
 
 void Log(void*, const char* format, va_list args) {
@@ -189,7 +194,8 @@ HttpServer::~HttpServer() { Stop(); }
 
 void HttpServer::Start(const QString& address) {
   const int fd = Listen(address, &port_);
-  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG;
+  // ITC: the threads can be told to stop listening (MHD_quiesce_daemon).
+  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG | MHD_USE_ITC;
   // One option and its values a line.
   // clang-format off
   daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &Access, this,
@@ -200,7 +206,7 @@ void HttpServer::Start(const QString& address) {
       MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.connectionsPerClient,
       MHD_OPTION_CONNECTION_TIMEOUT, limits_.idleTimeoutSeconds,
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.headerBytes,
-      MHD_OPTION_NOTIFY_COMPLETED, &Completed, nullptr,
+      MHD_OPTION_NOTIFY_COMPLETED, &Completed, this,
       MHD_OPTION_STRICT_FOR_CLIENT, 1,
       MHD_OPTION_END);
   // clang-format on
@@ -210,9 +216,30 @@ void HttpServer::Start(const QString& address) {
   }
 }
 
-void HttpServer::Stop() {
-  if (daemon_) MHD_stop_daemon(daemon_);  // closes the listening socket too
+void HttpServer::RequestBegan() {
+  const std::lock_guard lock(activeMutex_);
+  ++active_;
+}
+
+void HttpServer::RequestEnded() {
+  const std::lock_guard lock(activeMutex_);
+  if (--active_ == 0) drained_.notify_all();
+}
+
+int HttpServer::Stop(std::chrono::milliseconds grace) {
+  if (!daemon_) return 0;
+  stopping_ = true;
+  const MHD_socket listener = MHD_quiesce_daemon(daemon_);
+  if (listener != MHD_INVALID_SOCKET) close(listener);
+  int cut = 0;
+  {
+    std::unique_lock lock(activeMutex_);
+    drained_.wait_for(lock, grace, [this] { return active_ == 0; });
+    cut = active_;
+  }
+  MHD_stop_daemon(daemon_);
   daemon_ = nullptr;
+  return cut;
 }
 
 }  // namespace cup
