@@ -16,9 +16,6 @@ const SqlDialect& DialectFor(DatabaseKind kind) {
           QStringLiteral("PRAGMA journal_mode = WAL"),
           QStringLiteral("PRAGMA synchronous = NORMAL"),
           QStringLiteral("PRAGMA foreign_keys = ON"),
-          // The log is folded into the file and cut back by the committer
-          // (Storage::KeepLogSmall); this caps what stays on disk between.
-          QStringLiteral("PRAGMA journal_size_limit = 16777216"),
       },
       {QStringLiteral("BEGIN IMMEDIATE")},
       {},  // an INTEGER PRIMARY KEY goes on from the highest number stored

@@ -51,7 +51,8 @@ Storage::Storage(DatabaseUrl url, QString password, std::shared_ptr<GroupCommit>
     : url_(std::move(url)),
       password_(std::move(password)),
       connection_(NewConnectionName()),
-      writes_(writes ? std::move(writes) : std::make_shared<GroupCommit>()) {}
+      writes_(writes ? std::move(writes) : std::make_shared<GroupCommit>()),
+      steadyMs_(SteadyMs) {}
 
 Storage::~Storage() {
   prepared_.clear();
@@ -126,6 +127,7 @@ void Storage::Connect() {
                                                            : ClassifyError(url_.kind, error));
   }
   for (const QString& sql : dialect.afterConnect) RunPlain(sql);
+  if (url_.kind == DatabaseKind::Sqlite) SetLogLimit(logLimitBytes_);
   Upgrade();
   if (url_.kind == DatabaseKind::Sqlite && url_.path != QLatin1String(":memory:") && !file_) {
     // The file as opened the first time: later writes check that the path
@@ -163,6 +165,12 @@ void Storage::Upgrade() {
   }
 }
 
+void Storage::SetLogLimit(std::int64_t bytes) {
+  logLimitBytes_ = bytes;
+  if (url_.kind == DatabaseKind::Sqlite && db_.isOpen())
+    RunPlain(QStringLiteral("PRAGMA journal_size_limit = %1").arg(bytes / 2));
+}
+
 bool Storage::Alive() {
   QSqlQuery query(db_);
   return query.exec(QStringLiteral("SELECT 1")) && query.next();
@@ -173,7 +181,7 @@ void Storage::Attempt(const std::function<void()>& work) {
   bool reconnected = false;
   for (int attempt = 1;; ++attempt) {
     if (lost_) {
-      const std::int64_t now = SteadyMs();
+      const std::int64_t now = steadyMs_();
       if (!reconnect_.Due(now)) {
         throw StorageError("the database is away; the next try in " + std::to_string(reconnect_.WaitMs(now)) +
                                " ms",

@@ -175,7 +175,10 @@ class Storage {
 
   // SQLite: the write-ahead log is folded back into the file and cut short
   // whenever a commit leaves it larger than this.
-  void SetLogLimit(std::int64_t bytes) { logLimitBytes_ = bytes; }
+  void SetLogLimit(std::int64_t bytes);
+  // The clock of the pauses between reconnections (milliseconds of a steady
+  // clock; the system's by default).
+  void SetSteadyClock(std::function<std::int64_t()> clock) { steadyMs_ = std::move(clock); }
 
  private:
   Storage(DatabaseUrl url, QString password, std::shared_ptr<GroupCommit> writes);
@@ -229,6 +232,8 @@ class Storage {
   std::optional<std::pair<dev_t, ino_t>> file_;  // the SQLite file opened
   bool replaced_ = false;
   std::int64_t logLimitBytes_ = 16 * 1024 * 1024;
+  std::int64_t nextCheckpointBytes_ = 0;
+  std::function<std::int64_t()> steadyMs_;
 };
 
 }  // namespace cup

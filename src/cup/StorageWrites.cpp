@@ -59,10 +59,18 @@ void Storage::KeepLogSmall() {
   if (url_.kind != DatabaseKind::Sqlite || !file_) return;
   // Readers that overlap without pause keep SQLite's own checkpoints from
   // ever reaching the log's end, and the log grows with every commit. A
-  // truncating checkpoint waits for the readers of older frames (new ones
-  // read the file), folds the whole log in and cuts it.
-  if (QFileInfo(url_.path + QStringLiteral("-wal")).size() <= logLimitBytes_) return;
-  QSqlQuery(db_).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+  // restarting checkpoint waits for the readers of older frames (new ones
+  // read the file) and folds the whole log in, so that the next commit
+  // writes it from its start again and cuts it to half the limit
+  // (journal_size_limit).
+  // One that fails (a reader that holds on) is tried again once the log
+  // has grown by as much again, not at every commit.
+  const qint64 size = QFileInfo(url_.path + QStringLiteral("-wal")).size();
+  if (size <= std::max(logLimitBytes_, nextCheckpointBytes_)) return;
+  QSqlQuery checkpoint(db_);
+  const bool folded = checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(RESTART)")) && checkpoint.next() &&
+                      checkpoint.value(0).toInt() == 0;
+  nextCheckpointBytes_ = folded ? 0 : size + logLimitBytes_;
 }
 
 void Storage::ProbeWrite() {
