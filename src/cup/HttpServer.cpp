@@ -34,6 +34,7 @@ const char* const kSecurityHeaders[][2] = {
 struct Pending {
   QByteArray body;
   std::size_t discarded = 0;  // of a body found too large
+  bool counted = false;       // among the requests under way
 };
 
 // How much of a too large body without a length is read (and dropped) in
@@ -98,7 +99,9 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     // First call: the headers are in. Refuse a body announced too large
     // before reading any of it.
     *state = new Pending;
-    server->RequestBegan();
+    auto* pending = static_cast<Pending*>(*state);
+    pending->counted = server->RequestBegan();
+    if (!pending->counted) return MHD_NO;  // the connection is closed unanswered, nothing done
     if (const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length")) {
       char* end = nullptr;
       errno = 0;
@@ -136,10 +139,11 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
 }
 
 void Completed(void* cls, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
-  if (!*state) return;
-  delete static_cast<Pending*>(*state);
+  auto* pending = static_cast<Pending*>(*state);
+  if (!pending) return;
+  if (pending->counted) static_cast<HttpServer*>(cls)->RequestEnded();
+  delete pending;
   *state = nullptr;
-  static_cast<HttpServer*>(cls)->RequestEnded();
 }
 
 void Log(void*, const char* format, va_list args) {
@@ -216,9 +220,11 @@ void HttpServer::Start(const QString& address) {
   }
 }
 
-void HttpServer::RequestBegan() {
+bool HttpServer::RequestBegan() {
   const std::lock_guard lock(activeMutex_);
+  if (!serving_) return false;
   ++active_;
+  return true;
 }
 
 void HttpServer::RequestEnded() {
@@ -235,6 +241,9 @@ int HttpServer::Stop(std::chrono::milliseconds grace) {
   {
     std::unique_lock lock(activeMutex_);
     drained_.wait_for(lock, grace, [this] { return active_ == 0; });
+    // A request that comes whole after this is not begun: the threads are
+    // about to close every connection, and its answer would be lost.
+    serving_ = false;
     cut = active_;
   }
   MHD_stop_daemon(daemon_);

@@ -54,8 +54,10 @@ class HttpServer {
   Service& service() { return service_; }
   const ServerLimits& limits() const { return limits_; }
   bool stopping() const { return stopping_.load(std::memory_order_relaxed); }
-  // From the first sight of a request's headers to its answer's end.
-  void RequestBegan();
+  // From the first sight of a request's headers to its answer's end; false
+  // (the request is not to be served) once the server has stopped waiting
+  // for the requests under way.
+  bool RequestBegan();
   void RequestEnded();
 
  private:
@@ -67,6 +69,7 @@ class HttpServer {
   std::mutex activeMutex_;
   std::condition_variable drained_;
   int active_ = 0;
+  bool serving_ = true;
 };
 
 }  // namespace cup

@@ -43,17 +43,21 @@ void RepeatedLog::Report(QtMsgType type, const QString& message, std::int64_t no
   if (first) write_(type, message);
 }
 
-void RepeatedLog::Flush(std::int64_t nowMs) {
+void RepeatedLog::Flush(std::int64_t nowMs) { FlushOver(nowMs, intervalMs_); }
+
+void RepeatedLog::FlushAll(std::int64_t nowMs) { FlushOver(nowMs, 0); }
+
+void RepeatedLog::FlushOver(std::int64_t nowMs, std::int64_t intervalMs) {
   const std::lock_guard lock(mutex_);
   for (auto it = seen_.begin(); it != seen_.end();) {
-    if (nowMs - it->sinceMs < intervalMs_) {
+    if (nowMs - it->sinceMs < intervalMs) {
       ++it;
       continue;
     }
     WriteRepeats(it.key(), *it, nowMs);
     it = seen_.erase(it);
   }
-  if (others_.repeats > 0 && nowMs - others_.sinceMs >= intervalMs_) {
+  if (others_.repeats > 0 && nowMs - others_.sinceMs >= intervalMs) {
     write_(others_.type, QStringLiteral("%1 more messages of other kinds in the last %2 s")
                              .arg(Grouped(others_.repeats), Seconds(nowMs - others_.sinceMs)));
     others_ = Seen{};

@@ -26,6 +26,8 @@ class RepeatedLog {
   // (the server does every second), so that the last count of a fault that
   // stopped is written too.
   void Flush(std::int64_t nowMs);
+  // Writes every count now, the interval over or not (the server stops).
+  void FlushAll(std::int64_t nowMs);
 
  private:
   struct Seen {
@@ -36,6 +38,7 @@ class RepeatedLog {
   static constexpr int kKeptAtMost = 1000;  // distinct messages; beyond, they are counted together
 
   void WriteRepeats(const QString& message, const Seen& seen, std::int64_t nowMs);
+  void FlushOver(std::int64_t nowMs, std::int64_t intervalMs);
 
   Write write_;
   std::int64_t intervalMs_;

@@ -183,8 +183,8 @@ void Storage::Attempt(const std::function<void()>& work) {
     if (lost_) {
       const std::int64_t now = steadyMs_();
       if (!reconnect_.Due(now)) {
-        throw StorageError("the database is away; the next try in " + std::to_string(reconnect_.WaitMs(now)) +
-                               " ms",
+        throw StorageError("the database " + url_.Display().toStdString() +
+                               " is away; a new connection is tried after a pause",
                            StorageFault::Unavailable, maybeCommitted);
       }
       try {

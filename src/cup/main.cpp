@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <chrono>
-#include <limits>
 #include <csignal>
 #include <ctime>
 #include <exception>
@@ -104,7 +103,7 @@ int main(int argc, char** argv) {
       }
     }
     const int cut = server.Stop(kStopGrace);
-    cup::Repeats().Flush(std::numeric_limits<std::int64_t>::max());
+    cup::Repeats().FlushAll(QDateTime::currentMSecsSinceEpoch());
     if (cut > 0) {
       qCWarning(lcCup) << "stopped;" << cut << "requests were still under way after" << kStopGrace.count()
                        << "s and were cut off";
