@@ -88,7 +88,7 @@ for size in "${sizes[@]}"; do
   echo "=== $kind: $size results, $players players"
   taskset -c "${cores%%,*}" "$build/bin/cup-growth" --database "$database" --results "$size" \
     --players "$players" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-    --benchmark_min_time=0.3 2>&1 | grep -E 'filled|using|_median' || true
+    --benchmark_min_time=0.3 2>&1 | grep -E 'opened|filled|using|_median' || true
 
   work=$(mktemp -d)
   taskset -c "$cores" "$build/bin/gravok-cupd" --listen 127.0.0.1:0 --data-dir "$work" --database "$database" \

@@ -29,7 +29,9 @@ struct Settings {
 
 Settings gSettings;
 std::unique_ptr<cup::Storage> gStorage;
-std::int64_t gNextBlock = 0;  // numbers the benchmark's own new results
+// Numbers the benchmark's own new results, apart from the fill's and from
+// those of earlier runs on the same cup.
+std::int64_t gNextBlock = QDateTime::currentMSecsSinceEpoch() * 1000;
 
 // A block no published address can have: the game's digits come in groups
 // of 000 to 255, this one starts with 9.
@@ -48,9 +50,9 @@ cup::Submission Result(std::int64_t n, std::int32_t player, int gameType, int sc
 
 void Fill() {
   if (gStorage->PlayerCount() != 0) {
+    const cup::Totals totals = gStorage->ReadTotals();
     std::fprintf(stderr, "using the cup already there: %lld players, %lld results\n",
-                 static_cast<long long>(gStorage->PlayerCount()), static_cast<long long>(gStorage->ResultCount()));
-    gNextBlock = gStorage->ResultCount() + 1000000000;
+                 static_cast<long long>(totals.players), static_cast<long long>(totals.results));
     return;
   }
   cup::CupContents contents;
@@ -69,9 +71,9 @@ void Fill() {
   }
   const auto started = QDateTime::currentMSecsSinceEpoch();
   gStorage->Import(contents);
-  std::fprintf(stderr, "filled %lld results of %d players in %.1f s\n", static_cast<long long>(gSettings.results),
-               gSettings.players, static_cast<double>(QDateTime::currentMSecsSinceEpoch() - started) / 1000.0);
-  gNextBlock = gSettings.results + 1000000000;
+  std::fprintf(stderr, "filled %lld results of %d players in %.1f s\n",
+               static_cast<long long>(gSettings.results), gSettings.players,
+               static_cast<double>(QDateTime::currentMSecsSinceEpoch() - started) / 1000.0);
 }
 
 // What the home page reads when it is rendered again.
@@ -100,11 +102,9 @@ void BM_RankOfLastPlayer(benchmark::State& state) {
 }
 BENCHMARK(BM_RankOfLastPlayer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The players and results the home page tells of, kept as results arrive.
 void BM_Counts(benchmark::State& state) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(gStorage->PlayerCount());
-    benchmark::DoNotOptimize(gStorage->ResultCount());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(gStorage->ReadTotals());
 }
 BENCHMARK(BM_Counts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -113,7 +113,8 @@ BENCHMARK(BM_Counts)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Submission(benchmark::State& state) {
   std::mt19937 random(7);
   for (auto _ : state) {
-    const auto player = static_cast<std::int32_t>(1 + random() % static_cast<unsigned>(gSettings.players - 1));
+    const auto player =
+        static_cast<std::int32_t>(1 + random() % static_cast<unsigned>(gSettings.players - 1));
     const int score = static_cast<int>(1 + random() % 20000);
     const cup::Submission s = Result(gNextBlock++, player, 0, score);
     if (gStorage->Record(s, QDateTime::currentMSecsSinceEpoch()) != cup::RecordOutcome::Stored)
@@ -128,7 +129,8 @@ BENCHMARK(BM_Submission)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ChangeThenHomeRead(benchmark::State& state) {
   std::mt19937 random(8);
   for (auto _ : state) {
-    const auto player = static_cast<std::int32_t>(1 + random() % static_cast<unsigned>(gSettings.players - 1));
+    const auto player =
+        static_cast<std::int32_t>(1 + random() % static_cast<unsigned>(gSettings.players - 1));
     const cup::Submission s = Result(gNextBlock++, player, 1, static_cast<int>(1 + random() % 20000));
     gStorage->Record(s, QDateTime::currentMSecsSinceEpoch());
     ReadHome();
@@ -144,9 +146,12 @@ int main(int argc, char** argv) {
   const QStringList args = QCoreApplication::arguments();
   QString database;
   for (int i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == QLatin1String("--database")) database = args[i + 1];
-    else if (args[i] == QLatin1String("--results")) gSettings.results = args[i + 1].toLongLong();
-    else if (args[i] == QLatin1String("--players")) gSettings.players = args[i + 1].toInt();
+    if (args[i] == QLatin1String("--database"))
+      database = args[i + 1];
+    else if (args[i] == QLatin1String("--results"))
+      gSettings.results = args[i + 1].toLongLong();
+    else if (args[i] == QLatin1String("--players"))
+      gSettings.players = args[i + 1].toInt();
     else {
       std::fprintf(stderr, "usage: cup-growth --database URL --results N --players M [benchmark options]\n");
       return 2;
@@ -160,7 +165,11 @@ int main(int argc, char** argv) {
   }
   gSettings.url = *url;
   try {
+    // Opening brings an older cup's schema up to date.
+    const auto opening = QDateTime::currentMSecsSinceEpoch();
     gStorage = cup::Storage::Open(gSettings.url, qEnvironmentVariable("PGPASSWORD"));
+    std::fprintf(stderr, "opened in %.1f s\n",
+                 static_cast<double>(QDateTime::currentMSecsSinceEpoch() - opening) / 1000.0);
     Fill();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cup-growth: %s\n", e.what());

@@ -9,12 +9,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "cup/RepeatedLog.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCup)
 
@@ -85,7 +88,13 @@ MHD_Result Reply(MHD_Connection* connection, const Response& r, bool closing) {
   return queued;
 }
 
-Response TooLarge() {
+// Logged with the client's address, as the Service logs its refusals.
+Response TooLarge(MHD_Connection* connection, const char* method, const char* url) {
+  Repeats().Report(
+      QtInfoMsg,
+      QStringLiteral("refused %1 %2 from %3: the body is too large")
+          .arg(QLatin1String(method), QString::fromUtf8(url), QString::fromLatin1(ClientKey(connection))),
+      QDateTime::currentMSecsSinceEpoch());
   return {413,
           QByteArrayLiteral("text/plain; charset=utf-8"),
           QByteArrayLiteral("Request body too large.\n"),
@@ -106,7 +115,8 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
       char* end = nullptr;
       errno = 0;
       const unsigned long long announced = std::strtoull(length, &end, 10);
-      if (errno != 0 || announced > server->limits().bodyBytes) return Reply(connection, TooLarge(), server->stopping());
+      if (errno != 0 || announced > server->limits().bodyBytes)
+        return Reply(connection, TooLarge(connection, method, url), server->stopping());
     }
     return MHD_YES;
   }
@@ -125,7 +135,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     *uploadSize = 0;
     return MHD_YES;
   }
-  if (pending->discarded > 0) return Reply(connection, TooLarge(), server->stopping());
+  if (pending->discarded > 0) return Reply(connection, TooLarge(connection, method, url), server->stopping());
 
   Request request;
   request.method = method;

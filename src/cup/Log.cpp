@@ -44,8 +44,7 @@ void Handler(QtMsgType type, const QMessageLogContext& context, const QString& m
   QString text = message;
   text.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
   const QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + ' ' +
-                          Name(type) + ' ' + category + ": " +
-                          text.toUtf8() + '\n';
+                          Name(type) + ' ' + category + ": " + text.toUtf8() + '\n';
   std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
 }
 

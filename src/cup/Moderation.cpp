@@ -20,7 +20,8 @@ void Storage::Keep(const QString& action, std::int32_t player, std::int64_t resu
                    const AuditNote& note) {
   Run(QStringLiteral("INSERT INTO audit (at, operator, action, player, result, reason, details)"
                      " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-      {Ms(note.atUnixMs), note.operatorName, action, player ? QVariant(player) : QVariant(QMetaType::fromType<int>()),
+      {Ms(note.atUnixMs), note.operatorName, action,
+       player ? QVariant(player) : QVariant(QMetaType::fromType<int>()),
        result ? Id(result) : QVariant(QMetaType::fromType<qint64>()), note.reason, details})
       .finish();
 }
@@ -28,17 +29,17 @@ void Storage::Keep(const QString& action, std::int32_t player, std::int64_t resu
 // The player's best of the game type from their shown results, as if each
 // had just arrived.
 void Storage::RecomputeBest(int gameType, std::int32_t player, CountChanges& counts) {
-  QSqlQuery& old =
-      Run(QStringLiteral("SELECT score, played FROM bests WHERE game_type = ? AND player = ?") +
-              DialectFor(url_.kind).forUpdate,
-          {gameType, player});
+  QSqlQuery& old = Run(QStringLiteral("SELECT score, played FROM bests WHERE game_type = ? AND player = ?") +
+                           DialectFor(url_.kind).forUpdate,
+                       {gameType, player});
   std::optional<std::pair<int, int>> from;
   if (old.next()) from = std::pair{old.value(0).toInt(), old.value(1).toInt()};
   old.finish();
-  QSqlQuery& best = Run(QStringLiteral("SELECT r.score, r.played FROM results r JOIN players p ON p.number = r.player"
-                                       " WHERE r.game_type = ? AND r.player = ? AND r.hidden_at IS NULL"
-                                       " AND p.hidden_at IS NULL ORDER BY r.score DESC, r.played, r.id LIMIT 1"),
-                        {gameType, player});
+  QSqlQuery& best =
+      Run(QStringLiteral("SELECT r.score, r.played FROM results r JOIN players p ON p.number = r.player"
+                         " WHERE r.game_type = ? AND r.player = ? AND r.hidden_at IS NULL"
+                         " AND p.hidden_at IS NULL ORDER BY r.score DESC, r.played, r.id LIMIT 1"),
+          {gameType, player});
   std::optional<std::pair<int, int>> to;
   if (best.next()) to = std::pair{best.value(0).toInt(), best.value(1).toInt()};
   best.finish();
@@ -59,9 +60,10 @@ ModerationOutcome Storage::SetResultHidden(std::int64_t result, bool hidden, con
   ModerationOutcome outcome = ModerationOutcome::Done;
   Attempt([&] {
     BeginWrite();
-    QSqlQuery& q = Run(QStringLiteral("SELECT player, game_type, score, hidden_at FROM results WHERE id = ?") +
-                           DialectFor(url_.kind).forUpdate,
-                       {Id(result)});
+    QSqlQuery& q =
+        Run(QStringLiteral("SELECT player, game_type, score, hidden_at FROM results WHERE id = ?") +
+                DialectFor(url_.kind).forUpdate,
+            {Id(result)});
     if (!q.next()) {
       q.finish();
       outcome = ModerationOutcome::NotFound;
@@ -77,9 +79,9 @@ ModerationOutcome Storage::SetResultHidden(std::int64_t result, bool hidden, con
                                   .arg(q.value(2).toInt());
       q.finish();
       // The player's row first, as a result's commit takes it.
-      ReadOne(Run(QStringLiteral("SELECT hidden_at FROM players WHERE number = ?") +
-                      DialectFor(url_.kind).forUpdate,
-                  {player}));
+      ReadOne(Run(
+          QStringLiteral("SELECT hidden_at FROM players WHERE number = ?") + DialectFor(url_.kind).forUpdate,
+          {player}));
       Run(QStringLiteral("UPDATE results SET hidden_at = ? WHERE id = ?"),
           {hidden ? Ms(note.atUnixMs) : QVariant(QMetaType::fromType<qint64>()), Id(result)})
           .finish();
@@ -100,9 +102,9 @@ ModerationOutcome Storage::SetPlayerHidden(std::int32_t player, bool hidden, con
   ModerationOutcome outcome = ModerationOutcome::Done;
   Attempt([&] {
     BeginWrite();
-    QSqlQuery& q = Run(
-        QStringLiteral("SELECT name, hidden_at FROM players WHERE number = ?") + DialectFor(url_.kind).forUpdate,
-        {player});
+    QSqlQuery& q = Run(QStringLiteral("SELECT name, hidden_at FROM players WHERE number = ?") +
+                           DialectFor(url_.kind).forUpdate,
+                       {player});
     if (!q.next()) {
       q.finish();
       outcome = ModerationOutcome::NotFound;
@@ -146,8 +148,9 @@ ModerationOutcome Storage::RenamePlayer(std::int32_t player, const QString& name
   ModerationOutcome outcome = ModerationOutcome::Done;
   Attempt([&] {
     BeginWrite();
-    QSqlQuery& q = Run(
-        QStringLiteral("SELECT name FROM players WHERE number = ?") + DialectFor(url_.kind).forUpdate, {player});
+    QSqlQuery& q =
+        Run(QStringLiteral("SELECT name FROM players WHERE number = ?") + DialectFor(url_.kind).forUpdate,
+            {player});
     const QVariant old = ReadOne(q);
     if (!old.isValid()) {
       outcome = ModerationOutcome::NotFound;

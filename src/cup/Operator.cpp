@@ -29,12 +29,15 @@ struct Command {
 
 const std::map<QString, Command>& Commands() {
   static const std::map<QString, Command> commands = {
-      {QStringLiteral("results"), {1, "PLAYER", "Lists a player's results, hidden ones too, with their ids.", false}},
+      {QStringLiteral("results"),
+       {1, "PLAYER", "Lists a player's results, hidden ones too, with their ids.", false}},
       {QStringLiteral("hide-result"),
-       {1, "ID", "Hides a result from the standings and the pages (the player's best is found again).", true}},
+       {1, "ID", "Hides a result from the standings and the pages (the player's best is found again).",
+        true}},
       {QStringLiteral("restore-result"), {1, "ID", "Shows a hidden result again.", true}},
       {QStringLiteral("hide-player"),
-       {1, "PLAYER", "Hides a player, their page and all their results; new results of theirs are refused.", true}},
+       {1, "PLAYER", "Hides a player, their page and all their results; new results of theirs are refused.",
+        true}},
       {QStringLiteral("restore-player"), {1, "PLAYER", "Shows a hidden player again.", true}},
       {QStringLiteral("rename-player"), {2, "PLAYER NAME", "Gives a player another name.", true}},
       {QStringLiteral("audit"), {0, "", "Lists the operator's actions, newest first.", false}},
@@ -52,7 +55,8 @@ QString OperatorName() {
 }
 
 QString Utc(std::int64_t unixMs) {
-  return QDateTime::fromMSecsSinceEpoch(unixMs, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"));
+  return QDateTime::fromMSecsSinceEpoch(unixMs, QTimeZone::utc())
+      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"));
 }
 
 void Print(std::FILE* to, const QString& line) { std::fprintf(to, "%s\n", line.toUtf8().constData()); }
@@ -77,9 +81,9 @@ int RunOperatorCommand(const QStringList& arguments, std::FILE* out, std::FILE* 
   QCommandLineParser parser;
   parser.setApplicationDescription(QString::fromLatin1(command.description));
   parser.addHelpOption();
-  const QCommandLineOption database(QStringLiteral("database"),
-                                    QStringLiteral("The cup's database (default: cup.sqlite in the data folder)."),
-                                    QStringLiteral("url"));
+  const QCommandLineOption database(
+      QStringLiteral("database"),
+      QStringLiteral("The cup's database (default: cup.sqlite in the data folder)."), QStringLiteral("url"));
   const QCommandLineOption data(QStringLiteral("data-dir"),
                                 QStringLiteral("The cup's data folder (default: %1).").arg(DefaultDataDir()),
                                 QStringLiteral("folder"));
@@ -88,8 +92,9 @@ int RunOperatorCommand(const QStringList& arguments, std::FILE* out, std::FILE* 
                                         QStringLiteral("file"));
   const QCommandLineOption reason(QStringLiteral("reason"), QStringLiteral("Why: kept in the audit table."),
                                   QStringLiteral("text"));
-  const QCommandLineOption last(QStringLiteral("last"), QStringLiteral("How many actions to list (default 50)."),
-                                QStringLiteral("n"), QStringLiteral("50"));
+  const QCommandLineOption last(QStringLiteral("last"),
+                                QStringLiteral("How many actions to list (default 50)."), QStringLiteral("n"),
+                                QStringLiteral("50"));
   parser.addOptions({database, data, passwordFile});
   if (command.needsReason) parser.addOption(reason);
   if (name == QLatin1String("audit")) parser.addOption(last);
@@ -115,12 +120,13 @@ int RunOperatorCommand(const QStringList& arguments, std::FILE* out, std::FILE* 
 
   QString problem;
   const QString dataDir = parser.isSet(data) ? parser.value(data) : DefaultDataDir();
-  const auto url = ParseDatabaseUrl(parser.isSet(database) ? parser.value(database) : DefaultDatabase(dataDir),
-                                    &problem);
+  const auto url =
+      ParseDatabaseUrl(parser.isSet(database) ? parser.value(database) : DefaultDatabase(dataDir), &problem);
   if (!url) return usage(QStringLiteral("--database: ") + problem);
   try {
     // A missing SQLite file would be made into an empty cup.
-    if (url->kind == DatabaseKind::Sqlite && url->path != QLatin1String(":memory:") && !QFile::exists(url->path))
+    if (url->kind == DatabaseKind::Sqlite && url->path != QLatin1String(":memory:") &&
+        !QFile::exists(url->path))
       throw StorageError("there is no cup at " + url->Display().toStdString());
     auto storage = Storage::Open(*url, ReadPassword(parser.value(passwordFile)));
     const AuditNote note{OperatorName(), parser.value(reason).trimmed(), QDateTime::currentMSecsSinceEpoch()};
@@ -142,24 +148,30 @@ int RunOperatorCommand(const QStringList& arguments, std::FILE* out, std::FILE* 
     }
     if (name == QLatin1String("audit")) {
       for (const AuditEntry& e : storage->Audit(parser.value(last).toInt())) {
-        const QString what = e.result ? QStringLiteral("result %1").arg(e.result)
-                                      : QStringLiteral("player %1").arg(e.player);
-        Print(out, QStringLiteral("%1 %2 %3 by %4 (%5); reason: %6")
-                       .arg(Utc(e.note.atUnixMs), e.action, what, e.note.operatorName, e.details, e.note.reason));
+        const QString what =
+            e.result ? QStringLiteral("result %1").arg(e.result) : QStringLiteral("player %1").arg(e.player);
+        Print(out,
+              QStringLiteral("%1 %2 %3 by %4 (%5); reason: %6")
+                  .arg(Utc(e.note.atUnixMs), e.action, what, e.note.operatorName, e.details, e.note.reason));
       }
       return 0;
     }
-    if (name == QLatin1String("hide-result")) outcome = storage->HideResult(target, note);
-    else if (name == QLatin1String("restore-result")) outcome = storage->RestoreResult(target, note);
-    else if (name == QLatin1String("hide-player")) outcome = storage->HidePlayer(player, note);
-    else if (name == QLatin1String("restore-player")) outcome = storage->RestorePlayer(player, note);
+    if (name == QLatin1String("hide-result"))
+      outcome = storage->HideResult(target, note);
+    else if (name == QLatin1String("restore-result"))
+      outcome = storage->RestoreResult(target, note);
+    else if (name == QLatin1String("hide-player"))
+      outcome = storage->HidePlayer(player, note);
+    else if (name == QLatin1String("restore-player"))
+      outcome = storage->RestorePlayer(player, note);
     else if (name == QLatin1String("rename-player")) {
       const PlayerName checked = CheckPlayerName(operands[1]);
       if (!checked.problem.isEmpty()) throw StorageError(checked.problem.toStdString());
       outcome = storage->RenamePlayer(player, checked.name, checked.key, note);
     }
     if (const char* refusal = Said(outcome)) {
-      Print(err, QStringLiteral("gravok-cupd %1 %2: %3").arg(name, operands[0], QString::fromLatin1(refusal)));
+      Print(err,
+            QStringLiteral("gravok-cupd %1 %2: %3").arg(name, operands[0], QString::fromLatin1(refusal)));
       return 1;
     }
     Print(out, QStringLiteral("%1 %2: done, kept in the audit").arg(name, operands.join(QLatin1Char(' '))));

@@ -62,7 +62,9 @@ class KeyedPageCache {
   // Changes are counted per slot of keys, not per key, so that what is
   // remembered of them stays bounded; keys sharing a slot change together.
   static constexpr std::size_t kSlots = 1024;
-  std::uint64_t& Generation(std::int32_t key) { return generations_[static_cast<std::uint32_t>(key) % kSlots]; }
+  std::uint64_t& Generation(std::int32_t key) {
+    return generations_[static_cast<std::uint32_t>(key) % kSlots];
+  }
 
   Render render_;
   std::size_t capacity_;

@@ -71,6 +71,11 @@ QByteArray HomePage(const HomeData& data) {
       "<h2>Latest results</h2>");
   body += data.recent.empty() ? QStringLiteral("<p class=\"empty\">Nothing published yet.</p>")
                               : ResultsTable(data.recent, true);
+  body += QStringLiteral("<p id=\"totals\"><small>%1 %2 from %3 %4 so far.</small></p>")
+              .arg(QString::number(data.totals.results),
+                   data.totals.results == 1 ? QStringLiteral("result") : QStringLiteral("results"),
+                   QString::number(data.totals.players),
+                   data.totals.players == 1 ? QStringLiteral("player") : QStringLiteral("players"));
   body += QStringLiteral("</section>") + kHowToTakePart + QStringLiteral("</div>");
   return Page(QStringLiteral("Standings"), body);
 }
@@ -117,8 +122,9 @@ QByteArray ResultPage(const Player& player, const Submission& result, int rank, 
                               : QStringLiteral("Result recorded. Well played, %1!").arg(Escape(player.name));
   // Without a rank (it could not be read just after storing), the page
   // says what is true: the result is stored.
-  const QString rankText = rank > 0 ? QStringLiteral("Your rank in %1: <b>%2</b>").arg(GameTypeName(result.gameType), N(rank))
-                                    : QStringLiteral("Your rank shows in the standings.");
+  const QString rankText =
+      rank > 0 ? QStringLiteral("Your rank in %1: <b>%2</b>").arg(GameTypeName(result.gameType), N(rank))
+               : QStringLiteral("Your rank shows in the standings.");
   const QString body = QStringLiteral(
                            "<section><h2>%1</h2><p>%2</p><p class=\"big\" id=\"score\">%3</p>"
                            "<p>Player: %4<br>Played: %5</p><p id=\"rank\">%6</p>"

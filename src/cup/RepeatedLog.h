@@ -19,7 +19,8 @@ namespace cup {
 class RepeatedLog {
  public:
   using Write = std::function<void(QtMsgType, const QString&)>;
-  RepeatedLog(Write write, std::int64_t intervalMs = 10000) : write_(std::move(write)), intervalMs_(intervalMs) {}
+  RepeatedLog(Write write, std::int64_t intervalMs = 10000)
+      : write_(std::move(write)), intervalMs_(intervalMs) {}
 
   void Report(QtMsgType type, const QString& message, std::int64_t nowMs);
   // Writes the counts of the intervals that are over; call it now and then

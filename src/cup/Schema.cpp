@@ -98,7 +98,8 @@ std::vector<QStringList> SchemaSteps(const SqlDialect& dialect) {
                          " results BIGINT NOT NULL)"),
           QStringLiteral("INSERT INTO cup_totals (id, changes, players, results) VALUES (1, 0, 0, 0)"),
           // The health probe's row: a write that changes nothing else.
-          QStringLiteral("CREATE TABLE cup_probe (id INTEGER PRIMARY KEY CHECK (id = 1), beat BIGINT NOT NULL)"),
+          QStringLiteral(
+              "CREATE TABLE cup_probe (id INTEGER PRIMARY KEY CHECK (id = 1), beat BIGINT NOT NULL)"),
           QStringLiteral("INSERT INTO cup_probe (id, beat) VALUES (1, 0)"),
           // The standings read the first rows of this index as they are.
           QStringLiteral("DROP INDEX bests_by_score"),

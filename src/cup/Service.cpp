@@ -143,9 +143,9 @@ Response Service::Failure(const Request& request, const StorageError& error) {
                    clock_());
   const bool submission = request.path == "/cgi-bin/selvanor.pl" || request.path == "/join";
   if (submission && error.maybeCommitted()) {
-    return Resting(
-        QStringLiteral("The cup lost its records while storing this, and cannot tell whether it was stored. "
-                       "Sending it again in a minute is safe: the cup stores each result and each name once."));
+    return Resting(QStringLiteral(
+        "The cup lost its records while storing this, and cannot tell whether it was stored. "
+        "Sending it again in a minute is safe: the cup stores each result and each name once."));
   }
   if (error.fault() == StorageFault::Unwritable) {
     return Resting(QStringLiteral(
@@ -198,6 +198,7 @@ QByteArray Service::RenderHome() {
   for (int type = 0; type < 4; ++type)
     data.standings[static_cast<std::size_t>(type)] = storage.Standings(type, settings_.standingsShown);
   data.recent = storage.Recent(settings_.recentShown);
+  data.totals = storage.ReadTotals();
   return HomePage(data);
 }
 
@@ -311,8 +312,8 @@ Response Service::Health() {
       healthy_ = true;
     } catch (const StorageError& error) {
       healthy_ = false;
-      Repeats().Report(QtWarningMsg, QStringLiteral("health probe failed: %1").arg(QString::fromUtf8(error.what())),
-                       now);
+      Repeats().Report(QtWarningMsg,
+                       QStringLiteral("health probe failed: %1").arg(QString::fromUtf8(error.what())), now);
     }
   }
   if (!healthy_) {

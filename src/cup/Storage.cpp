@@ -62,8 +62,8 @@ Storage::~Storage() {
 }
 
 void Storage::Fail(const QString& what, const QSqlError& error, bool committing) const {
-  throw StorageError((what + QStringLiteral(": ") + error.text()).toStdString(), ClassifyError(url_.kind, error),
-                     committing);
+  throw StorageError((what + QStringLiteral(": ") + error.text()).toStdString(),
+                     ClassifyError(url_.kind, error), committing);
 }
 
 void Storage::RunPlain(const QString& sql) {
@@ -122,9 +122,9 @@ void Storage::Connect() {
   if (!db_.open()) {
     const QSqlError error = db_.lastError();
     // Refused or unreachable: the database is away, not broken.
-    throw StorageError(("cannot open the database " + url_.Display() + ": " + error.text()).toStdString(),
-                       url_.kind == DatabaseKind::Postgres ? StorageFault::Unavailable
-                                                           : ClassifyError(url_.kind, error));
+    throw StorageError(
+        ("cannot open the database " + url_.Display() + ": " + error.text()).toStdString(),
+        url_.kind == DatabaseKind::Postgres ? StorageFault::Unavailable : ClassifyError(url_.kind, error));
   }
   for (const QString& sql : dialect.afterConnect) RunPlain(sql);
   if (url_.kind == DatabaseKind::Sqlite) SetLogLimit(logLimitBytes_);
@@ -132,7 +132,7 @@ void Storage::Connect() {
   if (url_.kind == DatabaseKind::Sqlite && url_.path != QLatin1String(":memory:") && !file_) {
     // The file as opened the first time: later writes check that the path
     // still leads to it.
-    struct stat info{};
+    struct stat info {};
     if (stat(url_.path.toLocal8Bit().constData(), &info) == 0) file_ = std::pair{info.st_dev, info.st_ino};
   }
   lost_ = false;
@@ -192,9 +192,10 @@ void Storage::Attempt(const std::function<void()>& work) {
         reconnect_.Succeeded();
       } catch (const StorageError& error) {
         reconnect_.Failed(now);
-        throw StorageError(error.what(),
-                           error.fault() == StorageFault::Failed ? StorageFault::Failed : StorageFault::Unavailable,
-                           maybeCommitted);
+        throw StorageError(
+            error.what(),
+            error.fault() == StorageFault::Failed ? StorageFault::Failed : StorageFault::Unavailable,
+            maybeCommitted);
       }
     }
     try {
@@ -234,11 +235,12 @@ int Storage::SchemaVersion() {
 std::optional<Player> Storage::FindPlayer(std::int32_t number) {
   std::optional<Player> player;
   Attempt([&] {
-    QSqlQuery& q = Run(QStringLiteral("SELECT number, name, joined_at, hidden_at FROM players WHERE number = ?"),
-                       {number});
+    QSqlQuery& q = Run(
+        QStringLiteral("SELECT number, name, joined_at, hidden_at FROM players WHERE number = ?"), {number});
     player.reset();
     if (q.next())
-      player = Player{q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong(), !q.value(3).isNull()};
+      player =
+          Player{q.value(0).toInt(), q.value(1).toString(), q.value(2).toLongLong(), !q.value(3).isNull()};
     q.finish();
   });
   return player;
@@ -249,13 +251,14 @@ std::vector<Standing> Storage::Standings(int gameType, int limit) {
   Attempt([&] {
     // Only the rows shown are ranked: every best above the last one shown
     // is shown too, so ranks within them are the ranks of the whole cup.
-    QSqlQuery& q = Run(
-        QStringLiteral("SELECT RANK() OVER (ORDER BY top.score DESC), top.player, p.name, top.score, top.played"
-                       " FROM (SELECT player, score, played FROM bests WHERE game_type = ?"
-                       "  ORDER BY score DESC, played, player LIMIT ?) top"
-                       " JOIN players p ON p.number = top.player"
-                       " ORDER BY top.score DESC, top.played, top.player"),
-        {gameType, limit});
+    QSqlQuery& q =
+        Run(QStringLiteral(
+                "SELECT RANK() OVER (ORDER BY top.score DESC), top.player, p.name, top.score, top.played"
+                " FROM (SELECT player, score, played FROM bests WHERE game_type = ?"
+                "  ORDER BY score DESC, played, player LIMIT ?) top"
+                " JOIN players p ON p.number = top.player"
+                " ORDER BY top.score DESC, top.played, top.player"),
+            {gameType, limit});
     rows.clear();
     while (q.next()) {
       rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toInt(),
@@ -269,8 +272,8 @@ std::vector<Standing> Storage::Standings(int gameType, int limit) {
 int Storage::Rank(int gameType, std::int32_t player) {
   int rank = 0;
   Attempt([&] {
-    const QVariant score = ReadOne(
-        Run(QStringLiteral("SELECT score FROM bests WHERE game_type = ? AND player = ?"), {gameType, player}));
+    const QVariant score = ReadOne(Run(
+        QStringLiteral("SELECT score FROM bests WHERE game_type = ? AND player = ?"), {gameType, player}));
     if (!score.isValid()) {
       rank = 0;
       return;
@@ -279,11 +282,10 @@ int Storage::Rank(int gameType, std::int32_t player) {
     // higher scores inside it.
     const int s = score.toInt();
     const int band = s / kScoreBand;
-    rank = 1 + ReadOne(Run(QStringLiteral(
-                               "SELECT (SELECT COALESCE(SUM(players), 0) FROM score_bands"
-                               "  WHERE game_type = ? AND band > ?)"
-                               " + (SELECT COALESCE(SUM(players), 0) FROM score_counts"
-                               "  WHERE game_type = ? AND score > ? AND score < ?)"),
+    rank = 1 + ReadOne(Run(QStringLiteral("SELECT (SELECT COALESCE(SUM(players), 0) FROM score_bands"
+                                          "  WHERE game_type = ? AND band > ?)"
+                                          " + (SELECT COALESCE(SUM(players), 0) FROM score_counts"
+                                          "  WHERE game_type = ? AND score > ? AND score < ?)"),
                            {gameType, band, gameType, s, (band + 1) * kScoreBand}),
                        0)
                    .toInt();
@@ -294,12 +296,13 @@ int Storage::Rank(int gameType, std::int32_t player) {
 std::vector<StoredResult> Storage::Recent(int limit) {
   std::vector<StoredResult> rows;
   Attempt([&] {
-    rows = ReadResults(Run(
-        QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at, r.id, r.hidden_at"
-                       " FROM results r JOIN players p ON p.number = r.player"
-                       " WHERE r.hidden_at IS NULL AND p.hidden_at IS NULL"
-                       " ORDER BY r.id DESC LIMIT ?"),
-        {limit}));
+    rows = ReadResults(
+        Run(QStringLiteral(
+                "SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at, r.id, r.hidden_at"
+                " FROM results r JOIN players p ON p.number = r.player"
+                " WHERE r.hidden_at IS NULL AND p.hidden_at IS NULL"
+                " ORDER BY r.id DESC LIMIT ?"),
+            {limit}));
   });
   return rows;
 }
@@ -307,12 +310,13 @@ std::vector<StoredResult> Storage::Recent(int limit) {
 std::vector<StoredResult> Storage::ResultsOf(std::int32_t player, int limit) {
   std::vector<StoredResult> rows;
   Attempt([&] {
-    rows = ReadResults(Run(
-        QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at, r.id, r.hidden_at"
-                       " FROM results r JOIN players p ON p.number = r.player"
-                       " WHERE r.player = ? AND r.hidden_at IS NULL AND p.hidden_at IS NULL"
-                       " ORDER BY r.score DESC, r.played, r.id LIMIT ?"),
-        {player, limit}));
+    rows = ReadResults(
+        Run(QStringLiteral(
+                "SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at, r.id, r.hidden_at"
+                " FROM results r JOIN players p ON p.number = r.player"
+                " WHERE r.player = ? AND r.hidden_at IS NULL AND p.hidden_at IS NULL"
+                " ORDER BY r.score DESC, r.played, r.id LIMIT ?"),
+            {player, limit}));
   });
   return rows;
 }
@@ -320,11 +324,12 @@ std::vector<StoredResult> Storage::ResultsOf(std::int32_t player, int limit) {
 std::vector<StoredResult> Storage::AllResultsOf(std::int32_t player) {
   std::vector<StoredResult> rows;
   Attempt([&] {
-    rows = ReadResults(Run(
-        QStringLiteral("SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at, r.id, r.hidden_at"
-                       " FROM results r JOIN players p ON p.number = r.player"
-                       " WHERE r.player = ? ORDER BY r.id"),
-        {player}));
+    rows = ReadResults(
+        Run(QStringLiteral(
+                "SELECT r.player, p.name, r.game_type, r.score, r.played, r.received_at, r.id, r.hidden_at"
+                " FROM results r JOIN players p ON p.number = r.player"
+                " WHERE r.player = ? ORDER BY r.id"),
+            {player}));
   });
   return rows;
 }

@@ -48,9 +48,9 @@ CupContents Storage::Export() {
            OptionalMs(players.value(4))});
     }
     players.finish();
-    QSqlQuery& results =
-        Run(QStringLiteral("SELECT player, game_type, score, played, identity_code, block, received_at, hidden_at"
-                           " FROM results ORDER BY id"));
+    QSqlQuery& results = Run(
+        QStringLiteral("SELECT player, game_type, score, played, identity_code, block, received_at, hidden_at"
+                       " FROM results ORDER BY id"));
     while (results.next()) {
       contents.results.push_back(
           {{results.value(0).toInt(), results.value(1).toInt(), results.value(2).toInt(),
@@ -78,11 +78,12 @@ void Storage::Import(const CupContents& contents) {
     }
     for (const auto& row : contents.results) {
       const Submission& r = row.result;
-      QSqlQuery& insert = Run(QStringLiteral("INSERT INTO results (block, player, game_type, score, played,"
-                                             " identity_code, received_at, hidden_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
-                                             " ON CONFLICT (block) DO NOTHING"),
-                              {QString::fromLatin1(r.digits), r.playerNumber, r.gameType, r.score, r.playedSeconds,
-                               r.identityCode, QVariant::fromValue<qint64>(row.receivedUnixMs), Ms(row.hiddenAt)});
+      QSqlQuery& insert =
+          Run(QStringLiteral("INSERT INTO results (block, player, game_type, score, played,"
+                             " identity_code, received_at, hidden_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
+                             " ON CONFLICT (block) DO NOTHING"),
+              {QString::fromLatin1(r.digits), r.playerNumber, r.gameType, r.score, r.playedSeconds,
+               r.identityCode, QVariant::fromValue<qint64>(row.receivedUnixMs), Ms(row.hiddenAt)});
       const bool stored = insert.numRowsAffected() == 1;
       insert.finish();
       if (!stored) throw StorageError("a result of the cup to copy is there twice");

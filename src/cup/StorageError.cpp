@@ -15,7 +15,8 @@ StorageFault PostgresFault(const QString& state) {
   if (state == QLatin1String("40P01") || state == QLatin1String("40001")) return StorageFault::Conflict;
   // Class 53: insufficient resources (a full disk is 53100); 25006: a
   // read-only transaction (a standby).
-  if (state.startsWith(QLatin1String("53")) || state == QLatin1String("25006")) return StorageFault::Unwritable;
+  if (state.startsWith(QLatin1String("53")) || state == QLatin1String("25006"))
+    return StorageFault::Unwritable;
   // No state at all: the driver lost the server before any answer.
   if (state.isEmpty()) return StorageFault::Unavailable;
   return StorageFault::Failed;
@@ -23,8 +24,8 @@ StorageFault PostgresFault(const QString& state) {
 
 StorageFault SqliteFault(int code) {
   switch (code & 0xff) {  // the primary code of an extended one
-    case 5:   // SQLITE_BUSY
-    case 6:   // SQLITE_LOCKED
+    case 5:               // SQLITE_BUSY
+    case 6:               // SQLITE_LOCKED
       return StorageFault::Conflict;
     case 8:   // SQLITE_READONLY
     case 10:  // SQLITE_IOERR

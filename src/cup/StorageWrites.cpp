@@ -42,7 +42,7 @@ void Storage::CommitWrite() {
 
 void Storage::CheckFile() {
   if (!file_) return;
-  struct stat info{};
+  struct stat info {};
   if (!replaced_ && (stat(url_.path.toLocal8Bit().constData(), &info) != 0 ||
                      std::pair{info.st_dev, info.st_ino} != *file_))
     replaced_ = true;
@@ -68,8 +68,8 @@ void Storage::KeepLogSmall() {
   const qint64 size = QFileInfo(url_.path + QStringLiteral("-wal")).size();
   if (size <= std::max(logLimitBytes_, nextCheckpointBytes_)) return;
   QSqlQuery checkpoint(db_);
-  const bool folded = checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(RESTART)")) && checkpoint.next() &&
-                      checkpoint.value(0).toInt() == 0;
+  const bool folded = checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(RESTART)")) &&
+                      checkpoint.next() && checkpoint.value(0).toInt() == 0;
   nextCheckpointBytes_ = folded ? 0 : size + logLimitBytes_;
 }
 
@@ -84,7 +84,8 @@ void Storage::ProbeWrite() {
 void Storage::NoteChange(std::int64_t players, std::int64_t results) {
   // Last in every transaction, so that the row all writers share is held
   // for as short a time as can be.
-  Run(QStringLiteral("UPDATE cup_totals SET changes = changes + 1, players = players + ?, results = results + ?"),
+  Run(QStringLiteral(
+          "UPDATE cup_totals SET changes = changes + 1, players = players + ?, results = results + ?"),
       {QVariant::fromValue<qint64>(players), QVariant::fromValue<qint64>(results)})
       .finish();
 }
@@ -107,7 +108,8 @@ std::optional<Player> Storage::Join(const QString& name, const QString& key, std
       // through on a connection that broke before it said so.
       QSqlQuery& q =
           Run(QStringLiteral("SELECT number, name, joined_at FROM players WHERE name_key = ?"), {key});
-      if (afterUncertainCommit_ && q.next() && q.value(1).toString() == name && q.value(2).toLongLong() == nowUnixMs)
+      if (afterUncertainCommit_ && q.next() && q.value(1).toString() == name &&
+          q.value(2).toLongLong() == nowUnixMs)
         player = Player{q.value(0).toInt(), name, nowUnixMs};
       q.finish();
     }
@@ -135,7 +137,8 @@ RecordOutcome Storage::Record(const Submission& result, std::int64_t nowUnixMs, 
   return write.outcome;
 }
 
-std::vector<RecordOutcome> Storage::RecordAll(const std::vector<Submission>& results, std::int64_t nowUnixMs) {
+std::vector<RecordOutcome> Storage::RecordAll(const std::vector<Submission>& results,
+                                              std::int64_t nowUnixMs) {
   std::vector<GroupCommit::Write> writes(results.size());
   std::vector<GroupCommit::Write*> batch;
   for (std::size_t i = 0; i < results.size(); ++i) {
@@ -161,8 +164,9 @@ void Storage::StoreResults(const std::vector<GroupCommit::Write*>& batch) {
   std::vector<GroupCommit::Write*> byBlock = batch;
   std::sort(byBlock.begin(), byBlock.end(),
             [](const auto* a, const auto* b) { return a->result->digits < b->result->digits; });
-  std::map<std::pair<std::int32_t, int>, std::pair<int, int>> candidates;  // (player, type) -> (score, played)
-  std::map<std::int32_t, std::int64_t> inserted;                           // results by player
+  std::map<std::pair<std::int32_t, int>, std::pair<int, int>>
+      candidates;                                 // (player, type) -> (score, played)
+  std::map<std::int32_t, std::int64_t> inserted;  // results by player
   for (GroupCommit::Write* w : byBlock) {
     const Submission& r = *w->result;
     // The unique block decides between two copies that arrive at once.
@@ -170,8 +174,8 @@ void Storage::StoreResults(const std::vector<GroupCommit::Write*>& batch) {
         Run(QStringLiteral("INSERT INTO results"
                            " (block, player, game_type, score, played, identity_code, received_at)"
                            " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (block) DO NOTHING"),
-            {QString::fromLatin1(r.digits), r.playerNumber, r.gameType, r.score, r.playedSeconds, r.identityCode,
-             Ms(w->receivedUnixMs)});
+            {QString::fromLatin1(r.digits), r.playerNumber, r.gameType, r.score, r.playedSeconds,
+             r.identityCode, Ms(w->receivedUnixMs)});
     const bool fresh = insert.numRowsAffected() == 1;
     insert.finish();
     if (fresh) {
@@ -221,9 +225,10 @@ void Storage::StoreResults(const std::vector<GroupCommit::Write*>& batch) {
       }
       // A first best; another server may be storing one for the same
       // player at this moment, and then this one is compared with it.
-      QSqlQuery& insert = Run(QStringLiteral("INSERT INTO bests (game_type, player, score, played)"
-                                             " VALUES (?, ?, ?, ?) ON CONFLICT (game_type, player) DO NOTHING"),
-                              {type, player, best.first, best.second});
+      QSqlQuery& insert =
+          Run(QStringLiteral("INSERT INTO bests (game_type, player, score, played)"
+                             " VALUES (?, ?, ?, ?) ON CONFLICT (game_type, player) DO NOTHING"),
+              {type, player, best.first, best.second});
       const bool created = insert.numRowsAffected() == 1;
       insert.finish();
       if (created) {
@@ -262,14 +267,16 @@ void Storage::ApplyCounts(const CountChanges& counts) {
     if (change == 0) continue;
     bands[{key.first, key.second / kScoreBand}] += change;
     Run(QStringLiteral("INSERT INTO score_counts (game_type, score, players) VALUES (?, ?, ?)"
-                       " ON CONFLICT (game_type, score) DO UPDATE SET players = score_counts.players + excluded.players"),
+                       " ON CONFLICT (game_type, score) DO UPDATE SET players = score_counts.players + "
+                       "excluded.players"),
         {key.first, key.second, QVariant::fromValue<qint64>(change)})
         .finish();
   }
   for (const auto& [key, change] : bands) {
     if (change == 0) continue;
-    Run(QStringLiteral("INSERT INTO score_bands (game_type, band, players) VALUES (?, ?, ?)"
-                       " ON CONFLICT (game_type, band) DO UPDATE SET players = score_bands.players + excluded.players"),
+    Run(QStringLiteral(
+            "INSERT INTO score_bands (game_type, band, players) VALUES (?, ?, ?)"
+            " ON CONFLICT (game_type, band) DO UPDATE SET players = score_bands.players + excluded.players"),
         {key.first, key.second, QVariant::fromValue<qint64>(change)})
         .finish();
   }

@@ -6,12 +6,12 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QHostAddress>
-#include <QTcpSocket>
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTimer>
 
 CupServer::CupServer(const QString& dataDir, const QStringList& extraArguments) {

@@ -92,23 +92,24 @@ QString PgCluster::Options() const {
 }
 
 bool PgCluster::StartAgain() {
-  running_ = Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")),
-                                            QStringLiteral("-o"), Options(), QStringLiteral("-l"),
-                                            dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
-                                            QStringLiteral("start")}) == 0;
+  running_ = Run(QStringLiteral("pg_ctl"),
+                 {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-o"),
+                  Options(), QStringLiteral("-l"), dir_.filePath(QStringLiteral("server.log")),
+                  QStringLiteral("-w"), QStringLiteral("start")}) == 0;
   return running_;
 }
 
 bool PgCluster::Restart() {
   return Run(QStringLiteral("pg_ctl"),
              {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-o"), Options(),
-              QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("restart")}) == 0;
+              QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"),
+              QStringLiteral("restart")}) == 0;
 }
 
 bool PgCluster::Stop() {
-  const bool stopped = Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")),
-                                                      QStringLiteral("-m"), QStringLiteral("fast"),
-                                                      QStringLiteral("-w"), QStringLiteral("stop")}) == 0;
+  const bool stopped = Run(QStringLiteral("pg_ctl"),
+                           {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+                            QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")}) == 0;
   if (stopped) running_ = false;
   return stopped;
 }

@@ -75,7 +75,8 @@ TEST(CupFaults, ComesBackByItselfAfterPostgresRestartsAndLogsTheOutageOnce) {
 
   EXPECT_EQ(server.Stop(), 0);
   const auto lines = server.Log().split('\n');
-  const auto warnings = std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains(" warning "); });
+  const auto warnings =
+      std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains(" warning "); });
   EXPECT_LT(warnings, 40) << "200 failed requests logged one by one:\n" << server.Log().constData();
 }
 
@@ -120,12 +121,14 @@ TEST(CupFaults, SigtermFinishesTheRequestsUnderWayAndSighupDoesNotKill) {
   const quint16 port = server.Port();
   for (std::size_t c = 0; c < kClients; ++c) {
     const QByteArray target = ResultPath(bee, static_cast<int>(c), 1000 + static_cast<int>(c));
-    clients.emplace_back(QThread::create([&replies, c, port, target] { replies[c] = BlockingGet(port, target); }));
+    clients.emplace_back(
+        QThread::create([&replies, c, port, target] { replies[c] = BlockingGet(port, target); }));
     clients.back()->start();
   }
   const QDeadlineTimer deadline(20000);
   while (!deadline.hasExpired() &&
-         exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'")) == "0") {
+         exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'")) ==
+             "0") {
   }
   server.Signal(SIGTERM);
   ASSERT_TRUE(server.WaitForLog("stopping on SIGTERM")) << server.Log().constData();
@@ -136,8 +139,8 @@ TEST(CupFaults, SigtermFinishesTheRequestsUnderWayAndSighupDoesNotKill) {
 
   // Whatever was stored was answered as recorded.
   const int stored = exec(QStringLiteral("SELECT COUNT(*) FROM results")).toInt();
-  const auto answered =
-      std::count_if(replies.begin(), replies.end(), [](const Reply& r) { return r.body.contains("Result recorded"); });
+  const auto answered = std::count_if(replies.begin(), replies.end(),
+                                      [](const Reply& r) { return r.body.contains("Result recorded"); });
   EXPECT_GT(stored, 0);
   EXPECT_EQ(answered, stored);
   QSqlDatabase::database(name, false).close();
@@ -161,7 +164,8 @@ class SmallDisk {
   }
   QString path() const { return dir_.path(); }
   bool ReadOnly() {
-    return ::mount(nullptr, dir_.path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    return ::mount(nullptr, dir_.path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                   nullptr) == 0;
   }
   // Writes a file until the disk is full.
   void Fill() {
@@ -254,15 +258,17 @@ TEST(CupFaults, AnOperatorHidesAForgedResultAndTheServersPagesFollowAtOnce) {
                  where,
              &code, &output);
   ASSERT_EQ(code, 0) << output.constData();
-  RunCommand(QStringList{QStringLiteral("rename-player"), QString::number(cheat), QStringLiteral("Hidden one"),
-                         QStringLiteral("--reason"), QStringLiteral("the name insulted another")} +
-                 where,
-             &code, &output);
+  RunCommand(
+      QStringList{QStringLiteral("rename-player"), QString::number(cheat), QStringLiteral("Hidden one"),
+                  QStringLiteral("--reason"), QStringLiteral("the name insulted another")} +
+          where,
+      &code, &output);
   ASSERT_EQ(code, 0) << output.constData();
   RunCommand(QStringList{QStringLiteral("audit")} + where, &code, &output);
   ASSERT_EQ(code, 0);
   const QString audit = QString::fromUtf8(output);
-  EXPECT_TRUE(audit.contains(QStringLiteral("hide result result %1").arg(id.captured(1)))) << qPrintable(audit);
+  EXPECT_TRUE(audit.contains(QStringLiteral("hide result result %1").arg(id.captured(1))))
+      << qPrintable(audit);
   EXPECT_TRUE(audit.contains(QStringLiteral("reason: forged: no game reaches it")));
   EXPECT_TRUE(audit.contains(QStringLiteral("hide player player %1").arg(cheat)));
   EXPECT_TRUE(audit.contains(QStringLiteral("from Cheat to Hidden one")));

@@ -80,6 +80,7 @@ TEST_F(ServiceTest, AJoinedPlayersResultIsStoredOnceAndShownEverywhere) {
   EXPECT_EQ(storage_->ResultsOf(1, 10).size(), 1u);
 
   EXPECT_TRUE(Get("/").body.contains("Maja Bee"));
+  EXPECT_TRUE(Get("/").body.contains("1 result from 1 player so far"));
   EXPECT_TRUE(Get("/player/1").body.contains("777"));
   const Response json = Get("/api/standings", {{"type", "0"}});
   EXPECT_EQ(json.contentType, "application/json");
@@ -205,15 +206,17 @@ class TwoServices : public ::testing::Test {
 };
 
 TEST_F(TwoServices, EachServersPagesFollowWhatTheOtherOrTheOperatorChangedWithinASecond) {
-  ASSERT_EQ(a_.service.Handle({"POST", "/join", {}, "application/x-www-form-urlencoded", "name=Maja", "x"}).status,
-            200);
+  ASSERT_EQ(
+      a_.service.Handle({"POST", "/join", {}, "application/x-www-form-urlencoded", "name=Maja", "x"}).status,
+      200);
   const std::vector<QByteArray> pages = {"/", "/api/standings", "/player/1", "/api/player/1"};
   const auto read = [&](One& one, const QByteArray& page) {
     return Get(one, page, page == "/api/standings" ? cup::HeaderList{{"type", "2"}} : cup::HeaderList{}).body;
   };
   for (const auto& page : pages) EXPECT_FALSE(read(b_, page).contains("4321")) << page.constData();
 
-  ASSERT_TRUE(Get(a_, "/cgi-bin/selvanor.pl", {{"res", Published(1, 2, 4321)}}).body.contains("Result recorded"));
+  ASSERT_TRUE(
+      Get(a_, "/cgi-bin/selvanor.pl", {{"res", Published(1, 2, 4321)}}).body.contains("Result recorded"));
   for (const auto& page : pages) EXPECT_TRUE(read(a_, page).contains("4321")) << "its own change, at once";
   now_ += 1000;
   for (const auto& page : pages) EXPECT_TRUE(read(b_, page).contains("4321")) << page.constData();
@@ -275,14 +278,18 @@ TEST_F(ServiceTest, RefusedRequestsAreLoggedWithTheClientsAddressTheirRepeatsCou
     int status;
     const char* logged;
   } cases[] = {
-      {"a damaged result", [&] { return Submit("junk"); }, 400, "refused GET /cgi-bin/selvanor.pl from 198.51.100.23"},
-      {"a taken name", [&] { return Post("/join", "name=TAKEN"); }, 409, "refused POST /join from 198.51.100.23: the name is taken"},
-      {"a method", [&] { return Post("/", "x"); }, 405, "refused POST / from 198.51.100.23: method not allowed"},
+      {"a damaged result", [&] { return Submit("junk"); }, 400,
+       "refused GET /cgi-bin/selvanor.pl from 198.51.100.23"},
+      {"a taken name", [&] { return Post("/join", "name=TAKEN"); }, 409,
+       "refused POST /join from 198.51.100.23: the name is taken"},
+      {"a method", [&] { return Post("/", "x"); }, 405,
+       "refused POST / from 198.51.100.23: method not allowed"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.send().status, c.status) << c.what;
-    EXPECT_TRUE(log.lines().filter(QLatin1String(c.logged)).size() == 1) << c.what << "\n"
-                                                                          << qPrintable(log.lines().join('\n'));
+    EXPECT_TRUE(log.lines().filter(QLatin1String(c.logged)).size() == 1)
+        << c.what << "\n"
+        << qPrintable(log.lines().join('\n'));
   }
   // A flood, most of it over the rate limit: one line of each kind, then
   // the counts.
@@ -290,12 +297,13 @@ TEST_F(ServiceTest, RefusedRequestsAreLoggedWithTheClientsAddressTheirRepeatsCou
   EXPECT_EQ(log.lines().filter(QLatin1String("This is not a result address")).size(), 1);
   EXPECT_EQ(log.lines().filter(QLatin1String("from 198.51.100.23: too many requests")).size(), 1);
   cup::Repeats().Flush(now_ + 60000);
-  EXPECT_EQ(log.lines()
-                .filter(QRegularExpression(QStringLiteral(
-                    "^refused GET /cgi-bin/selvanor.pl from 198.51.100.23: too many requests \\(and 2\\d more like "
-                    "it in the last 60 s\\)$")))
-                .size(),
-            1)
+  EXPECT_EQ(
+      log.lines()
+          .filter(QRegularExpression(QStringLiteral(
+              "^refused GET /cgi-bin/selvanor.pl from 198.51.100.23: too many requests \\(and 2\\d more like "
+              "it in the last 60 s\\)$")))
+          .size(),
+      1)
       << qPrintable(log.lines().join('\n'));
   EXPECT_FALSE(log.lines().join('\n').contains("junk")) << "what the client sent is not logged";
 }
@@ -303,7 +311,8 @@ TEST_F(ServiceTest, RefusedRequestsAreLoggedWithTheClientsAddressTheirRepeatsCou
 TEST_F(ServiceTest, HealthIsAWriteThatWorksAndAStoppedCupSaysWhenToComeBack) {
   EXPECT_EQ(Get("/healthz").status, 200);
   Post("/join", "name=Bee");
-  for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(dir_.filePath(QStringLiteral("cup.sqlite")) + QLatin1String(suffix));
+  for (const char* suffix : {"", "-wal", "-shm"})
+    QFile::remove(dir_.filePath(QStringLiteral("cup.sqlite")) + QLatin1String(suffix));
   EXPECT_EQ(Get("/healthz").status, 200) << "the answer of the last probe holds for a second";
   now_ += 1000;
   const Response health = Get("/healthz");
@@ -312,7 +321,8 @@ TEST_F(ServiceTest, HealthIsAWriteThatWorksAndAStoppedCupSaysWhenToComeBack) {
   EXPECT_EQ(submitted.status, 503);
   EXPECT_FALSE(submitted.body.contains("Result recorded"));
   for (const Response& r : {health, submitted}) {
-    EXPECT_TRUE(std::any_of(r.headers.begin(), r.headers.end(), [](const auto& h) { return h.first == "Retry-After"; }));
+    EXPECT_TRUE(std::any_of(r.headers.begin(), r.headers.end(),
+                            [](const auto& h) { return h.first == "Retry-After"; }));
   }
 }
 

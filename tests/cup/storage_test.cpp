@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <atomic>
 #include <map>
@@ -260,7 +260,8 @@ struct Expected {
 void ExpectRanksAsCounted(Storage& storage, const Expected& expected, int players, const char* when) {
   for (int type = 0; type < 2; ++type) {
     for (std::int32_t p = 1; p <= players; ++p)
-      EXPECT_EQ(storage.Rank(type, p), expected.Rank(type, p)) << when << ": type " << type << ", player " << p;
+      EXPECT_EQ(storage.Rank(type, p), expected.Rank(type, p))
+          << when << ": type " << type << ", player " << p;
     const auto rows = storage.Standings(type, 10);
     for (const auto& row : rows) {
       EXPECT_EQ(row.rank, expected.Rank(type, row.player)) << when;
@@ -448,9 +449,10 @@ TEST_F(PostgresStorage, ABatchThatLosesADeadlockRunsAgain) {
     }
   });
   const QDeadlineTimer deadline(30000);
-  while (!deadline.hasExpired() &&
-         watcher.Exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'")) !=
-             QStringLiteral("1")) {
+  while (
+      !deadline.hasExpired() &&
+      watcher.Exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'")) !=
+          QStringLiteral("1")) {
   }
   EXPECT_TRUE(other.Exec(QStringLiteral("UPDATE bests SET played = played WHERE player = %1").arg(ann)));
   EXPECT_TRUE(other.Exec(QStringLiteral("COMMIT")));
@@ -476,7 +478,8 @@ TEST(Storage, ASqliteFileDeletedOrReplacedUnderTheServerRefusesWrites) {
       EXPECT_EQ(error.fault(), cup::StorageFault::Unwritable) << error.what();
     }
     EXPECT_THROW(storage->ProbeWrite(), cup::StorageError) << replaced;
-    EXPECT_THROW(storage->Join(QStringLiteral("Wasp"), QStringLiteral("wasp"), 1), cup::StorageError) << replaced;
+    EXPECT_THROW(storage->Join(QStringLiteral("Wasp"), QStringLiteral("wasp"), 1), cup::StorageError)
+        << replaced;
     EXPECT_TRUE(storage->FindPlayer(bee)) << "what it holds can still be read";
   }
 }
