@@ -11,10 +11,11 @@
 #include <QTimeZone>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "cup/Html.h"
-#include "cup/Options.h"
 #include "cup/PlayerName.h"
+#include "cup/ServerFiles.h"
 #include "cup/Storage.h"
 
 namespace cup {
@@ -48,7 +49,7 @@ const std::map<QString, Command>& Commands() {
 // Who runs the command, for the audit: the user behind sudo, else the
 // login of the process.
 QString OperatorName() {
-  const QString viaSudo = qEnvironmentVariable("SUDO_USER");
+  QString viaSudo = qEnvironmentVariable("SUDO_USER");
   if (!viaSudo.isEmpty()) return viaSudo;
   if (const passwd* user = getpwuid(geteuid())) return QString::fromLocal8Bit(user->pw_name);
   return QStringLiteral("uid %1").arg(geteuid());
@@ -73,11 +74,26 @@ const char* Said(ModerationOutcome outcome) {
 
 }  // namespace
 
-bool IsOperatorCommand(const QString& word) { return Commands().count(word) != 0; }
+bool IsOperatorCommand(const QString& word) { return Commands().contains(word); }
 
-int RunOperatorCommand(const QStringList& arguments, std::FILE* out, std::FILE* err) {
-  const QString name = arguments.value(1);
-  const Command& command = Commands().at(name);
+namespace {
+
+// A command line read and checked.
+struct Order {
+  QString name;
+  QStringList operands;
+  std::int64_t target = 0;  // the first operand as a number
+  AuditNote note;
+  DatabaseUrl url;
+  QString passwordFile;
+  int last = 50;
+};
+
+// Nothing after printing help or a usage error (exitCode says which).
+std::optional<Order> ReadOrder(const QStringList& arguments, std::FILE* out, std::FILE* err, int* exitCode) {
+  Order order;
+  order.name = arguments.value(1);
+  const Command& command = Commands().at(order.name);
   QCommandLineParser parser;
   parser.setApplicationDescription(QString::fromLatin1(command.description));
   parser.addHelpOption();
@@ -97,87 +113,106 @@ int RunOperatorCommand(const QStringList& arguments, std::FILE* out, std::FILE* 
                                 QStringLiteral("50"));
   parser.addOptions({database, data, passwordFile});
   if (command.needsReason) parser.addOption(reason);
-  if (name == QLatin1String("audit")) parser.addOption(last);
-  parser.addPositionalArgument(name, QStringLiteral("The command."));
+  if (order.name == QLatin1String("audit")) parser.addOption(last);
+  parser.addPositionalArgument(order.name, QStringLiteral("The command."));
   const auto usage = [&](const QString& problem) {
-    Print(err, QStringLiteral("gravok-cupd %1: %2").arg(name, problem));
-    return 2;
+    Print(err, QStringLiteral("gravok-cupd %1: %2").arg(order.name, problem));
+    *exitCode = 2;
+    return std::nullopt;
   };
   if (!parser.parse(arguments)) return usage(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
     Print(out, parser.helpText());
-    return 0;
+    *exitCode = 0;
+    return std::nullopt;
   }
-  const QStringList operands = parser.positionalArguments().mid(1);
-  if (operands.size() != command.operands)
+  order.operands = parser.positionalArguments().mid(1);
+  if (order.operands.size() != command.operands)
     return usage(QStringLiteral("takes %1").arg(QString::fromLatin1(command.operandNames)));
   if (command.needsReason && parser.value(reason).trimmed().isEmpty())
     return usage(QStringLiteral("needs --reason: the audit keeps why"));
-  bool numberOk = operands.isEmpty();
-  const qint64 target = operands.isEmpty() ? 0 : operands[0].toLongLong(&numberOk);
-  if (!operands.isEmpty() && (!numberOk || target < 1 || target > std::numeric_limits<std::int32_t>::max()))
-    return usage(QStringLiteral("%1 must be a number").arg(operands.value(0)));
-
+  if (!order.operands.isEmpty()) {
+    bool ok = false;
+    order.target = order.operands[0].toLongLong(&ok);
+    if (!ok || order.target < 1 || order.target > std::numeric_limits<std::int32_t>::max())
+      return usage(QStringLiteral("%1 must be a number").arg(order.operands[0]));
+  }
   QString problem;
   const QString dataDir = parser.isSet(data) ? parser.value(data) : DefaultDataDir();
   const auto url =
       ParseDatabaseUrl(parser.isSet(database) ? parser.value(database) : DefaultDatabase(dataDir), &problem);
   if (!url) return usage(QStringLiteral("--database: ") + problem);
+  order.url = *url;
+  order.passwordFile = parser.value(passwordFile);
+  order.note = {OperatorName(), parser.value(reason).trimmed(), QDateTime::currentMSecsSinceEpoch()};
+  order.last = parser.value(last).toInt();
+  return order;
+}
+
+void ListResults(Storage& storage, std::int32_t player, std::FILE* out) {
+  const auto found = storage.FindPlayer(player);
+  if (!found) throw StorageError("there is no player " + std::to_string(player));
+  Print(out, QStringLiteral("player %1 %2, joined %3%4")
+                 .arg(QString::number(found->number), found->name, Utc(found->joinedUnixMs),
+                      found->hidden ? QStringLiteral(", hidden") : QString()));
+  for (const StoredResult& r : storage.AllResultsOf(player)) {
+    Print(out, QStringLiteral("result %1: %2, score %3, played %4, received %5%6")
+                   .arg(QString::number(r.id), GameTypeName(r.gameType), QString::number(r.score),
+                        PlayedText(r.playedSeconds), Utc(r.receivedUnixMs),
+                        r.hidden ? QStringLiteral(", hidden") : QString()));
+  }
+}
+
+void ListAudit(Storage& storage, int last, std::FILE* out) {
+  for (const AuditEntry& e : storage.Audit(last)) {
+    const QString what =
+        e.result ? QStringLiteral("result %1").arg(e.result) : QStringLiteral("player %1").arg(e.player);
+    Print(out, QStringLiteral("%1 %2 %3 by %4 (%5); reason: %6")
+                   .arg(Utc(e.note.atUnixMs), e.action, what, e.note.operatorName, e.details, e.note.reason));
+  }
+}
+
+ModerationOutcome Act(Storage& storage, const Order& order) {
+  const auto player = static_cast<std::int32_t>(order.target);
+  if (order.name == QLatin1String("hide-result")) return storage.HideResult(order.target, order.note);
+  if (order.name == QLatin1String("restore-result")) return storage.RestoreResult(order.target, order.note);
+  if (order.name == QLatin1String("hide-player")) return storage.HidePlayer(player, order.note);
+  if (order.name == QLatin1String("restore-player")) return storage.RestorePlayer(player, order.note);
+  const PlayerName checked = CheckPlayerName(order.operands[1]);
+  if (!checked.problem.isEmpty()) throw StorageError(checked.problem.toStdString());
+  return storage.RenamePlayer(player, checked.name, checked.key, order.note);
+}
+
+}  // namespace
+
+int RunOperatorCommand(const QStringList& arguments, std::FILE* out, std::FILE* err) {
+  int exitCode = 0;
+  const auto order = ReadOrder(arguments, out, err, &exitCode);
+  if (!order) return exitCode;
   try {
     // A missing SQLite file would be made into an empty cup.
-    if (url->kind == DatabaseKind::Sqlite && url->path != QLatin1String(":memory:") &&
-        !QFile::exists(url->path))
-      throw StorageError("there is no cup at " + url->Display().toStdString());
-    auto storage = Storage::Open(*url, ReadPassword(parser.value(passwordFile)));
-    const AuditNote note{OperatorName(), parser.value(reason).trimmed(), QDateTime::currentMSecsSinceEpoch()};
-    const auto player = static_cast<std::int32_t>(target);
-    ModerationOutcome outcome = ModerationOutcome::Done;
-    if (name == QLatin1String("results")) {
-      const auto found = storage->FindPlayer(player);
-      if (!found) throw StorageError("there is no player " + std::to_string(player));
-      Print(out, QStringLiteral("player %1 %2, joined %3%4")
-                     .arg(QString::number(found->number), found->name, Utc(found->joinedUnixMs),
-                          found->hidden ? QStringLiteral(", hidden") : QString()));
-      for (const StoredResult& r : storage->AllResultsOf(player)) {
-        Print(out, QStringLiteral("result %1: %2, score %3, played %4, received %5%6")
-                       .arg(QString::number(r.id), GameTypeName(r.gameType), QString::number(r.score),
-                            PlayedText(r.playedSeconds), Utc(r.receivedUnixMs),
-                            r.hidden ? QStringLiteral(", hidden") : QString()));
-      }
+    if (order->url.kind == DatabaseKind::Sqlite && order->url.path != QLatin1String(":memory:") &&
+        !QFile::exists(order->url.path))
+      throw StorageError("there is no cup at " + order->url.Display().toStdString());
+    auto storage = Storage::Open(order->url, ReadPassword(order->passwordFile));
+    if (order->name == QLatin1String("results")) {
+      ListResults(*storage, static_cast<std::int32_t>(order->target), out);
       return 0;
     }
-    if (name == QLatin1String("audit")) {
-      for (const AuditEntry& e : storage->Audit(parser.value(last).toInt())) {
-        const QString what =
-            e.result ? QStringLiteral("result %1").arg(e.result) : QStringLiteral("player %1").arg(e.player);
-        Print(out,
-              QStringLiteral("%1 %2 %3 by %4 (%5); reason: %6")
-                  .arg(Utc(e.note.atUnixMs), e.action, what, e.note.operatorName, e.details, e.note.reason));
-      }
+    if (order->name == QLatin1String("audit")) {
+      ListAudit(*storage, order->last, out);
       return 0;
     }
-    if (name == QLatin1String("hide-result"))
-      outcome = storage->HideResult(target, note);
-    else if (name == QLatin1String("restore-result"))
-      outcome = storage->RestoreResult(target, note);
-    else if (name == QLatin1String("hide-player"))
-      outcome = storage->HidePlayer(player, note);
-    else if (name == QLatin1String("restore-player"))
-      outcome = storage->RestorePlayer(player, note);
-    else if (name == QLatin1String("rename-player")) {
-      const PlayerName checked = CheckPlayerName(operands[1]);
-      if (!checked.problem.isEmpty()) throw StorageError(checked.problem.toStdString());
-      outcome = storage->RenamePlayer(player, checked.name, checked.key, note);
-    }
-    if (const char* refusal = Said(outcome)) {
-      Print(err,
-            QStringLiteral("gravok-cupd %1 %2: %3").arg(name, operands[0], QString::fromLatin1(refusal)));
+    if (const char* refusal = Said(Act(*storage, *order))) {
+      Print(err, QStringLiteral("gravok-cupd %1 %2: %3")
+                     .arg(order->name, order->operands[0], QLatin1String(refusal)));
       return 1;
     }
-    Print(out, QStringLiteral("%1 %2: done, kept in the audit").arg(name, operands.join(QLatin1Char(' '))));
+    Print(out, QStringLiteral("%1 %2: done, kept in the audit")
+                   .arg(order->name, order->operands.join(QLatin1Char(' '))));
     return 0;
   } catch (const std::exception& e) {
-    Print(err, QStringLiteral("gravok-cupd %1: %2").arg(name, QString::fromUtf8(e.what())));
+    Print(err, QStringLiteral("gravok-cupd %1: %2").arg(order->name, QString::fromUtf8(e.what())));
     return 1;
   }
 }

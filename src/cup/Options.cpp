@@ -5,11 +5,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QStandardPaths>
 #include <cstdio>
-#include <stdexcept>
 
 namespace cup {
 namespace {
@@ -23,24 +21,12 @@ bool ReadCount(const QCommandLineParser& parser, const QString& name, unsigned m
   return true;
 }
 
-}  // namespace
-
 QString DefaultDataDir() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
          QStringLiteral("/vantorel-gravok-cup-server");
 }
 
-QString DefaultDatabase(const QString& dataDir) {
-  return QStringLiteral("sqlite://") + QDir(dataDir).absoluteFilePath(QStringLiteral("cup.sqlite"));
-}
-
-QString ReadPassword(const QString& passwordFile) {
-  if (passwordFile.isEmpty()) return qEnvironmentVariable("PGPASSWORD");
-  QFile file(passwordFile);
-  if (!file.open(QIODevice::ReadOnly))
-    throw std::runtime_error("cannot read the password file " + passwordFile.toStdString());
-  return QString::fromUtf8(file.readLine()).trimmed();
-}
+}  // namespace
 
 std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode) {
   QCommandLineParser parser;
@@ -112,7 +98,10 @@ std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode)
   Options options;
   options.listen = parser.value(listen);
   options.dataDir = parser.isSet(data) ? parser.value(data) : DefaultDataDir();
-  const QString url = parser.isSet(database) ? parser.value(database) : DefaultDatabase(options.dataDir);
+  const QString url = parser.isSet(database)
+                          ? parser.value(database)
+                          : QStringLiteral("sqlite://") +
+                                QDir(options.dataDir).absoluteFilePath(QStringLiteral("cup.sqlite"));
   QString error;
   const auto parsed = ParseDatabaseUrl(url, &error);
   if (!parsed) return fail(QStringLiteral("--database: ") + error);

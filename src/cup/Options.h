@@ -28,12 +28,4 @@ struct Options {
 // which); parsing never ends the process itself.
 std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode);
 
-// The data folder when none is given.
-QString DefaultDataDir();
-// The database of a data folder when none is given.
-QString DefaultDatabase(const QString& dataDir);
-// The database password: the password file's first line, else PGPASSWORD.
-// Throws std::runtime_error when the file cannot be read. Never logged.
-QString ReadPassword(const QString& passwordFile);
-
 }  // namespace cup

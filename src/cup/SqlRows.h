@@ -10,7 +10,7 @@ namespace cup {
 // The first column of the first row, or the fallback without a row; ends
 // the statement's read.
 inline QVariant ReadOne(QSqlQuery& query, const QVariant& fallback = QVariant()) {
-  const QVariant value = query.next() ? query.value(0) : fallback;
+  QVariant value = query.next() ? query.value(0) : fallback;
   query.finish();
   return value;
 }

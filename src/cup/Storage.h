@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -206,6 +207,11 @@ class Storage {
   // Inside a write transaction.
   void StoreResults(const std::vector<GroupCommit::Write*>& batch);
   using CountChanges = std::map<std::pair<int, int>, std::int64_t>;  // (game type, score) -> players
+  using Candidates =
+      std::map<std::pair<std::int32_t, int>, std::pair<int, int>>;  // (player, type) -> (score, played)
+  // Makes each candidate its player's best where it is better; gives the
+  // players found hidden, whose bests are left alone.
+  std::set<std::int32_t> KeepBests(const Candidates& candidates, CountChanges& counts);
   void MoveBest(int gameType, std::int32_t player, std::optional<std::pair<int, int>> from,
                 std::optional<std::pair<int, int>> to, CountChanges& counts);
   void RecomputeBest(int gameType, std::int32_t player, CountChanges& counts);
@@ -231,7 +237,7 @@ class Storage {
   Backoff reconnect_;
   std::optional<std::pair<dev_t, ino_t>> file_;  // the SQLite file opened
   bool replaced_ = false;
-  std::int64_t logLimitBytes_ = 16 * 1024 * 1024;
+  std::int64_t logLimitBytes_ = std::int64_t{16} * 1024 * 1024;
   std::int64_t nextCheckpointBytes_ = 0;
   std::function<std::int64_t()> steadyMs_;
 };

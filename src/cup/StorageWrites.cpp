@@ -141,6 +141,7 @@ std::vector<RecordOutcome> Storage::RecordAll(const std::vector<Submission>& res
                                               std::int64_t nowUnixMs) {
   std::vector<GroupCommit::Write> writes(results.size());
   std::vector<GroupCommit::Write*> batch;
+  batch.reserve(results.size());
   for (std::size_t i = 0; i < results.size(); ++i) {
     writes[i].result = &results[i];
     writes[i].receivedUnixMs = nowUnixMs;
@@ -152,6 +153,7 @@ std::vector<RecordOutcome> Storage::RecordAll(const std::vector<Submission>& res
     CommitWrite();
   });
   std::vector<RecordOutcome> outcomes;
+  outcomes.reserve(writes.size());
   for (const auto& w : writes) outcomes.push_back(w.outcome);
   return outcomes;
 }
@@ -164,8 +166,7 @@ void Storage::StoreResults(const std::vector<GroupCommit::Write*>& batch) {
   std::vector<GroupCommit::Write*> byBlock = batch;
   std::sort(byBlock.begin(), byBlock.end(),
             [](const auto* a, const auto* b) { return a->result->digits < b->result->digits; });
-  std::map<std::pair<std::int32_t, int>, std::pair<int, int>>
-      candidates;                                 // (player, type) -> (score, played)
+  Candidates candidates;
   std::map<std::int32_t, std::int64_t> inserted;  // results by player
   for (GroupCommit::Write* w : byBlock) {
     const Submission& r = *w->result;
@@ -196,10 +197,18 @@ void Storage::StoreResults(const std::vector<GroupCommit::Write*>& batch) {
       if (received.toLongLong() == w->receivedUnixMs) w->outcome = RecordOutcome::Stored;
     }
   }
+  CountChanges counts;
+  const std::set<std::int32_t> hiddenPlayers = KeepBests(candidates, counts);
+  ApplyCounts(counts);
+  std::int64_t shown = 0;
+  for (const auto& [player, count] : inserted)
+    if (!hiddenPlayers.contains(player)) shown += count;
+  NoteChange(0, shown);
+}
 
+std::set<std::int32_t> Storage::KeepBests(const Candidates& candidates, CountChanges& counts) {
   const QString& share = DialectFor(url_.kind).forShare;
   const QString& update = DialectFor(url_.kind).forUpdate;
-  CountChanges counts;
   std::set<std::int32_t> hiddenPlayers;
   std::int32_t lockedPlayer = 0;
   for (const auto& [key, best] : candidates) {
@@ -211,7 +220,7 @@ void Storage::StoreResults(const std::vector<GroupCommit::Write*>& batch) {
       if (!hidden.isNull()) hiddenPlayers.insert(player);
       lockedPlayer = player;
     }
-    if (hiddenPlayers.count(player)) continue;
+    if (hiddenPlayers.contains(player)) continue;
     for (;;) {
       QSqlQuery& q =
           Run(QStringLiteral("SELECT score, played FROM bests WHERE game_type = ? AND player = ?") + update,
@@ -237,11 +246,7 @@ void Storage::StoreResults(const std::vector<GroupCommit::Write*>& batch) {
       }
     }
   }
-  ApplyCounts(counts);
-  std::int64_t shown = 0;
-  for (const auto& [player, count] : inserted)
-    if (!hiddenPlayers.count(player)) shown += count;
-  NoteChange(0, shown);
+  return hiddenPlayers;
 }
 
 void Storage::MoveBest(int gameType, std::int32_t player, std::optional<std::pair<int, int>> from,

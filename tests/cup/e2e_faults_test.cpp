@@ -171,7 +171,7 @@ class SmallDisk {
   void Fill() {
     QFile filler(dir_.filePath(QStringLiteral("filler")));
     if (!filler.open(QIODevice::WriteOnly)) return;
-    const QByteArray block(64 * 1024, 'x');
+    const QByteArray block(qsizetype{64} * 1024, 'x');
     while (filler.write(block) == block.size() && filler.flush()) {
     }
   }

@@ -176,7 +176,7 @@ namespace {
 class TwoServices : public ::testing::Test {
  protected:
   struct One {
-    explicit One(const QString& file, std::int64_t* now)
+    explicit One(const QString& file, const std::int64_t* now)
         : storage(cup::Storage::Open(*cup::ParseDatabaseUrl(file, nullptr))),
           service([this]() -> cup::Storage& { return *storage; }, [now] { return *now; }, Unlimited()) {}
     std::unique_ptr<cup::Storage> storage;

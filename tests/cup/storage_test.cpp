@@ -489,7 +489,7 @@ TEST(Storage, TheWriteAheadLogStaysBoundedUnderReadsThatNeverPause) {
   const QString file = dir.filePath(QStringLiteral("cup.sqlite"));
   const auto url = *cup::ParseDatabaseUrl(file, nullptr);
   auto storage = Storage::Open(url);
-  constexpr std::int64_t kLimit = 1024 * 1024;
+  constexpr std::int64_t kLimit = std::int64_t{1024} * 1024;
   storage->SetLogLimit(kLimit);
   const std::int32_t bee = JoinAs(*storage, QStringLiteral("Bee"));
 
