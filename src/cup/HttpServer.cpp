@@ -70,9 +70,16 @@ MHD_Result CollectArgument(void* list, MHD_ValueKind, const char* key, size_t ke
 }
 
 MHD_Result Reply(MHD_Connection* connection, const Response& r, bool closing) {
-  MHD_Response* response = MHD_create_response_from_buffer(
-      static_cast<size_t>(r.body.size()), const_cast<char*>(r.body.constData()), MHD_RESPMEM_MUST_COPY);
-  if (!response) return MHD_NO;
+  // The answer keeps a share of the body's bytes (a cached page is not
+  // copied for every read) and lets go of it once sent.
+  auto* kept = new QByteArray(r.body);
+  MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+      static_cast<size_t>(kept->size()), const_cast<char*>(kept->constData()),
+      [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, kept);
+  if (!response) {
+    delete kept;
+    return MHD_NO;
+  }
   if (!r.contentType.isEmpty()) MHD_add_response_header(response, "Content-Type", r.contentType.constData());
   bool cacheSet = false;
   for (const auto& [name, value] : r.headers) {

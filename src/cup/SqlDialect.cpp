@@ -18,6 +18,7 @@ const SqlDialect& DialectFor(DatabaseKind kind) {
           QStringLiteral("PRAGMA foreign_keys = ON"),
       },
       {QStringLiteral("BEGIN IMMEDIATE")},
+      {},  // its planner does well without statistics
       {},  // an INTEGER PRIMARY KEY goes on from the highest number stored
       // A deferred transaction that reads and then writes fails at once if
       // another connection wrote meanwhile; an immediate one waits its turn.
@@ -32,6 +33,10 @@ const SqlDialect& DialectFor(DatabaseKind kind) {
       // Notices would bypass the log and break its one line per event.
       {QStringLiteral("SET TIME ZONE 'UTC'"), QStringLiteral("SET client_min_messages = WARNING")},
       {QStringLiteral("BEGIN"), QStringLiteral("LOCK TABLE cup_schema IN ACCESS EXCLUSIVE MODE")},
+      // New columns have no statistics until autovacuum comes by, and
+      // without them the planner takes "hidden_at IS NULL" for rare: the
+      // latest results would be found by joining every player's.
+      {QStringLiteral("ANALYZE")},
       {QStringLiteral("SELECT setval(pg_get_serial_sequence('players', 'number'),"
                       " (SELECT COALESCE(MAX(number), 0) + 1 FROM players), false)"),
        QStringLiteral("SELECT setval(pg_get_serial_sequence('results', 'id'),"

@@ -163,6 +163,7 @@ void Storage::Upgrade() {
     QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
     throw;
   }
+  for (const QString& sql : dialect.afterUpgrade) RunPlain(sql);
 }
 
 void Storage::SetLogLimit(std::int64_t bytes) {

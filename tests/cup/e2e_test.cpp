@@ -140,9 +140,11 @@ TEST(CupEndToEnd, TwoServersOnOnePostgresDatabaseStoreEachResultOnceAndLoseNoneO
   for (int i = 0; i < 20; ++i) {
     CupServer& first = i % 2 ? b : a;
     CupServer& second = i % 2 ? a : b;
+    // One record for both: its time is now's, and two calls may fall on
+    // either side of a step of the published time.
+    const scores::ScoreRecord record = Record(i % 4, 100 + i);
     const auto address = [&](const CupServer& s) {
-      return scores::ResultAddress(Record(i % 4, 100 + i), {i % 3 ? one : two, 1},
-                                   scores::BuildScrambleTable(), s.Base());
+      return scores::ResultAddress(record, {i % 3 ? one : two, 1}, scores::BuildScrambleTable(), s.Base());
     };
     const Reply stored = Fetch(address(first));
     EXPECT_TRUE(stored.body.contains("Result recorded")) << i;
