@@ -195,8 +195,7 @@ Response Service::Home() { return Html(200, *home_.Get()); }
 QByteArray Service::RenderHome() {
   Storage& storage = storage_();
   HomeData data;
-  for (int type = 0; type < 4; ++type)
-    data.standings[static_cast<std::size_t>(type)] = storage.Standings(type, settings_.standingsShown);
+  data.standings = storage.AllStandings(settings_.standingsShown);
   data.recent = storage.Recent(settings_.recentShown);
   data.totals = storage.ReadTotals();
   return HomePage(data);

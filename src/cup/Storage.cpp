@@ -72,6 +72,10 @@ void Storage::RunPlain(const QString& sql) {
 }
 
 QSqlQuery& Storage::Run(const QString& sql, std::initializer_list<QVariant> values) {
+  return Run(sql, QVariantList(values));
+}
+
+QSqlQuery& Storage::Run(const QString& sql, const QVariantList& values) {
   auto it = prepared_.find(sql);
   if (it == prepared_.end()) {
     QSqlQuery query(db_);
@@ -270,26 +274,50 @@ std::vector<Standing> Storage::Standings(int gameType, int limit) {
   return rows;
 }
 
+std::array<std::vector<Standing>, 4> Storage::AllStandings(int limit) {
+  std::array<std::vector<Standing>, 4> all;
+  Attempt([&] {
+    // One statement for the four, each part as Standings' own: one round
+    // trip to the database for the home page's tables.
+    QString sql;
+    for (int type = 0; type < 4; ++type) {
+      if (type > 0) sql += QStringLiteral(" UNION ALL ");
+      sql += QStringLiteral(
+                 "SELECT * FROM (SELECT %1, RANK() OVER (ORDER BY top.score DESC), top.player, p.name, "
+                 "top.score,"
+                 " top.played FROM (SELECT player, score, played FROM bests WHERE game_type = %1"
+                 "  ORDER BY score DESC, played, player LIMIT ?) top"
+                 " JOIN players p ON p.number = top.player"
+                 " ORDER BY top.score DESC, top.played, top.player) t%1")
+                 .arg(type);
+    }
+    QSqlQuery& q = Run(sql, {limit, limit, limit, limit});
+    for (auto& rows : all) rows.clear();
+    while (q.next()) {
+      all[static_cast<std::size_t>(q.value(0).toInt())].push_back({q.value(1).toInt(), q.value(2).toInt(),
+                                                                   q.value(3).toString(), q.value(4).toInt(),
+                                                                   q.value(5).toInt()});
+    }
+    q.finish();
+  });
+  return all;
+}
+
 int Storage::Rank(int gameType, std::int32_t player) {
   int rank = 0;
   Attempt([&] {
-    const QVariant score = ReadOne(Run(
-        QStringLiteral("SELECT score FROM bests WHERE game_type = ? AND player = ?"), {gameType, player}));
-    if (!score.isValid()) {
-      rank = 0;
-      return;
-    }
     // Everyone above: whole bands of scores above this one's band, and the
     // higher scores inside it.
-    const int s = score.toInt();
-    const int band = s / kScoreBand;
-    rank = 1 + ReadOne(Run(QStringLiteral("SELECT (SELECT COALESCE(SUM(players), 0) FROM score_bands"
-                                          "  WHERE game_type = ? AND band > ?)"
-                                          " + (SELECT COALESCE(SUM(players), 0) FROM score_counts"
-                                          "  WHERE game_type = ? AND score > ? AND score < ?)"),
-                           {gameType, band, gameType, s, (band + 1) * kScoreBand}),
-                       0)
-                   .toInt();
+    rank = ReadOne(Run(QStringLiteral("SELECT 1 + (SELECT COALESCE(SUM(players), 0) FROM score_bands"
+                                      "  WHERE game_type = mine.game_type AND band > mine.score / %1)"
+                                      " + (SELECT COALESCE(SUM(players), 0) FROM score_counts"
+                                      "  WHERE game_type = mine.game_type AND score > mine.score"
+                                      "  AND score < (mine.score / %1 + 1) * %1)"
+                                      " FROM bests mine WHERE mine.game_type = ? AND mine.player = ?")
+                           .arg(kScoreBand),
+                       {gameType, player}),
+                   0)
+               .toInt();
   });
   return rank;
 }

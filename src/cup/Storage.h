@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -142,6 +143,8 @@ class Storage {
   // Best result per shown player of a game type, best first; among equal
   // scores the earlier game first.
   std::vector<Standing> Standings(int gameType, int limit);
+  // The same for the four game types at once, by game type.
+  std::array<std::vector<Standing>, 4> AllStandings(int limit);
   // The rank the player's best result of the game type holds; 0 without one.
   int Rank(int gameType, std::int32_t player);
   // Shown results only, of shown players.
@@ -201,6 +204,7 @@ class Storage {
   // Runs a statement, prepared on first use and kept; the caller reads its
   // rows and then calls finish(), which ends the statement's read.
   QSqlQuery& Run(const QString& sql, std::initializer_list<QVariant> values = {});
+  QSqlQuery& Run(const QString& sql, const QVariantList& values);
   void RunPlain(const QString& sql);
   [[noreturn]] void Fail(const QString& what, const QSqlError& error, bool committing = false) const;
 

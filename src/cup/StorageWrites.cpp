@@ -267,24 +267,27 @@ void Storage::MoveBest(int gameType, std::int32_t player, std::optional<std::pai
 }
 
 void Storage::ApplyCounts(const CountChanges& counts) {
+  // One statement a table, its rows in key order.
+  const auto upsert = [this](const QString& table, const QString& column,
+                             const std::map<std::pair<int, int>, std::int64_t>& changes) {
+    QStringList rows;
+    QVariantList values;
+    for (const auto& [key, change] : changes) {
+      if (change == 0) continue;
+      rows.append(QStringLiteral("(?, ?, ?)"));
+      values << key.first << key.second << QVariant::fromValue<qint64>(change);
+    }
+    if (rows.isEmpty()) return;
+    Run(QStringLiteral("INSERT INTO %1 (game_type, %2, players) VALUES %3 ON CONFLICT (game_type, %2)"
+                       " DO UPDATE SET players = %1.players + excluded.players")
+            .arg(table, column, rows.join(QStringLiteral(", "))),
+        values)
+        .finish();
+  };
   std::map<std::pair<int, int>, std::int64_t> bands;
-  for (const auto& [key, change] : counts) {
-    if (change == 0) continue;
-    bands[{key.first, key.second / kScoreBand}] += change;
-    Run(QStringLiteral("INSERT INTO score_counts (game_type, score, players) VALUES (?, ?, ?)"
-                       " ON CONFLICT (game_type, score) DO UPDATE SET players = score_counts.players + "
-                       "excluded.players"),
-        {key.first, key.second, QVariant::fromValue<qint64>(change)})
-        .finish();
-  }
-  for (const auto& [key, change] : bands) {
-    if (change == 0) continue;
-    Run(QStringLiteral(
-            "INSERT INTO score_bands (game_type, band, players) VALUES (?, ?, ?)"
-            " ON CONFLICT (game_type, band) DO UPDATE SET players = score_bands.players + excluded.players"),
-        {key.first, key.second, QVariant::fromValue<qint64>(change)})
-        .finish();
-  }
+  for (const auto& [key, change] : counts) bands[{key.first, key.second / kScoreBand}] += change;
+  upsert(QStringLiteral("score_counts"), QStringLiteral("score"), counts);
+  upsert(QStringLiteral("score_bands"), QStringLiteral("band"), bands);
 }
 
 }  // namespace cup

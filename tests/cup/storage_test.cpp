@@ -263,9 +263,14 @@ void ExpectRanksAsCounted(Storage& storage, const Expected& expected, int player
       EXPECT_EQ(storage.Rank(type, p), expected.Rank(type, p))
           << when << ": type " << type << ", player " << p;
     const auto rows = storage.Standings(type, 10);
-    for (const auto& row : rows) {
+    const auto together = storage.AllStandings(10)[static_cast<std::size_t>(type)];
+    ASSERT_EQ(together.size(), rows.size()) << when;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const auto& row = rows[i];
       EXPECT_EQ(row.rank, expected.Rank(type, row.player)) << when;
       EXPECT_EQ(row.score, expected.bests.at({type, row.player}).first) << when;
+      EXPECT_EQ(together[i].player, row.player) << when;
+      EXPECT_EQ(together[i].rank, row.rank) << when;
     }
   }
 }
