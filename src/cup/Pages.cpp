@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/Pages.h"
 
+#include <QLocale>
+
 #include "cup/Html.h"
 #include "cup/PlayerName.h"
 
@@ -71,10 +73,11 @@ QByteArray HomePage(const HomeData& data) {
       "<h2>Latest results</h2>");
   body += data.recent.empty() ? QStringLiteral("<p class=\"empty\">Nothing published yet.</p>")
                               : ResultsTable(data.recent, true);
+  const QLocale english(QLocale::English);  // 1,000,957: the pages are in English
   body += QStringLiteral("<p id=\"totals\"><small>%1 %2 from %3 %4 so far.</small></p>")
-              .arg(QString::number(data.totals.results),
+              .arg(english.toString(data.totals.results),
                    data.totals.results == 1 ? QStringLiteral("result") : QStringLiteral("results"),
-                   QString::number(data.totals.players),
+                   english.toString(data.totals.players),
                    data.totals.players == 1 ? QStringLiteral("player") : QStringLiteral("players"));
   body += QStringLiteral("</section>") + kHowToTakePart + QStringLiteral("</div>");
   return Page(QStringLiteral("Standings"), body);

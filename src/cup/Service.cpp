@@ -162,6 +162,7 @@ Response Service::Handle(const Request& request) {
     if (path == "/join") {
       if (read) return JoinForm();
       if (request.method == "POST") return Join(request);
+      Refused(request, QStringLiteral("method not allowed"));
       return MethodNotAllowed("GET, HEAD, POST");
     }
     if (!read) {

@@ -229,6 +229,13 @@ void Storage::Attempt(const std::function<void()>& work) {
         }
       }
       throw StorageError(error.what(), fault, maybeCommitted);
+    } catch (...) {
+      if (inTransaction_) {
+        QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+        inTransaction_ = false;
+      }
+      afterUncertainCommit_ = false;
+      throw;
     }
   }
 }

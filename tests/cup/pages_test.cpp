@@ -56,7 +56,9 @@ TEST(Pages, EveryPageEscapesWhatAPlayerTyped) {
 TEST(Pages, ShowTheResultAndTheStandings) {
   cup::HomeData home;
   home.standings[2] = {{1, 12, QStringLiteral("Bee"), 4321, 0}, {2, 3, QStringLiteral("Wasp"), 99, 0}};
+  home.totals = {7, 12345, 1000957};
   const QString html = QString::fromUtf8(cup::HomePage(home));
+  EXPECT_TRUE(html.contains(QLatin1String("1,000,957 results from 12,345 players so far")));
   for (const char* expected : {"Hex gravok", "Hex quinzo", "Classic gravok", "Classic quinzo", "4321", "Wasp",
                                "href=\"/player/12\"", "1989-12-08 00:00", "Publish best", "cannot prove"})
     EXPECT_TRUE(html.contains(QLatin1String(expected))) << expected;
