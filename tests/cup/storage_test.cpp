@@ -526,3 +526,43 @@ TEST(Storage, TheWriteAheadLogStaysBoundedUnderReadsThatNeverPause) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(StorageOn, UpgradesAVersionTwoCupKeepingEveryResultAndCountingItsRanks) {
+  {
+    // A cup as the second version of the server left it.
+    RawConnection old(*url_);
+    ASSERT_TRUE(old.ok());
+    ASSERT_TRUE(old.Exec(QStringLiteral("CREATE TABLE cup_schema (version INTEGER NOT NULL)")));
+    ASSERT_TRUE(old.Exec(QStringLiteral("INSERT INTO cup_schema VALUES (2)")));
+    const auto steps = cup::SchemaSteps(cup::DialectFor(GetParam()));
+    for (std::size_t step = 0; step < 2; ++step)
+      for (const QString& sql : steps[step]) ASSERT_TRUE(old.Exec(sql)) << qPrintable(sql);
+    ASSERT_TRUE(
+        old.Exec(QStringLiteral("INSERT INTO players (number, name, name_key, joined_at) VALUES"
+                                " (1, 'Ann', 'ann', 0), (2, 'Bob', 'bob', 0), (3, 'Cyd', 'cyd', 0)")));
+    ASSERT_TRUE(old.Exec(QStringLiteral(
+        "INSERT INTO results (block, player, game_type, score, played, identity_code, received_at) VALUES"
+        " ('a', 1, 0, 100, 5, 1, 0), ('b', 1, 0, 300, 9, 1, 0), ('c', 2, 0, 300, 7, 1, 0),"
+        " ('d', 3, 0, 20, 7, 1, 0), ('e', 3, 1, 50, 7, 1, 0)")));
+    ASSERT_TRUE(
+        old.Exec(QStringLiteral("INSERT INTO bests (game_type, player, score, played) VALUES"
+                                " (0, 1, 300, 9), (0, 2, 300, 7), (0, 3, 20, 7), (1, 3, 50, 7)")));
+  }
+  auto storage = Open();
+  EXPECT_EQ(storage->SchemaVersion(), cup::kSchemaVersion);
+  EXPECT_EQ(storage->ReadTotals().results, 5);
+  EXPECT_EQ(storage->ReadTotals().players, 3);
+  EXPECT_EQ(storage->ResultCount(), 5);
+  EXPECT_EQ(storage->Rank(0, 1), 1);
+  EXPECT_EQ(storage->Rank(0, 2), 1);
+  EXPECT_EQ(storage->Rank(0, 3), 3);
+  EXPECT_EQ(storage->Standings(0, 10).front().player, 2);  // 300 in an earlier game
+  // New results go on from the upgraded counts.
+  EXPECT_EQ(storage->Record(Result(3, 0, 301, 20), 1), RecordOutcome::Stored);
+  EXPECT_EQ(storage->Rank(0, 3), 1);
+  EXPECT_EQ(storage->Rank(0, 1), 2);
+}
+
+}  // namespace
