@@ -207,31 +207,45 @@ void Storage::StoreResults(const std::vector<GroupCommit::Write*>& batch) {
 }
 
 std::set<std::int32_t> Storage::KeepBests(const Candidates& candidates, CountChanges& counts) {
-  const QString& share = DialectFor(url_.kind).forShare;
-  const QString& update = DialectFor(url_.kind).forUpdate;
+  if (candidates.empty()) return {};
+  const SqlDialect& dialect = DialectFor(url_.kind);
+  // The batch's players and their bests, each read once, locked in the
+  // order of player and game type.
+  std::set<std::int32_t> players;
+  for (const auto& [key, best] : candidates) players.insert(key.first);
+  QStringList marks;
+  QVariantList numbers;
+  for (const std::int32_t player : players) {
+    marks.append(QStringLiteral("?"));
+    numbers.append(player);
+  }
+  const QString in = marks.join(QStringLiteral(", "));
+  // Held until commit: the operator cannot hide a player half-way.
   std::set<std::int32_t> hiddenPlayers;
-  std::int32_t lockedPlayer = 0;
+  QSqlQuery& who = Run(
+      QStringLiteral("SELECT number, hidden_at FROM players WHERE number IN (%1) ORDER BY number").arg(in) +
+          dialect.forShare,
+      numbers);
+  while (who.next())
+    if (!who.value(1).isNull()) hiddenPlayers.insert(who.value(0).toInt());
+  who.finish();
+  std::map<std::pair<std::int32_t, int>, std::pair<int, int>> olds;
+  QSqlQuery& bests =
+      Run(QStringLiteral("SELECT player, game_type, score, played FROM bests WHERE player IN (%1)"
+                         " ORDER BY player, game_type")
+                  .arg(in) +
+              dialect.forUpdate,
+          numbers);
+  while (bests.next())
+    olds[{bests.value(0).toInt(), bests.value(1).toInt()}] = {bests.value(2).toInt(), bests.value(3).toInt()};
+  bests.finish();
+
   for (const auto& [key, best] : candidates) {
     const auto [player, type] = key;
-    if (player != lockedPlayer) {
-      // Held until commit: the operator cannot hide the player half-way.
-      const QVariant hidden =
-          ReadOne(Run(QStringLiteral("SELECT hidden_at FROM players WHERE number = ?") + share, {player}));
-      if (!hidden.isNull()) hiddenPlayers.insert(player);
-      lockedPlayer = player;
-    }
     if (hiddenPlayers.contains(player)) continue;
-    for (;;) {
-      QSqlQuery& q =
-          Run(QStringLiteral("SELECT score, played FROM bests WHERE game_type = ? AND player = ?") + update,
-              {type, player});
-      std::optional<std::pair<int, int>> old;
-      if (q.next()) old = std::pair{q.value(0).toInt(), q.value(1).toInt()};
-      q.finish();
-      if (old) {
-        if (Better(best, *old)) MoveBest(type, player, old, best, counts);
-        break;
-      }
+    std::optional<std::pair<int, int>> old;
+    if (const auto it = olds.find(key); it != olds.end()) old = it->second;
+    while (!old) {
       // A first best; another server may be storing one for the same
       // player at this moment, and then this one is compared with it.
       QSqlQuery& insert =
@@ -240,10 +254,18 @@ std::set<std::int32_t> Storage::KeepBests(const Candidates& candidates, CountCha
               {type, player, best.first, best.second});
       const bool created = insert.numRowsAffected() == 1;
       insert.finish();
-      if (created) {
-        counts[{type, best.first}] += 1;
-        break;
-      }
+      if (created) break;
+      QSqlQuery& q =
+          Run(QStringLiteral("SELECT score, played FROM bests WHERE game_type = ? AND player = ?") +
+                  dialect.forUpdate,
+              {type, player});
+      if (q.next()) old = std::pair{q.value(0).toInt(), q.value(1).toInt()};
+      q.finish();
+    }
+    if (!old) {
+      counts[{type, best.first}] += 1;
+    } else if (Better(best, *old)) {
+      MoveBest(type, player, old, best, counts);
     }
   }
   return hiddenPlayers;
