@@ -115,6 +115,12 @@ std::optional<Order> ReadOrder(const QStringList& arguments, std::FILE* out, std
   if (command.needsReason) parser.addOption(reason);
   if (order.name == QLatin1String("audit")) parser.addOption(last);
   parser.addPositionalArgument(order.name, QStringLiteral("The command."));
+  for (const QString& operand :
+       QString::fromLatin1(command.operandNames).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    parser.addPositionalArgument(
+        operand, operand == QLatin1String("ID") ? QStringLiteral("A result's id, as results lists them.")
+                 : operand == QLatin1String("PLAYER") ? QStringLiteral("A player's number.")
+                                                      : QStringLiteral("The player's new name."));
   const auto usage = [&](const QString& problem) {
     Print(err, QStringLiteral("gravok-cupd %1: %2").arg(order.name, problem));
     *exitCode = 2;
@@ -144,8 +150,10 @@ std::optional<Order> ReadOrder(const QStringList& arguments, std::FILE* out, std
   if (!url) return usage(QStringLiteral("--database: ") + problem);
   order.url = *url;
   order.passwordFile = parser.value(passwordFile);
-  order.note = {OperatorName(), parser.value(reason).trimmed(), QDateTime::currentMSecsSinceEpoch()};
-  order.last = parser.value(last).toInt();
+  // Only the options the command has may be read.
+  const QString why = command.needsReason ? parser.value(reason).trimmed() : QString();
+  order.note = {OperatorName(), why, QDateTime::currentMSecsSinceEpoch()};
+  if (order.name == QLatin1String("audit")) order.last = parser.value(last).toInt();
   return order;
 }
 
@@ -165,8 +173,8 @@ void ListResults(Storage& storage, std::int32_t player, std::FILE* out) {
 
 void ListAudit(Storage& storage, int last, std::FILE* out) {
   for (const AuditEntry& e : storage.Audit(last)) {
-    const QString what =
-        e.result ? QStringLiteral("result %1").arg(e.result) : QStringLiteral("player %1").arg(e.player);
+    // "hide result 12", "rename player 3"
+    const QString what = QString::number(e.result ? e.result : e.player);
     Print(out, QStringLiteral("%1 %2 %3 by %4 (%5); reason: %6")
                    .arg(Utc(e.note.atUnixMs), e.action, what, e.note.operatorName, e.details, e.note.reason));
   }
