@@ -230,9 +230,11 @@ std::set<std::int32_t> Storage::KeepBests(const Candidates& candidates, CountCha
     if (!who.value(1).isNull()) hiddenPlayers.insert(who.value(0).toInt());
   who.finish();
   std::map<std::pair<std::int32_t, int>, std::pair<int, int>> olds;
+  // The game types named so that the key (game type, player) finds each
+  // row: no index leads by the player.
   QSqlQuery& bests =
-      Run(QStringLiteral("SELECT player, game_type, score, played FROM bests WHERE player IN (%1)"
-                         " ORDER BY player, game_type")
+      Run(QStringLiteral("SELECT player, game_type, score, played FROM bests"
+                         " WHERE game_type IN (0, 1, 2, 3) AND player IN (%1) ORDER BY player, game_type")
                   .arg(in) +
               dialect.forUpdate,
           numbers);

@@ -267,8 +267,7 @@ TEST(CupFaults, AnOperatorHidesAForgedResultAndTheServersPagesFollowAtOnce) {
   RunCommand(QStringList{QStringLiteral("audit")} + where, &code, &output);
   ASSERT_EQ(code, 0);
   const QString audit = QString::fromUtf8(output);
-  EXPECT_TRUE(audit.contains(QStringLiteral("hide result %1 by").arg(id.captured(1))))
-      << qPrintable(audit);
+  EXPECT_TRUE(audit.contains(QStringLiteral("hide result %1 by").arg(id.captured(1)))) << qPrintable(audit);
   EXPECT_TRUE(audit.contains(QStringLiteral("reason: forged: no game reaches it")));
   EXPECT_TRUE(audit.contains(QStringLiteral("hide player %1 by").arg(cheat)));
   EXPECT_TRUE(audit.contains(QStringLiteral("from Cheat to Hidden one")));
