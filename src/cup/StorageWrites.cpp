@@ -62,9 +62,8 @@ void Storage::KeepLogSmall() {
   // restarting checkpoint waits for the readers of older frames (new ones
   // read the file) and folds the whole log in, so that the next commit
   // writes it from its start again and cuts it to half the limit
-  // (journal_size_limit).
-  // One that fails (a reader that holds on) is tried again once the log
-  // has grown by as much again, not at every commit.
+  // (journal_size_limit). One that fails (a reader that holds on) is tried
+  // again once the log has grown by as much again, not at every commit.
   const qint64 size = QFileInfo(url_.path + QStringLiteral("-wal")).size();
   if (size <= std::max(logLimitBytes_, nextCheckpointBytes_)) return;
   QSqlQuery checkpoint(db_);
