@@ -89,6 +89,24 @@ struct Order {
   int last = 50;
 };
 
+// The operands' names and meanings, for the command's help.
+void AddOperands(QCommandLineParser& parser, const Command& command) {
+  for (const QString& operand :
+       QString::fromLatin1(command.operandNames).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    parser.addPositionalArgument(
+        operand, operand == QLatin1String("ID") ? QStringLiteral("A result's id, as results lists them.")
+                 : operand == QLatin1String("PLAYER") ? QStringLiteral("A player's number.")
+                                                      : QStringLiteral("The player's new name."));
+}
+
+// A result's id or a player's number: a positive 32-bit number.
+std::optional<std::int64_t> Target(const QString& operand) {
+  bool ok = false;
+  const qint64 value = operand.toLongLong(&ok);
+  if (!ok || value < 1 || value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return value;
+}
+
 // Nothing after printing help or a usage error (exitCode says which).
 std::optional<Order> ReadOrder(const QStringList& arguments, std::FILE* out, std::FILE* err, int* exitCode) {
   Order order;
@@ -115,12 +133,7 @@ std::optional<Order> ReadOrder(const QStringList& arguments, std::FILE* out, std
   if (command.needsReason) parser.addOption(reason);
   if (order.name == QLatin1String("audit")) parser.addOption(last);
   parser.addPositionalArgument(order.name, QStringLiteral("The command."));
-  for (const QString& operand :
-       QString::fromLatin1(command.operandNames).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-    parser.addPositionalArgument(
-        operand, operand == QLatin1String("ID") ? QStringLiteral("A result's id, as results lists them.")
-                 : operand == QLatin1String("PLAYER") ? QStringLiteral("A player's number.")
-                                                      : QStringLiteral("The player's new name."));
+  AddOperands(parser, command);
   const auto usage = [&](const QString& problem) {
     Print(err, QStringLiteral("gravok-cupd %1: %2").arg(order.name, problem));
     *exitCode = 2;
@@ -138,10 +151,9 @@ std::optional<Order> ReadOrder(const QStringList& arguments, std::FILE* out, std
   if (command.needsReason && parser.value(reason).trimmed().isEmpty())
     return usage(QStringLiteral("needs --reason: the audit keeps why"));
   if (!order.operands.isEmpty()) {
-    bool ok = false;
-    order.target = order.operands[0].toLongLong(&ok);
-    if (!ok || order.target < 1 || order.target > std::numeric_limits<std::int32_t>::max())
-      return usage(QStringLiteral("%1 must be a number").arg(order.operands[0]));
+    const auto target = Target(order.operands[0]);
+    if (!target) return usage(QStringLiteral("%1 must be a number").arg(order.operands[0]));
+    order.target = *target;
   }
   QString problem;
   const QString dataDir = parser.isSet(data) ? parser.value(data) : DefaultDataDir();

@@ -216,6 +216,15 @@ class Storage {
   // Makes each candidate its player's best where it is better; gives the
   // players found hidden, whose bests are left alone.
   std::set<std::int32_t> KeepBests(const Candidates& candidates, CountChanges& counts);
+  struct BatchRows {
+    std::set<std::int32_t> hiddenPlayers;
+    Candidates bests;  // the bests stored now
+  };
+  BatchRows LockBatchRows(const Candidates& candidates);
+  // Stores a first best; when another was stored meanwhile, gives it (and
+  // stores nothing).
+  std::optional<std::pair<int, int>> StoreFirstBest(int gameType, std::int32_t player,
+                                                    std::pair<int, int> best);
   void MoveBest(int gameType, std::int32_t player, std::optional<std::pair<int, int>> from,
                 std::optional<std::pair<int, int>> to, CountChanges& counts);
   void RecomputeBest(int gameType, std::int32_t player, CountChanges& counts);

@@ -205,11 +205,8 @@ void Storage::StoreResults(const std::vector<GroupCommit::Write*>& batch) {
   NoteChange(0, shown);
 }
 
-std::set<std::int32_t> Storage::KeepBests(const Candidates& candidates, CountChanges& counts) {
-  if (candidates.empty()) return {};
+Storage::BatchRows Storage::LockBatchRows(const Candidates& candidates) {
   const SqlDialect& dialect = DialectFor(url_.kind);
-  // The batch's players and their bests, each read once, locked in the
-  // order of player and game type.
   std::set<std::int32_t> players;
   for (const auto& [key, best] : candidates) players.insert(key.first);
   QStringList marks;
@@ -219,16 +216,15 @@ std::set<std::int32_t> Storage::KeepBests(const Candidates& candidates, CountCha
     numbers.append(player);
   }
   const QString in = marks.join(QStringLiteral(", "));
+  BatchRows rows;
   // Held until commit: the operator cannot hide a player half-way.
-  std::set<std::int32_t> hiddenPlayers;
   QSqlQuery& who = Run(
       QStringLiteral("SELECT number, hidden_at FROM players WHERE number IN (%1) ORDER BY number").arg(in) +
           dialect.forShare,
       numbers);
   while (who.next())
-    if (!who.value(1).isNull()) hiddenPlayers.insert(who.value(0).toInt());
+    if (!who.value(1).isNull()) rows.hiddenPlayers.insert(who.value(0).toInt());
   who.finish();
-  std::map<std::pair<std::int32_t, int>, std::pair<int, int>> olds;
   // The game types named so that the key (game type, player) finds each
   // row: no index leads by the player.
   QSqlQuery& bests =
@@ -237,39 +233,53 @@ std::set<std::int32_t> Storage::KeepBests(const Candidates& candidates, CountCha
                   .arg(in) +
               dialect.forUpdate,
           numbers);
-  while (bests.next())
-    olds[{bests.value(0).toInt(), bests.value(1).toInt()}] = {bests.value(2).toInt(), bests.value(3).toInt()};
+  while (bests.next()) {
+    rows.bests[{bests.value(0).toInt(), bests.value(1).toInt()}] = {bests.value(2).toInt(),
+                                                                    bests.value(3).toInt()};
+  }
   bests.finish();
+  return rows;
+}
 
+std::optional<std::pair<int, int>> Storage::StoreFirstBest(int gameType, std::int32_t player,
+                                                           std::pair<int, int> best) {
+  for (;;) {
+    // Another server may be storing a first best for the same player at
+    // this moment; then that one is the old best this one is compared with.
+    QSqlQuery& insert = Run(QStringLiteral("INSERT INTO bests (game_type, player, score, played)"
+                                           " VALUES (?, ?, ?, ?) ON CONFLICT (game_type, player) DO NOTHING"),
+                            {gameType, player, best.first, best.second});
+    const bool created = insert.numRowsAffected() == 1;
+    insert.finish();
+    if (created) return std::nullopt;
+    QSqlQuery& q = Run(QStringLiteral("SELECT score, played FROM bests WHERE game_type = ? AND player = ?") +
+                           DialectFor(url_.kind).forUpdate,
+                       {gameType, player});
+    std::optional<std::pair<int, int>> old;
+    if (q.next()) old = std::pair{q.value(0).toInt(), q.value(1).toInt()};
+    q.finish();
+    if (old) return old;
+  }
+}
+
+std::set<std::int32_t> Storage::KeepBests(const Candidates& candidates, CountChanges& counts) {
+  if (candidates.empty()) return {};
+  // The batch's players and their bests, each read once, locked in the
+  // order of player and game type.
+  BatchRows rows = LockBatchRows(candidates);
   for (const auto& [key, best] : candidates) {
     const auto [player, type] = key;
-    if (hiddenPlayers.contains(player)) continue;
-    std::optional<std::pair<int, int>> old;
-    if (const auto it = olds.find(key); it != olds.end()) old = it->second;
-    while (!old) {
-      // A first best; another server may be storing one for the same
-      // player at this moment, and then this one is compared with it.
-      QSqlQuery& insert =
-          Run(QStringLiteral("INSERT INTO bests (game_type, player, score, played)"
-                             " VALUES (?, ?, ?, ?) ON CONFLICT (game_type, player) DO NOTHING"),
-              {type, player, best.first, best.second});
-      const bool created = insert.numRowsAffected() == 1;
-      insert.finish();
-      if (created) break;
-      QSqlQuery& q =
-          Run(QStringLiteral("SELECT score, played FROM bests WHERE game_type = ? AND player = ?") +
-                  dialect.forUpdate,
-              {type, player});
-      if (q.next()) old = std::pair{q.value(0).toInt(), q.value(1).toInt()};
-      q.finish();
-    }
+    if (rows.hiddenPlayers.contains(player)) continue;
+    const auto it = rows.bests.find(key);
+    const std::optional<std::pair<int, int>> old =
+        it != rows.bests.end() ? std::optional(it->second) : StoreFirstBest(type, player, best);
     if (!old) {
       counts[{type, best.first}] += 1;
     } else if (Better(best, *old)) {
       MoveBest(type, player, old, best, counts);
     }
   }
-  return hiddenPlayers;
+  return rows.hiddenPlayers;
 }
 
 void Storage::MoveBest(int gameType, std::int32_t player, std::optional<std::pair<int, int>> from,
