@@ -98,9 +98,12 @@ TEST(CupFaults, SigtermFinishesTheRequestsUnderWayAndSighupDoesNotKill) {
   EXPECT_EQ(BlockingGet(server.Port(), "/healthz").status, 200) << "alive after SIGHUP";
 
   // Results held up in the database by a lock of the test's own, so that
-  // they are under way when the server is told to stop.
-  const QString name = QStringLiteral("locker");
-  {
+  // they are under way when the server is told to stop. A second connection
+  // watches for them: inside the lock's transaction the server's activity
+  // would be read from one snapshot, taken once.
+  const QString locker = QStringLiteral("locker");
+  const QString watcher = QStringLiteral("watcher");
+  for (const QString& name : {locker, watcher}) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
     db.setHostName(url->host);
     db.setPort(url->port);
@@ -108,13 +111,13 @@ TEST(CupFaults, SigtermFinishesTheRequestsUnderWayAndSighupDoesNotKill) {
     db.setDatabaseName(url->name);
     ASSERT_TRUE(db.open());
   }
-  const auto exec = [&](const QString& sql) {
+  const auto exec = [](const QString& name, const QString& sql) {
     QSqlQuery q(QSqlDatabase::database(name, false));
     if (!q.exec(sql)) return QStringLiteral("failed");
     return q.isSelect() && q.next() ? q.value(0).toString() : QString();
   };
-  exec(QStringLiteral("BEGIN"));
-  exec(QStringLiteral("LOCK TABLE results IN EXCLUSIVE MODE"));
+  ASSERT_NE(exec(locker, QStringLiteral("BEGIN")), "failed");
+  ASSERT_NE(exec(locker, QStringLiteral("LOCK TABLE results IN EXCLUSIVE MODE")), "failed");
   constexpr int kClients = 4;
   std::vector<Reply> replies(kClients);
   std::vector<std::unique_ptr<QThread>> clients;
@@ -127,24 +130,27 @@ TEST(CupFaults, SigtermFinishesTheRequestsUnderWayAndSighupDoesNotKill) {
   }
   const QDeadlineTimer deadline(20000);
   while (!deadline.hasExpired() &&
-         exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'")) ==
-             "0") {
+         exec(watcher, QStringLiteral(
+                           "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'")) == "0") {
   }
+  ASSERT_FALSE(deadline.hasExpired()) << "no result waited for the lock";
   server.Signal(SIGTERM);
   ASSERT_TRUE(server.WaitForLog("stopping on SIGTERM")) << server.Log().constData();
-  exec(QStringLiteral("COMMIT"));
+  exec(locker, QStringLiteral("COMMIT"));
   for (auto& client : clients) ASSERT_TRUE(client->wait(QDeadlineTimer(30000)));
   EXPECT_EQ(server.Stop(), 0);
   EXPECT_TRUE(server.Log().contains("stopped; every request was answered")) << server.Log().constData();
 
   // Whatever was stored was answered as recorded.
-  const int stored = exec(QStringLiteral("SELECT COUNT(*) FROM results")).toInt();
+  const int stored = exec(watcher, QStringLiteral("SELECT COUNT(*) FROM results")).toInt();
   const auto answered = std::count_if(replies.begin(), replies.end(),
                                       [](const Reply& r) { return r.body.contains("Result recorded"); });
   EXPECT_GT(stored, 0);
-  EXPECT_EQ(answered, stored);
-  QSqlDatabase::database(name, false).close();
-  QSqlDatabase::removeDatabase(name);
+  EXPECT_EQ(answered, stored) << server.Log().constData();
+  for (const QString& name : {locker, watcher}) {
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+  }
 }
 
 // A small file system of the test's own (tmpfs), where the test may fill
