@@ -12,7 +12,9 @@
 # Environment: CUP_CONNECTIONS (64),
 # CUP_THREADS (wrk threads, 2), CUP_JUNK (10000), CUP_DATABASE (a --database
 # address; default SQLite in a temporary folder), CUP_SERVER_ARGS (more
-# options for gravok-cupd, e.g. "--threads 8").
+# options for gravok-cupd, e.g. "--threads 8"), CUP_SERVER_CORES (a core
+# list for taskset, e.g. "0,1": the server runs on those cores only, wrk on
+# the others), CUP_BUILD=0 to use BUILD_DIR/bin as it is.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${2:-$top/build}
@@ -23,7 +25,7 @@ junk=${CUP_JUNK:-10000}
 players=50
 
 command -v wrk >/dev/null || { echo "wrk is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
-cmake --build "$build" --target gravok-cupd cup-load-addresses -j2 >/dev/null
+[[ ${CUP_BUILD:-1} == 0 ]] || cmake --build "$build" --target gravok-cupd cup-load-addresses -j2 >/dev/null
 
 work=$(mktemp -d)
 server_pid=""
@@ -35,7 +37,20 @@ trap cleanup EXIT
 
 database_args=()
 [[ -n "${CUP_DATABASE:-}" ]] && database_args=(--database "$CUP_DATABASE")
-"$build/bin/gravok-cupd" --listen 127.0.0.1:0 --data-dir "$work/data" "${database_args[@]}" \
+pin=()
+wrk_pin=()
+if [[ -n "${CUP_SERVER_CORES:-}" ]]; then
+  command -v taskset >/dev/null || { echo "taskset is not installed" >&2; exit 1; }
+  pin=(taskset -c "$CUP_SERVER_CORES")
+  # wrk on every other core
+  wrk_pin=(taskset -c "$(python3 -c 'import os, sys
+mine = set()
+for part in sys.argv[1].split(","):
+    a, _, b = part.partition("-")
+    mine.update(range(int(a), int(b or a) + 1))
+print(",".join(str(c) for c in sorted(os.sched_getaffinity(0)) if c not in mine))' "$CUP_SERVER_CORES")")
+fi
+"${pin[@]}" "$build/bin/gravok-cupd" --listen 127.0.0.1:0 --data-dir "$work/data" "${database_args[@]}" \
   --rate-limit 0 --max-connections-per-client 0 ${CUP_SERVER_ARGS:-} 2>"$work/server.log" &
 server_pid=$!
 for _ in $(seq 1 100); do
@@ -50,9 +65,9 @@ echo "gravok-cupd on $base, $connections connections, ${seconds}s per run, $(npr
 for i in $(seq 1 $players); do
   curl -s -o /dev/null -d "name=Load+player+$i" "$base/join"
 done
-# Enough distinct results for a fast server: 6,000 a second.
+# Enough distinct results for a fast server: 25,000 a second.
 export CUP_ADDRESSES="$work/addresses"
-"$build/bin/cup-load-addresses" $((seconds * 6000)) $players >"$CUP_ADDRESSES"
+"$build/bin/cup-load-addresses" $((seconds * 25000)) $players >"$CUP_ADDRESSES"
 
 # The server's CPU time so far, in clock ticks: the machine is shared, so
 # CPU time per request says more about capacity than requests per second.
@@ -71,11 +86,11 @@ summary() {  # label, wrk output file, server CPU ticks used during the run
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 start=$(cpu_ticks)
-wrk -t"$CUP_THREADS" -c"$connections" -d"${seconds}s" --latency "$base/" >"$work/home.txt"
+"${wrk_pin[@]}" wrk -t"$CUP_THREADS" -c"$connections" -d"${seconds}s" --latency "$base/" >"$work/home.txt"
 summary "home page reads" "$work/home.txt" $(($(cpu_ticks) - start))
 
 start=$(cpu_ticks)
-wrk -t"$CUP_THREADS" -c"$connections" -d"${seconds}s" --latency -s "$top/bench/cup/submit.lua" "$base" \
+"${wrk_pin[@]}" wrk -t"$CUP_THREADS" -c"$connections" -d"${seconds}s" --latency -s "$top/bench/cup/submit.lua" "$base" \
   >"$work/submit.txt"
 summary "distinct submissions" "$work/submit.txt" $(($(cpu_ticks) - start))
 
@@ -88,7 +103,7 @@ print(db.execute("SELECT COUNT(*) FROM results").fetchone()[0])' "$work/data/cup
 before=$(curl -s "$base/api/standings?type=0"; curl -s "$base/api/standings?type=3")
 stored_before=$(count_results)
 start=$(cpu_ticks)
-wrk -t"$CUP_THREADS" -c"$connections" -d"${seconds}s" --latency "$base/" >"$work/mixed.txt" &
+"${wrk_pin[@]}" wrk -t"$CUP_THREADS" -c"$connections" -d"${seconds}s" --latency "$base/" >"$work/mixed.txt" &
 wrk_pid=$!
 /usr/bin/python3 "$top/bench/cup/junk.py" "$port" "$junk"
 wait "$wrk_pid"

@@ -3,29 +3,36 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <vector>
 
+#include "cup/Submission.h"
+
 namespace cup {
 
-class Storage;
+// What became of a submission at the storage.
+enum class RecordOutcome { Stored, AlreadyRecorded, UnknownPlayer, PlayerHidden };
 
-// Writes of many threads committed together: a thread that brings a write
-// while none is committing becomes the committer and takes every write that
-// waits, its own and the others', into one transaction; the others sleep
-// until theirs is done. Under load one commit carries many results; alone,
-// a write is committed at once. One per database per process.
+// Results of many threads committed together: a thread that brings a result
+// while none is committing becomes the committer and takes every result
+// that waits, its own and the others', into one transaction; the others
+// sleep until theirs is done. Under load one commit carries many results;
+// alone, a result is committed at once. One per database per process.
 class GroupCommit {
  public:
   struct Write {
-    std::function<void(Storage& committer)> apply;  // runs inside the committer's transaction
+    const Submission* result = nullptr;
+    std::int64_t receivedUnixMs = 0;
+    RecordOutcome outcome = RecordOutcome::AlreadyRecorded;  // set by the commit
     bool done = false;
     std::exception_ptr error;
   };
-  // runs the writes in one transaction on the calling thread's connection;
-  // throws (and so fails every write of the batch) when it cannot commit.
+  // Stores the results in one transaction on the calling thread's
+  // connection, setting each outcome; throws (and so fails every write of
+  // the batch) when it cannot commit.
   using Commit = std::function<void(const std::vector<Write*>&)>;
 
   // Returns once the write is committed; rethrows its failure.

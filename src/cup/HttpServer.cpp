@@ -9,12 +9,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "cup/RepeatedLog.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCup)
 
@@ -34,6 +37,7 @@ const char* const kSecurityHeaders[][2] = {
 struct Pending {
   QByteArray body;
   std::size_t discarded = 0;  // of a body found too large
+  bool counted = false;       // among the requests under way
 };
 
 // How much of a too large body without a length is read (and dropped) in
@@ -65,10 +69,17 @@ MHD_Result CollectArgument(void* list, MHD_ValueKind, const char* key, size_t ke
   return MHD_YES;
 }
 
-MHD_Result Reply(MHD_Connection* connection, const Response& r) {
-  MHD_Response* response = MHD_create_response_from_buffer(
-      static_cast<size_t>(r.body.size()), const_cast<char*>(r.body.constData()), MHD_RESPMEM_MUST_COPY);
-  if (!response) return MHD_NO;
+MHD_Result Reply(MHD_Connection* connection, const Response& r, bool closing) {
+  // The answer keeps a share of the body's bytes (a cached page is not
+  // copied for every read) and lets go of it once sent.
+  auto* kept = new QByteArray(r.body);
+  MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+      static_cast<size_t>(kept->size()), const_cast<char*>(kept->constData()),
+      [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, kept);
+  if (!response) {
+    delete kept;
+    return MHD_NO;
+  }
   if (!r.contentType.isEmpty()) MHD_add_response_header(response, "Content-Type", r.contentType.constData());
   bool cacheSet = false;
   for (const auto& [name, value] : r.headers) {
@@ -77,12 +88,20 @@ MHD_Result Reply(MHD_Connection* connection, const Response& r) {
   }
   if (!cacheSet) MHD_add_response_header(response, "Cache-Control", "no-cache");
   for (const auto& header : kSecurityHeaders) MHD_add_response_header(response, header[0], header[1]);
+  // While the server stops, a kept-alive connection ends with its answer.
+  if (closing) MHD_add_response_header(response, "Connection", "close");
   const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(r.status), response);
   MHD_destroy_response(response);
   return queued;
 }
 
-Response TooLarge() {
+// Logged with the client's address, as the Service logs its refusals.
+Response TooLarge(MHD_Connection* connection, const char* method, const char* url) {
+  Repeats().Report(
+      QtInfoMsg,
+      QStringLiteral("refused %1 %2 from %3: the body is too large")
+          .arg(QLatin1String(method), QString::fromUtf8(url), QString::fromLatin1(ClientKey(connection))),
+      QDateTime::currentMSecsSinceEpoch());
   return {413,
           QByteArrayLiteral("text/plain; charset=utf-8"),
           QByteArrayLiteral("Request body too large.\n"),
@@ -96,11 +115,15 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     // First call: the headers are in. Refuse a body announced too large
     // before reading any of it.
     *state = new Pending;
+    auto* pending = static_cast<Pending*>(*state);
+    pending->counted = server->RequestBegan();
+    if (!pending->counted) return MHD_NO;  // the connection is closed unanswered, nothing done
     if (const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length")) {
       char* end = nullptr;
       errno = 0;
       const unsigned long long announced = std::strtoull(length, &end, 10);
-      if (errno != 0 || announced > server->limits().bodyBytes) return Reply(connection, TooLarge());
+      if (errno != 0 || announced > server->limits().bodyBytes)
+        return Reply(connection, TooLarge(connection, method, url), server->stopping());
     }
     return MHD_YES;
   }
@@ -119,7 +142,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     *uploadSize = 0;
     return MHD_YES;
   }
-  if (pending->discarded > 0) return Reply(connection, TooLarge());
+  if (pending->discarded > 0) return Reply(connection, TooLarge(connection, method, url), server->stopping());
 
   Request request;
   request.method = method;
@@ -129,11 +152,14 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     request.contentType = type;
   MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, CollectArgument, &request.query);
   request.client = ClientKey(connection);
-  return Reply(connection, server->service().Handle(request));
+  return Reply(connection, server->service().Handle(request), server->stopping());
 }
 
-void Completed(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
-  delete static_cast<Pending*>(*state);
+void Completed(void* cls, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+  auto* pending = static_cast<Pending*>(*state);
+  if (!pending) return;
+  if (pending->counted) static_cast<HttpServer*>(cls)->RequestEnded();
+  delete pending;
   *state = nullptr;
 }
 
@@ -189,7 +215,8 @@ HttpServer::~HttpServer() { Stop(); }
 
 void HttpServer::Start(const QString& address) {
   const int fd = Listen(address, &port_);
-  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG;
+  // ITC: the threads can be told to stop listening (MHD_quiesce_daemon).
+  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG | MHD_USE_ITC;
   // One option and its values a line.
   // clang-format off
   daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &Access, this,
@@ -200,7 +227,7 @@ void HttpServer::Start(const QString& address) {
       MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.connectionsPerClient,
       MHD_OPTION_CONNECTION_TIMEOUT, limits_.idleTimeoutSeconds,
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.headerBytes,
-      MHD_OPTION_NOTIFY_COMPLETED, &Completed, nullptr,
+      MHD_OPTION_NOTIFY_COMPLETED, &Completed, this,
       MHD_OPTION_STRICT_FOR_CLIENT, 1,
       MHD_OPTION_END);
   // clang-format on
@@ -210,9 +237,35 @@ void HttpServer::Start(const QString& address) {
   }
 }
 
-void HttpServer::Stop() {
-  if (daemon_) MHD_stop_daemon(daemon_);  // closes the listening socket too
+bool HttpServer::RequestBegan() {
+  const std::lock_guard lock(activeMutex_);
+  if (!serving_) return false;
+  ++active_;
+  return true;
+}
+
+void HttpServer::RequestEnded() {
+  const std::lock_guard lock(activeMutex_);
+  if (--active_ == 0) drained_.notify_all();
+}
+
+int HttpServer::Stop(std::chrono::milliseconds grace) {
+  if (!daemon_) return 0;
+  stopping_ = true;
+  const MHD_socket listener = MHD_quiesce_daemon(daemon_);
+  if (listener != MHD_INVALID_SOCKET) close(listener);
+  int cut = 0;
+  {
+    std::unique_lock lock(activeMutex_);
+    drained_.wait_for(lock, grace, [this] { return active_ == 0; });
+    // A request that comes whole after this is not begun: the threads are
+    // about to close every connection, and its answer would be lost.
+    serving_ = false;
+    cut = active_;
+  }
+  MHD_stop_daemon(daemon_);
   daemon_ = nullptr;
+  return cut;
 }
 
 }  // namespace cup

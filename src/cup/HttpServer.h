@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
 
 #include "cup/Service.h"
@@ -42,16 +46,30 @@ class HttpServer {
   // Throws ServerError.
   void Start(const QString& address);
   std::uint16_t Port() const { return port_; }
-  void Stop();
+  // Stops taking connections, lets the requests under way finish (for the
+  // grace time at most; their answers say the connection closes), then
+  // closes every connection. Gives how many requests were cut off.
+  int Stop(std::chrono::milliseconds grace = std::chrono::milliseconds(0));
 
   Service& service() { return service_; }
   const ServerLimits& limits() const { return limits_; }
+  bool stopping() const { return stopping_.load(std::memory_order_relaxed); }
+  // From the first sight of a request's headers to its answer's end; false
+  // (the request is not to be served) once the server has stopped waiting
+  // for the requests under way.
+  bool RequestBegan();
+  void RequestEnded();
 
  private:
   Service& service_;
   ServerLimits limits_;
   MHD_Daemon* daemon_ = nullptr;
   std::uint16_t port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::mutex activeMutex_;
+  std::condition_variable drained_;
+  int active_ = 0;
+  bool serving_ = true;
 };
 
 }  // namespace cup

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include "cup/RepeatedLog.h"
+
 namespace cup {
 namespace {
 
@@ -31,11 +33,18 @@ const char* Name(QtMsgType type) {
 
 void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (Severity(type) < Severity(static_cast<QtMsgType>(gLeast.load()))) return;
+  const char* category = context.category ? context.category : "default";
+  // The libraries' own warnings (a driver's for each statement of a lost
+  // connection) are counted like the server's repeated ones.
+  if (qstrcmp(category, "cup") != 0 && Severity(type) >= Severity(QtWarningMsg)) {
+    Repeats().Report(type, QString::fromLatin1(category) + QStringLiteral(": ") + message,
+                     QDateTime::currentMSecsSinceEpoch());
+    return;
+  }
   QString text = message;
   text.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
   const QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + ' ' +
-                          Name(type) + ' ' + (context.category ? context.category : "default") + ": " +
-                          text.toUtf8() + '\n';
+                          Name(type) + ' ' + category + ": " + text.toUtf8() + '\n';
   std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
 }
 

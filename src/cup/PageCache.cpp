@@ -24,4 +24,42 @@ std::shared_ptr<const QByteArray> PageCache::Get() {
   return page;
 }
 
+KeyedPageCache::KeyedPageCache(Render render, std::size_t capacity)
+    : render_(std::move(render)), capacity_(capacity) {}
+
+std::shared_ptr<const QByteArray> KeyedPageCache::Get(std::int32_t key) {
+  std::uint64_t epoch = 0;
+  std::uint64_t generation = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    epoch = epoch_;
+    generation = Generation(key);
+    const auto it = pages_.find(key);
+    if (it != pages_.end() && it->second.epoch == epoch && it->second.generation == generation)
+      return it->second.page;
+  }
+  std::optional<QByteArray> rendered = render_(key);
+  if (!rendered) return nullptr;
+  auto page = std::make_shared<const QByteArray>(std::move(*rendered));
+  const std::lock_guard lock(mutex_);
+  // Kept only if nothing changed during the render.
+  if (epoch == epoch_ && generation == Generation(key)) {
+    if (pages_.size() >= capacity_) pages_.clear();
+    pages_[key] = {epoch, generation, page};
+  }
+  return page;
+}
+
+void KeyedPageCache::Changed(std::int32_t key) {
+  const std::lock_guard lock(mutex_);
+  ++Generation(key);
+  pages_.erase(key);
+}
+
+void KeyedPageCache::ChangedAll() {
+  const std::lock_guard lock(mutex_);
+  ++epoch_;
+  pages_.clear();
+}
+
 }  // namespace cup

@@ -8,6 +8,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace cup {
 
@@ -34,6 +37,41 @@ class PageCache {
   std::mutex pageMutex_;    // guards current_ (held only to copy it)
   std::mutex renderMutex_;  // one render at a time
   Rendered current_;
+};
+
+// Pages of many keys (a player's page, by number), each rendered once per
+// change of its key or of everything. At most `capacity` are kept; a key
+// whose render gives nothing (no such player) is not kept. Readers of a key
+// that is being rendered render it too rather than wait.
+class KeyedPageCache {
+ public:
+  using Render = std::function<std::optional<QByteArray>(std::int32_t key)>;
+  explicit KeyedPageCache(Render render, std::size_t capacity = 4096);
+
+  // Null when there is no such page.
+  std::shared_ptr<const QByteArray> Get(std::int32_t key);
+  void Changed(std::int32_t key);
+  void ChangedAll();
+
+ private:
+  struct Rendered {
+    std::uint64_t epoch = 0;
+    std::uint64_t generation = 0;
+    std::shared_ptr<const QByteArray> page;
+  };
+  // Changes are counted per slot of keys, not per key, so that what is
+  // remembered of them stays bounded; keys sharing a slot change together.
+  static constexpr std::size_t kSlots = 1024;
+  std::uint64_t& Generation(std::int32_t key) {
+    return generations_[static_cast<std::uint32_t>(key) % kSlots];
+  }
+
+  Render render_;
+  std::size_t capacity_;
+  std::mutex mutex_;  // guards all below
+  std::uint64_t epoch_ = 0;
+  std::vector<std::uint64_t> generations_ = std::vector<std::uint64_t>(kSlots, 0);
+  std::unordered_map<std::int32_t, Rendered> pages_;
 };
 
 }  // namespace cup

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/Pages.h"
 
+#include <QLocale>
+
 #include "cup/Html.h"
 #include "cup/PlayerName.h"
 
@@ -71,6 +73,12 @@ QByteArray HomePage(const HomeData& data) {
       "<h2>Latest results</h2>");
   body += data.recent.empty() ? QStringLiteral("<p class=\"empty\">Nothing published yet.</p>")
                               : ResultsTable(data.recent, true);
+  const QLocale english(QLocale::English);  // 1,000,957: the pages are in English
+  body += QStringLiteral("<p id=\"totals\"><small>%1 %2 from %3 %4 so far.</small></p>")
+              .arg(english.toString(data.totals.results),
+                   data.totals.results == 1 ? QStringLiteral("result") : QStringLiteral("results"),
+                   english.toString(data.totals.players),
+                   data.totals.players == 1 ? QStringLiteral("player") : QStringLiteral("players"));
   body += QStringLiteral("</section>") + kHowToTakePart + QStringLiteral("</div>");
   return Page(QStringLiteral("Standings"), body);
 }
@@ -115,13 +123,18 @@ QByteArray ResultPage(const Player& player, const Submission& result, int rank, 
   const QString heading = alreadyRecorded
                               ? QStringLiteral("This result is already recorded")
                               : QStringLiteral("Result recorded. Well played, %1!").arg(Escape(player.name));
+  // Without a rank (it could not be read just after storing), the page
+  // says what is true: the result is stored.
+  const QString rankText =
+      rank > 0 ? QStringLiteral("Your rank in %1: <b>%2</b>").arg(GameTypeName(result.gameType), N(rank))
+               : QStringLiteral("Your rank shows in the standings.");
   const QString body = QStringLiteral(
                            "<section><h2>%1</h2><p>%2</p><p class=\"big\" id=\"score\">%3</p>"
-                           "<p>Player: %4<br>Played: %5</p><p id=\"rank\">Your rank in %2: <b>%6</b></p>"
+                           "<p>Player: %4<br>Played: %5</p><p id=\"rank\">%6</p>"
                            "<p><a href=\"/#type%7\">See the standings</a></p></section>")
                            .arg(heading, GameTypeName(result.gameType), N(result.score),
                                 PlayerLink(player.number, player.name), PlayedText(result.playedSeconds),
-                                N(rank), N(result.gameType));
+                                rankText, N(result.gameType));
   return Page(alreadyRecorded ? QStringLiteral("Already recorded") : QStringLiteral("Result recorded"), body);
 }
 

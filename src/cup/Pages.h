@@ -16,6 +16,7 @@ namespace cup {
 struct HomeData {
   std::array<std::vector<Standing>, 4> standings;  // by game type
   std::vector<StoredResult> recent;
+  Totals totals;
 };
 
 // Each page whole, as UTF-8 HTML. Everything a player typed is escaped.

@@ -13,4 +13,11 @@ namespace cup {
 // {ID} stands for the dialect's self-numbered key column.
 std::vector<QStringList> SchemaSteps(const SqlDialect& dialect);
 
+// Recomputes what is kept from the results (each player's bests, the score
+// counts, the totals) from the shown results of shown players.
+QStringList DerivedRebuild();
+
+// The band of 128 scores a score counts in.
+inline constexpr int kScoreBand = 128;
+
 }  // namespace cup

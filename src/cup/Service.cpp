@@ -12,6 +12,7 @@
 #include "cup/Json.h"
 #include "cup/Pages.h"
 #include "cup/PlayerName.h"
+#include "cup/RepeatedLog.h"
 
 Q_LOGGING_CATEGORY(lcCup, "cup")
 
@@ -71,6 +72,14 @@ std::optional<QByteArray> OnlyArgument(const HeaderList& query, const QByteArray
 
 bool IsRead(const QByteArray& method) { return method == "GET" || method == "HEAD"; }
 
+// A 503 that tells clients when to come back: the database is away, or
+// refuses writes, for a while.
+Response Resting(const QString& text) {
+  Response r = Refusal(503, QStringLiteral("The cup is resting"), text);
+  r.headers.append({QByteArrayLiteral("Retry-After"), QByteArrayLiteral("5")});
+  return r;
+}
+
 }  // namespace
 
 Service::Service(StorageForThread storage, Clock clock, ServiceSettings settings)
@@ -78,7 +87,73 @@ Service::Service(StorageForThread storage, Clock clock, ServiceSettings settings
       clock_(std::move(clock)),
       settings_(settings),
       writes_(settings_.writesPerMinute, settings_.writeBurst),
-      home_([this] { return RenderHome(); }) {}
+      home_([this] { return RenderHome(); }),
+      playerPages_([this](std::int32_t number) -> std::optional<QByteArray> {
+        const auto player = storage_().FindPlayer(number);
+        if (!player || player->hidden) return std::nullopt;
+        return cup::PlayerPage(*player, storage_().ResultsOf(number, 500));
+      }),
+      playerJson_([this](std::int32_t number) -> std::optional<QByteArray> {
+        const auto player = storage_().FindPlayer(number);
+        if (!player || player->hidden) return std::nullopt;
+        return cup::PlayerJson(*player, storage_().ResultsOf(number, 500));
+      }) {
+  for (int type = 0; type < 4; ++type) {
+    standings_[static_cast<std::size_t>(type)] = std::make_unique<PageCache>(
+        [this, type] { return cup::StandingsJson(type, storage_().Standings(type, 1000)); });
+  }
+}
+
+void Service::Changed(std::optional<std::int32_t> player) {
+  home_.Changed();
+  for (auto& cache : standings_) cache->Changed();
+  if (player) {
+    playerPages_.Changed(*player);
+    playerJson_.Changed(*player);
+  } else {
+    playerPages_.ChangedAll();
+    playerJson_.ChangedAll();
+  }
+}
+
+void Service::FollowDatabase() {
+  const std::int64_t now = clock_();
+  std::int64_t due = nextChangeCheckMs_.load(std::memory_order_relaxed);
+  if (now < due) return;
+  // One thread reads the counter; the others go on with the pages they have.
+  if (!nextChangeCheckMs_.compare_exchange_strong(due, now + settings_.changeCheckMs)) return;
+  try {
+    const std::int64_t changes = storage_().ReadTotals().changes;
+    if (seenChanges_.exchange(changes) != changes) Changed(std::nullopt);
+  } catch (const StorageError&) {
+    // The pages kept are served meanwhile; what failed shows where it matters.
+  }
+}
+
+void Service::Refused(const Request& request, const QString& why) {
+  Repeats().Report(QtInfoMsg,
+                   QStringLiteral("refused %1 %2 from %3: %4")
+                       .arg(QString::fromLatin1(request.method), QString::fromUtf8(request.path),
+                            QString::fromLatin1(request.client), why),
+                   clock_());
+}
+
+Response Service::Failure(const Request& request, const StorageError& error) {
+  Repeats().Report(QtWarningMsg, QStringLiteral("request failed: %1").arg(QString::fromUtf8(error.what())),
+                   clock_());
+  const bool submission = request.path == "/cgi-bin/selvanor.pl" || request.path == "/join";
+  if (submission && error.maybeCommitted()) {
+    return Resting(QStringLiteral(
+        "The cup lost its records while storing this, and cannot tell whether it was stored. "
+        "Sending it again in a minute is safe: the cup stores each result and each name once."));
+  }
+  if (error.fault() == StorageFault::Unwritable) {
+    return Resting(QStringLiteral(
+        "The cup cannot store anything just now. Nothing was stored; please try again later."));
+  }
+  return Resting(QStringLiteral(
+      "The cup cannot reach its records just now. Nothing was stored; please try again in a minute."));
+}
 
 Response Service::Handle(const Request& request) {
   try {
@@ -87,9 +162,14 @@ Response Service::Handle(const Request& request) {
     if (path == "/join") {
       if (read) return JoinForm();
       if (request.method == "POST") return Join(request);
+      Refused(request, QStringLiteral("method not allowed"));
       return MethodNotAllowed("GET, HEAD, POST");
     }
-    if (!read) return MethodNotAllowed("GET, HEAD");
+    if (!read) {
+      Refused(request, QStringLiteral("method not allowed"));
+      return MethodNotAllowed("GET, HEAD");
+    }
+    FollowDatabase();
     if (path == "/") return Home();
     if (path == "/cgi-bin/selvanor.pl") return Submit(request);
     if (path == "/healthz") return Health();
@@ -104,11 +184,10 @@ Response Service::Handle(const Request& request) {
       return r;
     }
     return NotFound();
+  } catch (const StorageError& error) {
+    return Failure(request, error);
   } catch (const std::exception& error) {
-    qCWarning(lcCup) << "request failed:" << error.what();
-    return Refusal(503, QStringLiteral("The cup is resting"),
-                   QStringLiteral("The cup cannot reach its records just now. Nothing was stored; please try "
-                                  "again in a minute."));
+    return Failure(request, StorageError(error.what()));
   }
 }
 
@@ -117,69 +196,91 @@ Response Service::Home() { return Html(200, *home_.Get()); }
 QByteArray Service::RenderHome() {
   Storage& storage = storage_();
   HomeData data;
-  for (int type = 0; type < 4; ++type)
-    data.standings[static_cast<std::size_t>(type)] = storage.Standings(type, settings_.standingsShown);
+  data.standings = storage.AllStandings(settings_.standingsShown);
   data.recent = storage.Recent(settings_.recentShown);
+  data.totals = storage.ReadTotals();
   return HomePage(data);
 }
 
 Response Service::Submit(const Request& request) {
-  if (!writes_.Allow(request.client, clock_())) return TooManyRequests();
+  if (!writes_.Allow(request.client, clock_())) {
+    Refused(request, QStringLiteral("too many requests"));
+    return TooManyRequests();
+  }
   const auto digits = OnlyArgument(request.query, "res");
-  const auto refuse = [](Rejection reason) {
+  const auto refuse = [&](Rejection reason) {
+    Refused(request, Explain(reason));
     return Refusal(400, QStringLiteral("Result not recorded"), Explain(reason));
   };
   if (!digits) return refuse(Rejection::NotDigits);
   const std::int64_t now = clock_();
   const auto decoded = DecodeSubmission(*digits, settings_.table, now);
-  if (const auto* reason = std::get_if<Rejection>(&decoded)) {
-    qCDebug(lcCup) << "result refused:" << static_cast<int>(*reason);
-    return refuse(*reason);
-  }
+  if (const auto* reason = std::get_if<Rejection>(&decoded)) return refuse(*reason);
   const Submission& result = std::get<Submission>(decoded);
   Storage& storage = storage_();
   Player player;
   const RecordOutcome outcome = storage.Record(result, now, &player);
   if (outcome == RecordOutcome::UnknownPlayer) return refuse(Rejection::UnknownPlayer);
+  if (outcome == RecordOutcome::PlayerHidden) {
+    Refused(request, QStringLiteral("player %1 is hidden").arg(result.playerNumber));
+    return Refusal(403, QStringLiteral("Result not recorded"),
+                   QStringLiteral("This player number no longer takes part in the cup. Nothing was stored."));
+  }
   if (outcome == RecordOutcome::Stored) {
-    home_.Changed();
+    Changed(result.playerNumber);
     qCInfo(lcCup).nospace() << "result stored: player " << result.playerNumber << ", game type "
                             << result.gameType << ", score " << result.score;
   }
-  const int rank = storage.Rank(result.gameType, result.playerNumber);
+  // The result is stored now, whatever comes next: the answer must say so
+  // even without the rank.
+  int rank = 0;
+  try {
+    rank = storage.Rank(result.gameType, result.playerNumber);
+  } catch (const StorageError& error) {
+    Repeats().Report(QtWarningMsg, QStringLiteral("rank not found: %1").arg(QString::fromUtf8(error.what())),
+                     now);
+  }
   return Html(200, ResultPage(player, result, rank, outcome == RecordOutcome::AlreadyRecorded));
 }
 
 Response Service::JoinForm() { return Html(200, JoinPage()); }
 
 Response Service::Join(const Request& request) {
-  if (!writes_.Allow(request.client, clock_())) return TooManyRequests();
+  if (!writes_.Allow(request.client, clock_())) {
+    Refused(request, QStringLiteral("too many requests"));
+    return TooManyRequests();
+  }
   const auto fields = DecodeForm(request.body);
   const auto typed = fields ? OnlyArgument(*fields, "name") : std::nullopt;
   const auto text = typed ? StrictUtf8(*typed) : std::nullopt;
   if (!text) {
+    Refused(request, QStringLiteral("a broken form"));
     return Refusal(400, QStringLiteral("Not joined"),
                    QStringLiteral("The form did not arrive whole. Please fill it in again."));
   }
   const PlayerName name = CheckPlayerName(*text);
-  if (!name.problem.isEmpty()) return Html(400, JoinPage(*text, name.problem));
+  if (!name.problem.isEmpty()) {
+    Refused(request, name.problem);
+    return Html(400, JoinPage(*text, name.problem));
+  }
   const auto player = storage_().Join(name.name, name.key, clock_());
   if (!player) {
+    Refused(request, QStringLiteral("the name is taken"));
     return Html(
         409,
         JoinPage(name.name,
                  QStringLiteral("The name \u201c%1\u201d is taken. Please pick another.").arg(name.name)));
   }
-  home_.Changed();
+  Changed(player->number);
   qCInfo(lcCup).nospace() << "player joined: " << player->number;
   return Html(200, JoinedPage(*player));
 }
 
 Response Service::PlayerPage(const QByteArray& number) {
   const auto n = PlainNumber(number);
-  const auto player = n ? storage_().FindPlayer(*n) : std::nullopt;
-  if (!player) return NotFound();
-  return Html(200, cup::PlayerPage(*player, storage_().ResultsOf(*n, 500)));
+  const auto page = n ? playerPages_.Get(*n) : nullptr;
+  if (!page) return NotFound();
+  return Html(200, *page);
 }
 
 Response Service::StandingsJson(const Request& request) {
@@ -187,19 +288,39 @@ Response Service::StandingsJson(const Request& request) {
   if (!type || type->size() != 1 || (*type)[0] < '0' || (*type)[0] > '3')
     return Json(400, QByteArrayLiteral("{\"error\":\"type must be one of 0, 1, 2, 3\"}"));
   const int gameType = (*type)[0] - '0';
-  return Json(200, cup::StandingsJson(gameType, storage_().Standings(gameType, 1000)));
+  return Json(200, *standings_[static_cast<std::size_t>(gameType)]->Get());
 }
 
 Response Service::PlayerJson(const QByteArray& number) {
   const auto n = PlainNumber(number);
-  const auto player = n ? storage_().FindPlayer(*n) : std::nullopt;
-  if (!player) return Json(404, QByteArrayLiteral("{\"error\":\"no such player\"}"));
-  return Json(200, cup::PlayerJson(*player, storage_().ResultsOf(*n, 500)));
+  const auto page = n ? playerJson_.Get(*n) : nullptr;
+  if (!page) return Json(404, QByteArrayLiteral("{\"error\":\"no such player\"}"));
+  return Json(200, *page);
 }
 
+// Healthy means that a result sent now would be stored: a write is tried,
+// and its answer holds for a moment so that probing costs nothing under
+// load.
 Response Service::Health() {
-  if (!storage_().Ping())
-    return {503, QByteArrayLiteral("text/plain"), QByteArrayLiteral("database unreachable\n"), {}};
+  const std::lock_guard lock(healthMutex_);
+  const std::int64_t now = clock_();
+  if (!healthProbed_ || now - healthProbedMs_ >= settings_.healthProbeMs) {
+    healthProbed_ = true;
+    healthProbedMs_ = now;
+    try {
+      storage_().ProbeWrite();
+      healthy_ = true;
+    } catch (const StorageError& error) {
+      healthy_ = false;
+      Repeats().Report(QtWarningMsg,
+                       QStringLiteral("health probe failed: %1").arg(QString::fromUtf8(error.what())), now);
+    }
+  }
+  if (!healthy_) {
+    Response r{503, QByteArrayLiteral("text/plain"), QByteArrayLiteral("the database refuses writes\n"), {}};
+    r.headers.append({QByteArrayLiteral("Retry-After"), QByteArrayLiteral("5")});
+    return r;
+  }
   return {200, QByteArrayLiteral("text/plain"), QByteArrayLiteral("ok\n"), {}};
 }
 

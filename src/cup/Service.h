@@ -5,8 +5,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 #include "cup/PageCache.h"
 #include "cup/RateLimiter.h"
@@ -41,6 +45,11 @@ struct ServiceSettings {
   double writeBurst = 20;
   int standingsShown = 50;
   int recentShown = 15;
+  // How often the database's change counter is read, so that pages follow
+  // what other servers sharing it (and the operator's commands) changed.
+  std::int64_t changeCheckMs = 1000;
+  // How long a health probe's answer holds.
+  std::int64_t healthProbeMs = 1000;
 };
 
 // What the cup answers: routes each request to its page, its check and its
@@ -63,13 +72,32 @@ class Service {
   Response StandingsJson(const Request& request);
   Response PlayerJson(const QByteArray& number);
   Response Health();
+  Response Failure(const Request& request, const StorageError& error);
   QByteArray RenderHome();
+  // Logs a refused request with the client's address (repeats counted).
+  void Refused(const Request& request, const QString& why);
+
+  // What this server changed: the pages that show it. Without a player,
+  // every page.
+  void Changed(std::optional<std::int32_t> player);
+  // At most once per changeCheckMs: whether the database changed behind
+  // this server's back.
+  void FollowDatabase();
 
   StorageForThread storage_;
   Clock clock_;
   ServiceSettings settings_;
   RateLimiter writes_;
   PageCache home_;
+  std::array<std::unique_ptr<PageCache>, 4> standings_;  // by game type
+  KeyedPageCache playerPages_;
+  KeyedPageCache playerJson_;
+  std::atomic<std::int64_t> nextChangeCheckMs_{0};
+  std::atomic<std::int64_t> seenChanges_{-1};
+  std::mutex healthMutex_;  // one probe at a time; guards the three below
+  bool healthProbed_ = false;
+  std::int64_t healthProbedMs_ = 0;
+  bool healthy_ = false;
 };
 
 }  // namespace cup

@@ -18,7 +18,13 @@ const SqlDialect& DialectFor(DatabaseKind kind) {
           QStringLiteral("PRAGMA foreign_keys = ON"),
       },
       {QStringLiteral("BEGIN IMMEDIATE")},
+      {},  // its planner does well without statistics
       {},  // an INTEGER PRIMARY KEY goes on from the highest number stored
+      // A deferred transaction that reads and then writes fails at once if
+      // another connection wrote meanwhile; an immediate one waits its turn.
+      QStringLiteral("BEGIN IMMEDIATE"),
+      QString(),  // one writer at a time: what a writer read stays as it was
+      QString(),
   };
   static const SqlDialect postgres{
       QStringLiteral("QPSQL"),
@@ -27,10 +33,19 @@ const SqlDialect& DialectFor(DatabaseKind kind) {
       // Notices would bypass the log and break its one line per event.
       {QStringLiteral("SET TIME ZONE 'UTC'"), QStringLiteral("SET client_min_messages = WARNING")},
       {QStringLiteral("BEGIN"), QStringLiteral("LOCK TABLE cup_schema IN ACCESS EXCLUSIVE MODE")},
+      // New columns have no statistics until autovacuum comes by, and
+      // without them the planner takes "hidden_at IS NULL" for rare: the
+      // latest results would be found by joining every player's.
+      {QStringLiteral("ANALYZE")},
       {QStringLiteral("SELECT setval(pg_get_serial_sequence('players', 'number'),"
                       " (SELECT COALESCE(MAX(number), 0) + 1 FROM players), false)"),
        QStringLiteral("SELECT setval(pg_get_serial_sequence('results', 'id'),"
-                      " (SELECT COALESCE(MAX(id), 0) + 1 FROM results), false)")},
+                      " (SELECT COALESCE(MAX(id), 0) + 1 FROM results), false)"),
+       QStringLiteral("SELECT setval(pg_get_serial_sequence('audit', 'id'),"
+                      " (SELECT COALESCE(MAX(id), 0) + 1 FROM audit), false)")},
+      QStringLiteral("BEGIN"),
+      QStringLiteral(" FOR SHARE"),
+      QStringLiteral(" FOR UPDATE"),
   };
   return kind == DatabaseKind::Postgres ? postgres : sqlite;
 }

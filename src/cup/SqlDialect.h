@@ -17,7 +17,11 @@ struct SqlDialect {
   QString identityColumn;    // an integer key the database numbers itself
   QStringList afterConnect;  // run on every new connection
   QStringList beginUpgrade;  // a transaction no other upgrade can enter
+  QStringList afterUpgrade;  // run once an upgrade is committed
   QStringList afterImport;   // self-numbered keys carry on after numbers stored as they were
+  QString beginWrite;        // a transaction that writes: it takes the write lock at once
+  QString forShare;          // after a SELECT: hold the rows read until commit (nothing where writers queue)
+  QString forUpdate;         // after a SELECT: the rows read are about to be changed
 };
 
 const SqlDialect& DialectFor(DatabaseKind kind);

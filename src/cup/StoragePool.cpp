@@ -10,7 +10,7 @@ Storage& StoragePool::ForThisThread() {
   thread_local Storage* cached = nullptr;
   if (cachedPool == this && cached) return *cached;
 
-  std::unique_ptr<Storage> opened = Storage::Open(url_, password_, writes_);
+  std::unique_ptr<Storage> opened = Storage::OpenLater(url_, password_, writes_);
   const std::lock_guard lock(mutex_);
   auto& slot = connections_[std::this_thread::get_id()];
   slot = std::move(opened);

@@ -11,8 +11,9 @@
 
 namespace cup {
 
-// One database connection per thread, opened on the thread's first use and
-// closed when the pool goes (after every thread that used it has stopped).
+// One database connection per thread, connected on the thread's first
+// query and closed when the pool goes (after every thread that used it has
+// stopped).
 class StoragePool {
  public:
   StoragePool(DatabaseUrl url, QString password) : url_(std::move(url)), password_(std::move(password)) {}

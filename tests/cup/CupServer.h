@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+
+#include "scores/ResultBlock.h"
 
 // gravok-cupd started on a free loopback port with the given data folder,
 // stopped (SIGTERM, then waited for) when the object goes.
@@ -24,6 +27,10 @@ class CupServer {
     process_.waitForFinished();
   }
   QByteArray Log() const { return log_; }
+  void Signal(int signal);
+  // Reads what the server logged until a line holds the text (true) or the
+  // time is up; Log() has it all.
+  bool WaitForLog(const QByteArray& text, int ms = 20000);
 
  private:
   QProcess process_;
@@ -38,3 +45,14 @@ struct Reply {
 
 // One HTTP request over a fresh loopback connection.
 Reply Fetch(const QString& url, const QByteArray& postBody = QByteArray());
+
+// One GET over a new connection with blocking calls only, so that it runs in
+// any thread; status 0 when the server gave no complete answer (refused,
+// reset, cut off).
+Reply BlockingGet(quint16 port, const QByteArray& target);
+
+// The player number on the page a join answers with; 0 without one.
+std::int32_t JoinedNumber(const Reply& reply);
+
+// A tournament record of today, as the score table holds it.
+scores::ScoreRecord Record(int gameType, int score);

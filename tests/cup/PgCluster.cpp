@@ -52,7 +52,9 @@ int PgCluster::Run(const QString& tool, const QStringList& arguments) {
     process.setProgram(bin_ + QLatin1Char('/') + tool);
     process.setArguments(arguments);
   }
-  process.setProcessChannelMode(QProcess::MergedChannels);
+  // To a file, not a pipe: a server that pg_ctl restart starts keeps it.
+  process.setStandardOutputFile(dir_.filePath(QStringLiteral("tools.log")), QIODevice::Append);
+  process.setStandardErrorFile(dir_.filePath(QStringLiteral("tools.log")), QIODevice::Append);
   process.start();
   if (!process.waitForFinished(120000)) return -1;
   return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -78,16 +80,38 @@ bool PgCluster::Start(QString* why) {
     return false;
   }
   port_ = FreePort();
-  const QString options =
-      QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(port_).arg(dir_.path());
-  if (Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data, QStringLiteral("-o"), options,
-                                     QStringLiteral("-l"), dir_.filePath(QStringLiteral("server.log")),
-                                     QStringLiteral("-w"), QStringLiteral("start")}) != 0) {
+  if (!StartAgain()) {
     *why = QStringLiteral("pg_ctl start failed");
     return false;
   }
-  running_ = true;
   return true;
+}
+
+QString PgCluster::Options() const {
+  return QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(port_).arg(dir_.path());
+}
+
+bool PgCluster::StartAgain() {
+  running_ = Run(QStringLiteral("pg_ctl"),
+                 {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-o"),
+                  Options(), QStringLiteral("-l"), dir_.filePath(QStringLiteral("server.log")),
+                  QStringLiteral("-w"), QStringLiteral("start")}) == 0;
+  return running_;
+}
+
+bool PgCluster::Restart() {
+  return Run(QStringLiteral("pg_ctl"),
+             {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-o"), Options(),
+              QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"),
+              QStringLiteral("restart")}) == 0;
+}
+
+bool PgCluster::Stop() {
+  const bool stopped = Run(QStringLiteral("pg_ctl"),
+                           {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+                            QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")}) == 0;
+  if (stopped) running_ = false;
+  return stopped;
 }
 
 PgCluster::~PgCluster() {

@@ -23,10 +23,17 @@ class PgCluster {
   // A new, empty database in the cluster.
   std::optional<cup::DatabaseUrl> NewDatabase();
 
+  // As an operator would: pg_ctl restart -m fast (every connection is cut),
+  // or a stop and a later start. Each returns once pg_ctl has.
+  bool Restart();
+  bool Stop();
+  bool StartAgain();
+
  private:
   PgCluster() = default;
   bool Start(QString* why);
   int Run(const QString& tool, const QStringList& arguments);
+  QString Options() const;
 
   QTemporaryDir dir_;
   QString bin_;

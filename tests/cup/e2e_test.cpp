@@ -26,22 +26,6 @@
 
 namespace {
 
-std::int32_t JoinedNumber(const Reply& reply) {
-  const auto match =
-      QRegularExpression(QStringLiteral("id=\"number\">(\\d+)<")).match(QString::fromUtf8(reply.body));
-  return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
-// A tournament record of today, as the score table holds it.
-scores::ScoreRecord Record(int gameType, int score) {
-  scores::ScoreRecord record;
-  record.SetScoreType(scores::UnpublishedResult);
-  record.SetGameType(static_cast<std::int8_t>(gameType));
-  record.SetScore(score);
-  record.SetDate(scores::DateTimeToDays(QDateTime::currentDateTime().addSecs(-600)));
-  return record;
-}
-
 // On SQLite in the data folder, and on a throwaway PostgreSQL cluster.
 class CupEndToEndOn : public ::testing::TestWithParam<cup::DatabaseKind> {
  protected:
@@ -156,9 +140,11 @@ TEST(CupEndToEnd, TwoServersOnOnePostgresDatabaseStoreEachResultOnceAndLoseNoneO
   for (int i = 0; i < 20; ++i) {
     CupServer& first = i % 2 ? b : a;
     CupServer& second = i % 2 ? a : b;
+    // One record for both: its time is now's, and two calls may fall on
+    // either side of a step of the published time.
+    const scores::ScoreRecord record = Record(i % 4, 100 + i);
     const auto address = [&](const CupServer& s) {
-      return scores::ResultAddress(Record(i % 4, 100 + i), {i % 3 ? one : two, 1},
-                                   scores::BuildScrambleTable(), s.Base());
+      return scores::ResultAddress(record, {i % 3 ? one : two, 1}, scores::BuildScrambleTable(), s.Base());
     };
     const Reply stored = Fetch(address(first));
     EXPECT_TRUE(stored.body.contains("Result recorded")) << i;
@@ -180,32 +166,6 @@ TEST(CupEndToEnd, TwoServersOnOnePostgresDatabaseStoreEachResultOnceAndLoseNoneO
         .size();
   };
   EXPECT_EQ(count(one) + count(two), 20);
-}
-
-// One GET over a new connection with blocking calls only, so that it runs in
-// any thread; status 0 when the server gave no complete answer (refused,
-// reset, cut off).
-Reply BlockingGet(quint16 port, const QByteArray& target) {
-  QTcpSocket socket;
-  socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
-  if (!socket.waitForConnected(10000)) return {};
-  socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-  QByteArray answer;
-  qsizetype headerEnd = -1;
-  qsizetype length = -1;
-  while (length < 0 || answer.size() < headerEnd + 4 + length) {
-    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(20000)) break;
-    answer += socket.readAll();
-    if (headerEnd < 0 && (headerEnd = answer.indexOf("\r\n\r\n")) >= 0) {
-      const auto match = QRegularExpression(QStringLiteral("\r\ncontent-length: *(\\d+)"),
-                                            QRegularExpression::CaseInsensitiveOption)
-                             .match(QString::fromLatin1(answer.left(headerEnd)));
-      if (!match.hasMatch()) break;
-      length = match.captured(1).toLongLong();
-    }
-  }
-  if (!answer.startsWith("HTTP/1.1 ") || length < 0 || answer.size() < headerEnd + 4 + length) return {};
-  return {answer.mid(9, 3).toInt(), answer.mid(headerEnd + 4, length)};
 }
 
 TEST(CupEndToEnd, ResultsAnsweredAsRecordedSurviveSigkillOfOneServerUnderLoad) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "cup/Form.h"
 #include "cup/Html.h"
 #include "cup/PageCache.h"
 #include "cup/PlayerName.h"
 #include "cup/RateLimiter.h"
+#include "cup/RepeatedLog.h"
 
 namespace {
 
@@ -53,7 +56,9 @@ TEST(Pages, EveryPageEscapesWhatAPlayerTyped) {
 TEST(Pages, ShowTheResultAndTheStandings) {
   cup::HomeData home;
   home.standings[2] = {{1, 12, QStringLiteral("Bee"), 4321, 0}, {2, 3, QStringLiteral("Wasp"), 99, 0}};
+  home.totals = {7, 12345, 1000957};
   const QString html = QString::fromUtf8(cup::HomePage(home));
+  EXPECT_TRUE(html.contains(QLatin1String("1,000,957 results from 12,345 players so far")));
   for (const char* expected : {"Hex gravok", "Hex quinzo", "Classic gravok", "Classic quinzo", "4321", "Wasp",
                                "href=\"/player/12\"", "1989-12-08 00:00", "Publish best", "cannot prove"})
     EXPECT_TRUE(html.contains(QLatin1String(expected))) << expected;
@@ -132,6 +137,42 @@ TEST(PageCache, RendersOncePerChange) {
   EXPECT_EQ(*cache.Get(), "2");
   EXPECT_EQ(*cache.Get(), "2");
   EXPECT_EQ(renders, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyedPageCache, RendersEachKeyOncePerChangeOfItOrOfEverything) {
+  std::map<std::int32_t, int> renders;
+  cup::KeyedPageCache cache([&](std::int32_t key) -> std::optional<QByteArray> {
+    if (key == 404) return std::nullopt;
+    return QByteArray::number(key) + "/" + QByteArray::number(++renders[key]);
+  });
+  EXPECT_EQ(*cache.Get(1), "1/1");
+  EXPECT_EQ(*cache.Get(1), "1/1");
+  EXPECT_EQ(*cache.Get(2), "2/1");
+  cache.Changed(1);
+  EXPECT_EQ(*cache.Get(1), "1/2");
+  EXPECT_EQ(*cache.Get(2), "2/1") << "another key's change leaves it";
+  cache.ChangedAll();
+  EXPECT_EQ(*cache.Get(2), "2/2");
+  EXPECT_FALSE(cache.Get(404));
+}
+
+TEST(RepeatedLog, WritesAMessageOnceThenHowManyMoreCameInTheInterval) {
+  QStringList written;
+  cup::RepeatedLog log([&](QtMsgType, const QString& text) { written.append(text); }, 10000);
+  for (int i = 0; i < 67568; ++i) log.Report(QtWarningMsg, QStringLiteral("database away"), 1000 + i / 10);
+  log.Report(QtWarningMsg, QStringLiteral("something else"), 2000);
+  EXPECT_EQ(written, (QStringList{QStringLiteral("database away"), QStringLiteral("something else")}));
+  log.Flush(9000);
+  EXPECT_EQ(written.size(), 2) << "the interval is not over";
+  log.Flush(11000);
+  EXPECT_EQ(written.value(2), QStringLiteral("database away (and 67,567 more like it in the last 10 s)"));
+  EXPECT_EQ(written.size(), 3) << "a message that came once has no count to tell";
+  log.Report(QtWarningMsg, QStringLiteral("database away"), 11001);
+  EXPECT_EQ(written.value(3), QStringLiteral("database away")) << "a new interval begins with the message";
 }
 
 }  // namespace

@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 
+#include "cup/RepeatedLog.h"
 #include "scores/ResultBlock.h"
 
 using cup::Request;
@@ -73,6 +80,7 @@ TEST_F(ServiceTest, AJoinedPlayersResultIsStoredOnceAndShownEverywhere) {
   EXPECT_EQ(storage_->ResultsOf(1, 10).size(), 1u);
 
   EXPECT_TRUE(Get("/").body.contains("Maja Bee"));
+  EXPECT_TRUE(Get("/").body.contains("1 result from 1 player so far"));
   EXPECT_TRUE(Get("/player/1").body.contains("777"));
   const Response json = Get("/api/standings", {{"type", "0"}});
   EXPECT_EQ(json.contentType, "application/json");
@@ -157,6 +165,179 @@ TEST_F(ServiceTest, UnknownPagesAndMethods) {
   EXPECT_EQ(Post("/", "x").status, 405);
   EXPECT_EQ(service_.Handle({"DELETE", "/join", {}, {}, {}, client_}).status, 405);
   EXPECT_EQ(Get("/healthz").status, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// Two servers' services on one SQLite file, each with its own connection
+// and a clock the test moves.
+class TwoServices : public ::testing::Test {
+ protected:
+  struct One {
+    explicit One(const QString& file, const std::int64_t* now)
+        : storage(cup::Storage::Open(*cup::ParseDatabaseUrl(file, nullptr))),
+          service([this]() -> cup::Storage& { return *storage; }, [now] { return *now; }, Unlimited()) {}
+    std::unique_ptr<cup::Storage> storage;
+    cup::Service service;
+  };
+  static cup::ServiceSettings Unlimited() {
+    cup::ServiceSettings s;
+    s.writesPerMinute = 0;
+    return s;
+  }
+  Response Get(One& one, const QByteArray& path, cup::HeaderList query = {}) {
+    return one.service.Handle({"GET", path, std::move(query), {}, {}, "192.0.2.7"});
+  }
+  static QByteArray Published(std::int32_t player, int type, int score) {
+    scores::ScoreRecord record;
+    record.SetGameType(static_cast<std::int8_t>(type));
+    record.SetScore(score);
+    record.SetDate(32850.0 + 13000.25);
+    return scores::ResultAddress(record, {player, 1}).section(QStringLiteral("res="), 1).toLatin1();
+  }
+
+  QTemporaryDir dir_;
+  QString file_ = dir_.filePath(QStringLiteral("cup.sqlite"));
+  std::int64_t now_ = kNow;
+  One a_{file_, &now_};
+  One b_{file_, &now_};
+};
+
+TEST_F(TwoServices, EachServersPagesFollowWhatTheOtherOrTheOperatorChangedWithinASecond) {
+  ASSERT_EQ(
+      a_.service.Handle({"POST", "/join", {}, "application/x-www-form-urlencoded", "name=Maja", "x"}).status,
+      200);
+  const std::vector<QByteArray> pages = {"/", "/api/standings", "/player/1", "/api/player/1"};
+  const auto read = [&](One& one, const QByteArray& page) {
+    return Get(one, page, page == "/api/standings" ? cup::HeaderList{{"type", "2"}} : cup::HeaderList{}).body;
+  };
+  for (const auto& page : pages) EXPECT_FALSE(read(b_, page).contains("4321")) << page.constData();
+
+  ASSERT_TRUE(
+      Get(a_, "/cgi-bin/selvanor.pl", {{"res", Published(1, 2, 4321)}}).body.contains("Result recorded"));
+  for (const auto& page : pages) EXPECT_TRUE(read(a_, page).contains("4321")) << "its own change, at once";
+  now_ += 1000;
+  for (const auto& page : pages) EXPECT_TRUE(read(b_, page).contains("4321")) << page.constData();
+
+  // The operator hides it from a command of its own: both follow.
+  const auto stored = a_.storage->AllResultsOf(1);
+  ASSERT_EQ(stored.size(), 1u);
+  auto operatorsOwn = cup::Storage::Open(*cup::ParseDatabaseUrl(file_, nullptr));
+  operatorsOwn->HideResult(stored[0].id, {QStringLiteral("op"), QStringLiteral("forged"), now_});
+  now_ += 1000;
+  for (One* one : {&a_, &b_})
+    for (const auto& page : pages) EXPECT_FALSE(read(*one, page).contains("4321")) << page.constData();
+}
+
+TEST_F(ServiceTest, AResultStoredWhoseRankCannotBeReadIsAnsweredAsRecorded) {
+  Post("/join", "name=Bee");
+  ASSERT_EQ(Submit(Published(1, 0, 900)).status, 200);
+  // The rank reads the bands of scores; a result below the player's best
+  // writes nothing there.
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("break"));
+    db.setDatabaseName(dir_.filePath(QStringLiteral("cup.sqlite")));
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE score_bands RENAME TO gone")));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("break"));
+  now_ += 60000;
+  const Response r = Submit(Published(1, 0, 100, 32850.0 + 13000.5));
+  EXPECT_EQ(r.status, 200);
+  EXPECT_TRUE(r.body.contains("Result recorded")) << r.body.constData();
+  EXPECT_TRUE(r.body.contains("Your rank shows in the standings"));
+  EXPECT_EQ(storage_->ResultsOf(1, 10).size(), 2u);
+}
+
+// Every message the service logs while the object lives.
+class CapturedLog {
+ public:
+  CapturedLog() {
+    lines_ = {};
+    previous_ = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { lines_.append(text); });
+  }
+  ~CapturedLog() { qInstallMessageHandler(previous_); }
+  const QStringList& lines() const { return lines_; }
+
+ private:
+  static inline QStringList lines_;
+  QtMessageHandler previous_;
+};
+
+TEST_F(ServiceTest, RefusedRequestsAreLoggedWithTheClientsAddressTheirRepeatsCounted) {
+  Post("/join", "name=Taken");
+  CapturedLog log;
+  client_ = "198.51.100.23";
+  const struct {
+    const char* what;
+    std::function<Response()> send;
+    int status;
+    const char* logged;
+  } cases[] = {
+      {"a damaged result", [&] { return Submit("junk"); }, 400,
+       "refused GET /cgi-bin/selvanor.pl from 198.51.100.23"},
+      {"a taken name", [&] { return Post("/join", "name=TAKEN"); }, 409,
+       "refused POST /join from 198.51.100.23: the name is taken"},
+      {"a method", [&] { return Post("/", "x"); }, 405,
+       "refused POST / from 198.51.100.23: method not allowed"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.send().status, c.status) << c.what;
+    EXPECT_TRUE(log.lines().filter(QLatin1String(c.logged)).size() == 1)
+        << c.what << "\n"
+        << qPrintable(log.lines().join('\n'));
+  }
+  // A flood, most of it over the rate limit: one line of each kind, then
+  // the counts.
+  for (int i = 0; i < 30; ++i) Submit("junk");
+  EXPECT_EQ(log.lines().filter(QLatin1String("This is not a result address")).size(), 1);
+  EXPECT_EQ(log.lines().filter(QLatin1String("from 198.51.100.23: too many requests")).size(), 1);
+  cup::Repeats().Flush(now_ + 60000);
+  EXPECT_EQ(
+      log.lines()
+          .filter(QRegularExpression(QStringLiteral(
+              "^refused GET /cgi-bin/selvanor.pl from 198.51.100.23: too many requests \\(and 2\\d more like "
+              "it in the last 60 s\\)$")))
+          .size(),
+      1)
+      << qPrintable(log.lines().join('\n'));
+  EXPECT_FALSE(log.lines().join('\n').contains("junk")) << "what the client sent is not logged";
+}
+
+TEST_F(ServiceTest, HealthIsAWriteThatWorksAndAStoppedCupSaysWhenToComeBack) {
+  EXPECT_EQ(Get("/healthz").status, 200);
+  Post("/join", "name=Bee");
+  for (const char* suffix : {"", "-wal", "-shm"})
+    QFile::remove(dir_.filePath(QStringLiteral("cup.sqlite")) + QLatin1String(suffix));
+  EXPECT_EQ(Get("/healthz").status, 200) << "the answer of the last probe holds for a second";
+  now_ += 1000;
+  const Response health = Get("/healthz");
+  EXPECT_EQ(health.status, 503);
+  const Response submitted = Submit(Published(1, 0, 50));
+  EXPECT_EQ(submitted.status, 503);
+  EXPECT_FALSE(submitted.body.contains("Result recorded"));
+  for (const Response& r : {health, submitted}) {
+    EXPECT_TRUE(std::any_of(r.headers.begin(), r.headers.end(),
+                            [](const auto& h) { return h.first == "Retry-After"; }));
+  }
+}
+
+TEST_F(ServiceTest, AHiddenPlayerHasNoPageAndNoNewResults) {
+  Post("/join", "name=Cheat");
+  ASSERT_EQ(Submit(Published(1, 0, 30000)).status, 200);
+  ASSERT_EQ(storage_->HidePlayer(1, {QStringLiteral("op"), QStringLiteral("forged results"), kNow}),
+            cup::ModerationOutcome::Done);
+  now_ += 1000;
+  EXPECT_EQ(Get("/player/1").status, 404);
+  EXPECT_EQ(Get("/api/player/1").status, 404);
+  EXPECT_FALSE(Get("/").body.contains("Cheat"));
+  const Response r = Submit(Published(1, 1, 500));
+  EXPECT_EQ(r.status, 403);
+  EXPECT_TRUE(r.body.contains("Nothing was stored"));
 }
 
 }  // namespace
