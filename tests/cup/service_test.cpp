@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "scores/ResultBlock.h"
@@ -157,6 +159,40 @@ TEST_F(ServiceTest, UnknownPagesAndMethods) {
   EXPECT_EQ(Post("/", "x").status, 405);
   EXPECT_EQ(service_.Handle({"DELETE", "/join", {}, {}, {}, client_}).status, 405);
   EXPECT_EQ(Get("/healthz").status, 200);
+}
+
+// Every address on this server that a page names: its pictures, its style's
+// pictures and its links.
+QSet<QByteArray> AddressesNamed(const QByteArray& page) {
+  static const QRegularExpression named(
+      QStringLiteral(R"re((?:src|href)="(/[^"]*)"|url\("?(/[^")]*)"?\))re"));
+  QSet<QByteArray> addresses;
+  for (const auto& match : named.globalMatch(QString::fromUtf8(page))) {
+    QString address = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+    address = address.section(QLatin1Char('#'), 0, 0);
+    addresses.insert(address.toUtf8());
+  }
+  return addresses;
+}
+
+TEST_F(ServiceTest, EveryAddressAPageNamesAnswers) {
+  ASSERT_EQ(Post("/join", "name=Maja").status, 200);
+  ASSERT_EQ(Submit(Published(1, 2, 640)).status, 200);
+  const QByteArray pages[] = {"/", "/join", "/player/1", "/nothing"};
+  QSet<QByteArray> addresses;
+  for (const QByteArray& page : pages) addresses += AddressesNamed(Get(page).body);
+  addresses += AddressesNamed(Submit(Published(1, 2, 641)).body);
+  addresses += AddressesNamed(Post("/join", "name=Wasp").body);
+  for (const char* expected :
+       {"/art/honeycomb.svg", "/art/TitleBee.svg", "/art/icon.svg", "/join", "/player/1"})
+    EXPECT_TRUE(addresses.contains(expected)) << expected;
+  for (const QByteArray& address : addresses) {
+    const Response r = Get(address);
+    EXPECT_EQ(r.status, 200) << address.constData();
+    if (address.startsWith("/art/")) {
+      EXPECT_EQ(r.contentType, "image/svg+xml") << address.constData();
+    }
+  }
 }
 
 }  // namespace
