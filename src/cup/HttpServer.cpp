@@ -125,8 +125,13 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
   request.method = method;
   request.path = url;
   request.body = std::move(pending->body);
-  if (const char* type = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Type"))
-    request.contentType = type;
+  const auto header = [connection](const char* name) {
+    return QByteArray(MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name));
+  };
+  request.contentType = header("Content-Type");
+  request.host = header("Host");
+  request.origin = header("Origin");
+  request.fetchSite = header("Sec-Fetch-Site");
   MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, CollectArgument, &request.query);
   request.client = ClientKey(connection);
   return Reply(connection, server->service().Handle(request));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cup/Pages.h"
 
+#include <algorithm>
+
 #include "cup/Html.h"
 #include "cup/PlayerName.h"
 
@@ -123,6 +125,24 @@ QByteArray ResultPage(const Player& player, const Submission& result, int rank, 
                                 PlayerLink(player.number, player.name), PlayedText(result.playedSeconds),
                                 N(rank), N(result.gameType));
   return Page(alreadyRecorded ? QStringLiteral("Already recorded") : QStringLiteral("Result recorded"), body);
+}
+
+QByteArray ResultFromAnotherSitePage(const QByteArray& digits) {
+  QString body = QStringLiteral(
+      "<section class=\"error\"><h2>Result not recorded</h2><p>This result's address was opened from "
+      "another site, so nothing was stored.</p>");
+  const bool digitsOnly =
+      !digits.isEmpty() && digits.size() <= 84 &&
+      std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digitsOnly) {
+    body += QStringLiteral(
+                "<form method=\"get\" action=\"/cgi-bin/selvanor.pl\"><p>If it is your own result, "
+                "record it here:</p><input type=\"hidden\" name=\"res\" value=\"%1\">"
+                "<button type=\"submit\">Record the result</button></form>")
+                .arg(QString::fromLatin1(digits));
+  }
+  body += QStringLiteral("<p><a href=\"/\">The cup's home page</a></p></section>");
+  return Page(QStringLiteral("Result not recorded"), body);
 }
 
 QByteArray RefusalPage(const QString& heading, const QString& explanation) {

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "cup/Art.h"
+#include "cup/CrossSite.h"
 #include "cup/Form.h"
 #include "cup/Json.h"
 #include "cup/Pages.h"
@@ -71,6 +72,10 @@ std::optional<QByteArray> OnlyArgument(const HeaderList& query, const QByteArray
 
 bool IsRead(const QByteArray& method) { return method == "GET" || method == "HEAD"; }
 
+bool FromAnotherSite(const Request& request) {
+  return cup::FromAnotherSite(request.fetchSite, request.origin, request.host);
+}
+
 }  // namespace
 
 Service::Service(StorageForThread storage, Clock clock, ServiceSettings settings)
@@ -91,7 +96,8 @@ Response Service::Handle(const Request& request) {
     }
     if (!read) return MethodNotAllowed("GET, HEAD");
     if (path == "/") return Home();
-    if (path == "/cgi-bin/selvanor.pl") return Submit(request);
+    if (path == "/cgi-bin/selvanor.pl")
+      return request.method == "HEAD" ? LookAtSubmission(request) : Submit(request);
     if (path == "/healthz") return Health();
     if (path == "/api/standings") return StandingsJson(request);
     if (path.startsWith("/player/")) return PlayerPage(path.sliced(8));
@@ -124,8 +130,9 @@ QByteArray Service::RenderHome() {
 }
 
 Response Service::Submit(const Request& request) {
-  if (!writes_.Allow(request.client, clock_())) return TooManyRequests();
   const auto digits = OnlyArgument(request.query, "res");
+  if (FromAnotherSite(request)) return Html(403, ResultFromAnotherSitePage(digits.value_or(QByteArray())));
+  if (!writes_.Allow(request.client, clock_())) return TooManyRequests();
   const auto refuse = [](Rejection reason) {
     return Refusal(400, QStringLiteral("Result not recorded"), Explain(reason));
   };
@@ -150,9 +157,24 @@ Response Service::Submit(const Request& request) {
   return Html(200, ResultPage(player, result, rank, outcome == RecordOutcome::AlreadyRecorded));
 }
 
+// What a GET of the address would answer, without storing anything: a
+// checker of links may look without publishing.
+Response Service::LookAtSubmission(const Request& request) {
+  const auto digits = OnlyArgument(request.query, "res");
+  const auto decoded = DecodeSubmission(digits.value_or(QByteArray()), settings_.table, clock_());
+  if (const auto* reason = std::get_if<Rejection>(&decoded))
+    return Refusal(400, QStringLiteral("Result not recorded"), Explain(*reason));
+  return Refusal(200, QStringLiteral("Result not recorded yet"),
+                 QStringLiteral("This address holds a result; open it to record it."));
+}
+
 Response Service::JoinForm() { return Html(200, JoinPage()); }
 
 Response Service::Join(const Request& request) {
+  if (FromAnotherSite(request)) {
+    return Html(403, JoinPage(QString(), QStringLiteral("The form came from another site, so nothing was "
+                                                        "stored. To join, fill in the form here.")));
+  }
   if (!writes_.Allow(request.client, clock_())) return TooManyRequests();
   const auto fields = DecodeForm(request.body);
   const auto typed = fields ? OnlyArgument(*fields, "name") : std::nullopt;

@@ -26,6 +26,10 @@ struct Request {
   QByteArray contentType;
   QByteArray body;
   QByteArray client;  // the peer's address, for the rate limits
+  // The headers that tell whose page sent the request (empty when absent).
+  QByteArray host;
+  QByteArray origin;
+  QByteArray fetchSite;  // Sec-Fetch-Site
 };
 
 struct Response {
@@ -57,6 +61,7 @@ class Service {
  private:
   Response Home();
   Response Submit(const Request& request);
+  Response LookAtSubmission(const Request& request);
   Response JoinForm();
   Response Join(const Request& request);
   Response PlayerPage(const QByteArray& number);

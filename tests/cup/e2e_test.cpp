@@ -345,6 +345,10 @@ TEST(CupEndToEnd, OversizedSlowAndSurplusConnectionsAreRefusedAndChangeNothing) 
        "HTTP/1.1 400"},
       {"random query", "GET /cgi-bin/selvanor.pl?%00=%ZZ&res=1;2 HTTP/1.1\r\nHost: x\r\n\r\n",
        "HTTP/1.1 400"},
+      {"a form posted from another site's page",
+       "POST /join HTTP/1.1\r\nHost: x\r\nOrigin: https://elsewhere.example\r\nContent-Type: "
+       "application/x-www-form-urlencoded\r\nContent-Length: 8\r\n\r\nname=Bee",
+       "HTTP/1.1 403"},
   };
   for (const auto& c : cases) EXPECT_TRUE(StatusLine(port, c.request).startsWith(c.status)) << c.what;
 

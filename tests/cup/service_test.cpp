@@ -32,11 +32,23 @@ class ServiceTest : public ::testing::Test {
     return s;
   }
 
+  // A request from the test's client; a body is sent as a form.
+  Request Ask(const QByteArray& method, const QByteArray& path, cup::HeaderList query = {},
+              const QByteArray& body = {}) const {
+    Request request;
+    request.method = method;
+    request.path = path;
+    request.query = std::move(query);
+    if (!body.isNull()) request.contentType = "application/x-www-form-urlencoded";
+    request.body = body;
+    request.client = client_;
+    return request;
+  }
   Response Get(const QByteArray& path, cup::HeaderList query = {}) {
-    return service_.Handle({"GET", path, std::move(query), {}, {}, client_});
+    return service_.Handle(Ask("GET", path, std::move(query)));
   }
   Response Post(const QByteArray& path, const QByteArray& body) {
-    return service_.Handle({"POST", path, {}, "application/x-www-form-urlencoded", body, client_});
+    return service_.Handle(Ask("POST", path, {}, body));
   }
   // The digits the game sends for this result.
   static QByteArray Published(std::int32_t player, int type, int score, double days = 32850.0 + 13000.25) {
@@ -157,8 +169,62 @@ TEST_F(ServiceTest, UnknownPagesAndMethods) {
   EXPECT_EQ(Get("/art/../../etc/passwd").status, 404);
   EXPECT_EQ(Get("/art/TitleBee.svg").contentType, "image/svg+xml");
   EXPECT_EQ(Post("/", "x").status, 405);
-  EXPECT_EQ(service_.Handle({"DELETE", "/join", {}, {}, {}, client_}).status, 405);
+  EXPECT_EQ(service_.Handle(Ask("DELETE", "/join")).status, 405);
   EXPECT_EQ(Get("/healthz").status, 200);
+}
+
+TEST_F(ServiceTest, AHeadOfAResultsAddressStoresNothing) {
+  ASSERT_EQ(Post("/join", "name=Maja").status, 200);
+  const QByteArray digits = Published(1, 0, 500);
+  const Response looked = service_.Handle(Ask("HEAD", "/cgi-bin/selvanor.pl", {{"res", digits}}));
+  EXPECT_EQ(looked.status, 200);
+  EXPECT_EQ(service_.Handle(Ask("HEAD", "/cgi-bin/selvanor.pl", {{"res", "junk"}})).status, 400);
+  EXPECT_TRUE(storage_->Recent(10).empty());
+  EXPECT_TRUE(Submit(digits).body.contains("Result recorded"));
+}
+
+TEST_F(ServiceTest, RequestsThatChangeTheCupAreRefusedWhenAnotherSiteSentThem) {
+  const struct {
+    const char* what;
+    QByteArray fetchSite, origin;
+    bool refused;
+  } cases[] = {
+      {"another site's page, a current browser", "cross-site", "https://elsewhere.example", true},
+      {"a sibling host", "same-site", "https://other.cup.example", true},
+      {"another site's page, an older browser", {}, "https://elsewhere.example", true},
+      {"another port of this host", {}, "http://cup.example:8081", true},
+      {"a sandboxed frame", {}, "null", true},
+      {"this site's own page", "same-origin", "http://cup.example:8080", false},
+      {"this site's own page, an older browser", {}, "HTTP://Cup.Example:8080", false},
+      {"an address typed or opened by the game", "none", {}, false},
+      {"a client that is no browser", {}, {}, false},
+  };
+  ASSERT_EQ(Post("/join", "name=Maja").status, 200);
+  int score = 100;
+  for (const auto& c : cases) {
+    const auto send = [&](Request request) {
+      request.host = "cup.example:8080";
+      request.fetchSite = c.fetchSite;
+      request.origin = c.origin;
+      return service_.Handle(request);
+    };
+    const std::int64_t players = storage_->PlayerCount();
+    const Response joined = send(Ask("POST", "/join", {}, "name=Bee+" + QByteArray::number(score)));
+    EXPECT_EQ(joined.status, c.refused ? 403 : 200) << c.what;
+    EXPECT_EQ(storage_->PlayerCount(), players + (c.refused ? 0 : 1)) << c.what;
+
+    const std::size_t results = storage_->ResultsOf(1, 100).size();
+    const QByteArray digits = Published(1, 1, ++score);
+    const Response submitted = send(Ask("GET", "/cgi-bin/selvanor.pl", {{"res", digits}}));
+    EXPECT_EQ(submitted.status, c.refused ? 403 : 200) << c.what;
+    EXPECT_EQ(storage_->ResultsOf(1, 100).size(), results + (c.refused ? 0 : 1)) << c.what;
+    if (c.refused) {
+      // The visitor may still record it, by a button of this site's own.
+      EXPECT_TRUE(submitted.body.contains("action=\"/cgi-bin/selvanor.pl\"")) << c.what;
+      EXPECT_TRUE(submitted.body.contains("value=\"" + digits + "\"")) << c.what;
+    }
+    now_ += 20000;  // clear of the rate limit
+  }
 }
 
 // Every address on this server that a page names: its pictures, its style's
