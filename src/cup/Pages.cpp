@@ -104,6 +104,12 @@ QByteArray JoinedPage(const Player& player) {
   return Page(QStringLiteral("Welcome"), body);
 }
 
+QByteArray SeeOtherPage(const QString& address) {
+  return Page(
+      QStringLiteral("Joined"),
+      QStringLiteral("<section><p><a href=\"%1\">Your welcome page</a></p></section>").arg(Escape(address)));
+}
+
 QByteArray PlayerPage(const Player& player, const std::vector<StoredResult>& results) {
   QString body = QStringLiteral("<section><h2>%1 <small>#%2</small></h2><p>In the cup since %3.</p>")
                      .arg(Escape(player.name), N(player.number), ServerTimeText(player.joinedUnixMs));

@@ -101,6 +101,7 @@ Response Service::Handle(const Request& request) {
     if (path == "/healthz") return Health();
     if (path == "/api/standings") return StandingsJson(request);
     if (path.startsWith("/player/")) return PlayerPage(path.sliced(8));
+    if (path.startsWith("/welcome/")) return Welcome(path.sliced(9));
     if (path.startsWith("/api/player/")) return PlayerJson(path.sliced(12));
     if (path.startsWith("/art/")) {
       auto art = ArtFile(path.sliced(5));
@@ -194,6 +195,18 @@ Response Service::Join(const Request& request) {
   }
   home_.Changed();
   qCInfo(lcCup).nospace() << "player joined: " << player->number;
+  // The welcome page at an address of its own, so that reloading it shows
+  // it again instead of sending the form a second time.
+  const QByteArray welcome = "/welcome/" + QByteArray::number(player->number);
+  Response r = Html(303, SeeOtherPage(QString::fromLatin1(welcome)));
+  r.headers.append({QByteArrayLiteral("Location"), welcome});
+  return r;
+}
+
+Response Service::Welcome(const QByteArray& number) {
+  const auto n = PlainNumber(number);
+  const auto player = n ? storage_().FindPlayer(*n) : std::nullopt;
+  if (!player) return NotFound();
   return Html(200, JoinedPage(*player));
 }
 

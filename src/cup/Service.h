@@ -64,6 +64,7 @@ class Service {
   Response LookAtSubmission(const Request& request);
   Response JoinForm();
   Response Join(const Request& request);
+  Response Welcome(const QByteArray& number);
   Response PlayerPage(const QByteArray& number);
   Response StandingsJson(const Request& request);
   Response PlayerJson(const QByteArray& number);

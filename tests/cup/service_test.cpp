@@ -69,8 +69,16 @@ class ServiceTest : public ::testing::Test {
 
 TEST_F(ServiceTest, AJoinedPlayersResultIsStoredOnceAndShownEverywhere) {
   const Response joined = Post("/join", "name=Maja+Bee");
-  ASSERT_EQ(joined.status, 200);
-  EXPECT_TRUE(joined.body.contains(">1</span>")) << joined.body.constData();
+  ASSERT_EQ(joined.status, 303);  // to the welcome page
+  ASSERT_TRUE(joined.headers.contains({"Location", "/welcome/1"}));
+  // Reloading the welcome page shows it again.
+  for (int load = 0; load < 2; ++load) {
+    const Response welcome = Get("/welcome/1");
+    EXPECT_EQ(welcome.status, 200);
+    EXPECT_TRUE(welcome.body.contains("Welcome to the cup, Maja Bee!"));
+    EXPECT_TRUE(welcome.body.contains(">1</span>")) << welcome.body.constData();
+  }
+  EXPECT_EQ(Get("/welcome/2").status, 404);
   EXPECT_FALSE(Get("/").body.contains("Maja Bee"));  // no result yet
 
   const QByteArray digits = Published(1, 0, 777);
@@ -123,7 +131,7 @@ TEST_F(ServiceTest, BadSubmissionsAre400AndStoreNothing) {
 }
 
 TEST_F(ServiceTest, JoinRefusesBadNamesTakenNamesAndBrokenForms) {
-  ASSERT_EQ(Post("/join", "name=Maja").status, 200);
+  ASSERT_EQ(Post("/join", "name=Maja").status, 303);
   const struct {
     QByteArray body;
     int status;
@@ -152,10 +160,10 @@ TEST_F(ServiceTest, WritesFromOneAddressAreRateLimited) {
   EXPECT_FALSE(storage_->FindPlayer(1));
   EXPECT_EQ(Get("/").status, 200);  // reading is never limited
   client_ = "192.0.2.2";
-  EXPECT_EQ(Post("/join", "name=Other").status, 200);
+  EXPECT_EQ(Post("/join", "name=Other").status, 303);
   client_ = "192.0.2.1";
   now_ += 10000;  // one token back after ten seconds
-  EXPECT_EQ(Post("/join", "name=Late").status, 200);
+  EXPECT_EQ(Post("/join", "name=Late").status, 303);
 }
 
 TEST_F(ServiceTest, UnknownPagesAndMethods) {
@@ -174,7 +182,7 @@ TEST_F(ServiceTest, UnknownPagesAndMethods) {
 }
 
 TEST_F(ServiceTest, AHeadOfAResultsAddressStoresNothing) {
-  ASSERT_EQ(Post("/join", "name=Maja").status, 200);
+  ASSERT_EQ(Post("/join", "name=Maja").status, 303);
   const QByteArray digits = Published(1, 0, 500);
   const Response looked = service_.Handle(Ask("HEAD", "/cgi-bin/selvanor.pl", {{"res", digits}}));
   EXPECT_EQ(looked.status, 200);
@@ -199,7 +207,7 @@ TEST_F(ServiceTest, RequestsThatChangeTheCupAreRefusedWhenAnotherSiteSentThem) {
       {"an address typed or opened by the game", "none", {}, false},
       {"a client that is no browser", {}, {}, false},
   };
-  ASSERT_EQ(Post("/join", "name=Maja").status, 200);
+  ASSERT_EQ(Post("/join", "name=Maja").status, 303);
   int score = 100;
   for (const auto& c : cases) {
     const auto send = [&](Request request) {
@@ -210,7 +218,7 @@ TEST_F(ServiceTest, RequestsThatChangeTheCupAreRefusedWhenAnotherSiteSentThem) {
     };
     const std::int64_t players = storage_->PlayerCount();
     const Response joined = send(Ask("POST", "/join", {}, "name=Bee+" + QByteArray::number(score)));
-    EXPECT_EQ(joined.status, c.refused ? 403 : 200) << c.what;
+    EXPECT_EQ(joined.status, c.refused ? 403 : 303) << c.what;
     EXPECT_EQ(storage_->PlayerCount(), players + (c.refused ? 0 : 1)) << c.what;
 
     const std::size_t results = storage_->ResultsOf(1, 100).size();
@@ -242,9 +250,9 @@ QSet<QByteArray> AddressesNamed(const QByteArray& page) {
 }
 
 TEST_F(ServiceTest, EveryAddressAPageNamesAnswers) {
-  ASSERT_EQ(Post("/join", "name=Maja").status, 200);
+  ASSERT_EQ(Post("/join", "name=Maja").status, 303);
   ASSERT_EQ(Submit(Published(1, 2, 640)).status, 200);
-  const QByteArray pages[] = {"/", "/join", "/player/1", "/nothing"};
+  const QByteArray pages[] = {"/", "/join", "/player/1", "/welcome/1", "/nothing"};
   QSet<QByteArray> addresses;
   for (const QByteArray& page : pages) addresses += AddressesNamed(Get(page).body);
   addresses += AddressesNamed(Submit(Published(1, 2, 641)).body);
