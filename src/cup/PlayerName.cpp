@@ -41,4 +41,6 @@ PlayerName CheckPlayerName(const QString& typed) {
   return result;
 }
 
+QString NameLengthPattern() { return QStringLiteral("\\s*\\S(.{0,%1}\\S)?\\s*").arg(kMaxNameLength - 2); }
+
 }  // namespace cup

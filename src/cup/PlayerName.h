@@ -19,4 +19,12 @@ inline constexpr int kMaxNameLength = 32;  // characters (code points)
 
 PlayerName CheckPlayerName(const QString& typed);
 
+// The join form's pattern, by which the browser counts a name's length as
+// CheckPlayerName does: code points (a browser's pattern reads them so),
+// white space before and after left out. White space inside counts as
+// typed, so the form is at most stricter than the server where a name
+// holds runs of it. The field's maxlength counts UTF-16 units instead, two
+// for some code points: it must be twice kMaxNameLength.
+QString NameLengthPattern();
+
 }  // namespace cup

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "cup/Form.h"
 #include "cup/Html.h"
 #include "cup/PageCache.h"
@@ -54,16 +56,63 @@ TEST(Pages, ShowTheResultAndTheStandings) {
   cup::HomeData home;
   home.standings[2] = {{1, 12, QStringLiteral("Bee"), 4321, 0}, {2, 3, QStringLiteral("Wasp"), 99, 0}};
   const QString html = QString::fromUtf8(cup::HomePage(home));
-  for (const char* expected : {"Hex gravok", "Hex quinzo", "Classic gravok", "Classic quinzo", "4321", "Wasp",
-                               "href=\"/player/12\"", "1989-12-08 00:00", "Publish best", "cannot prove"})
+  for (const char* expected :
+       {"Hex gravok", "Hex quinzo", "Classic gravok", "Classic quinzo", "4321", "Wasp", "href=\"/player/12\"",
+        "datetime=\"1989-12-08T00:00\"", "Publish best", "cannot prove"})
     EXPECT_TRUE(html.contains(QLatin1String(expected))) << expected;
   EXPECT_FALSE(html.contains(QLatin1String("<script")));
 
   const QString result = QString::fromUtf8(
       cup::ResultPage({12, QStringLiteral("Bee"), 0}, {12, 3, 4321, 86400, 1, {}}, 2, true));
   for (const char* expected :
-       {"already recorded", "Classic quinzo", "4321", "Bee", "<b>2</b>", "1989-12-09 00:00"})
+       {"already recorded", "Classic quinzo", "4321", "Bee", "<b>2</b>", "datetime=\"1989-12-09T00:00\""})
     EXPECT_TRUE(result.contains(QLatin1String(expected))) << expected;
+}
+
+// Played times are the player's clock, whose zone the game does not send;
+// the cup's own times are UTC. Each page says which a time is.
+TEST(Pages, SayWhoseClockEachTimeIs) {
+  const cup::Player player{12, QStringLiteral("Bee"), 1796342400000};  // 2026-12-04 00:00 UTC
+  const std::vector<cup::StoredResult> results = {{12, QStringLiteral("Bee"), 0, 500, 1167609600, 0}};
+  cup::HomeData home;
+  home.standings[0] = {{1, 12, QStringLiteral("Bee"), 500, 1167609600}};
+  home.recent = results;
+  const struct {
+    const char* page;
+    QByteArray html;
+    QStringList expected;
+  } cases[] = {
+      {"home",
+       cup::HomePage(home),
+       {QStringLiteral("<time datetime=\"2026-12-08T00:00\">"), QStringLiteral("(player's clock)")}},
+      {"player",
+       cup::PlayerPage(player, results),
+       {QStringLiteral("<time datetime=\"2026-12-08T00:00\">"), QStringLiteral("(player's clock)"),
+        QStringLiteral("<time datetime=\"2026-12-04T00:00Z\">2026-12-04 00:00 UTC</time>")}},
+      {"result",
+       cup::ResultPage(player, {12, 0, 500, 1167609600, 1, {}}, 1, false),
+       {QStringLiteral("<time datetime=\"2026-12-08T00:00\">"), QStringLiteral("(your computer's clock)")}},
+  };
+  for (const auto& c : cases) {
+    const QString html = QString::fromUtf8(c.html);
+    for (const QString& expected : c.expected)
+      EXPECT_TRUE(html.contains(expected)) << c.page << ": " << qPrintable(expected);
+  }
+}
+
+// The site says what the game says: the game's dialog asks for a
+// "tournament number", and names the game types as its options do.
+TEST(Pages, UseTheGamesWords) {
+  cup::HomeData home;
+  const cup::Player player{12, QStringLiteral("Bee"), 0};
+  for (const QByteArray& page : {cup::HomePage(home), cup::JoinPage(), cup::JoinedPage(player)}) {
+    const QString html = QString::fromUtf8(page);
+    EXPECT_TRUE(html.contains(QLatin1String("tournament number")));
+    EXPECT_FALSE(html.contains(QLatin1String("player number"), Qt::CaseInsensitive));
+  }
+  EXPECT_FALSE(cup::Explain(cup::Rejection::UnknownPlayer).contains(QLatin1String("player number")));
+  EXPECT_EQ(cup::GameTypeName(0), QStringLiteral("Hex gravok"));
+  EXPECT_EQ(cup::GameTypeName(3), QStringLiteral("Classic quinzo"));
 }
 
 TEST(PlayerName, IsTidiedAndChecked) {
@@ -95,6 +144,47 @@ TEST(PlayerName, IsTidiedAndChecked) {
   EXPECT_TRUE(cup::CheckPlayerName(emoji).problem.isEmpty());
   EXPECT_EQ(cup::CheckPlayerName(QStringLiteral("ÄRGER")).key,
             cup::CheckPlayerName(QStringLiteral("ärger")).key);
+}
+
+// What the join form lets a browser send, by its field's maxlength (UTF-16
+// units) and pattern (code points, anchored, as a browser reads it).
+bool FormTakes(const QString& typed) {
+  const QString html = QString::fromUtf8(cup::JoinPage());
+  const auto attribute = [&](const char* name) {
+    const auto match =
+        QRegularExpression(QStringLiteral("<input [^>]*%1=\"([^\"]*)\"").arg(QLatin1String(name)))
+            .match(html);
+    EXPECT_TRUE(match.hasMatch()) << name;
+    return match.captured(1)
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+  };
+  const QRegularExpression pattern(QStringLiteral("^(?:%1)$").arg(attribute("pattern")),
+                                   QRegularExpression::UseUnicodePropertiesOption);
+  EXPECT_TRUE(pattern.isValid());
+  return typed.size() <= attribute("maxlength").toInt() && pattern.match(typed).hasMatch();
+}
+
+TEST(PlayerName, TheJoinFormCountsCharactersAsTheServerDoes) {
+  const QString bee = QStringLiteral("\U0001F41D");  // two UTF-16 units
+  const struct {
+    QString typed;
+    bool taken;
+  } cases[] = {
+      {bee.repeated(32), true},
+      {bee.repeated(33), false},
+      {QString(32, QLatin1Char('x')), true},
+      {QString(33, QLatin1Char('x')), false},
+      {QStringLiteral("  Maja Bee  "), true},
+      {QString(30, QLatin1Char('x')) + QStringLiteral(" y"), true},
+      {QString(31, QLatin1Char('x')) + QStringLiteral(" y"), false},
+      {QStringLiteral("x"), true},
+      {QStringLiteral("   "), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormTakes(c.typed), c.taken) << qPrintable(c.typed);
+    EXPECT_EQ(cup::CheckPlayerName(c.typed).problem.isEmpty(), c.taken) << qPrintable(c.typed);
+  }
 }
 
 TEST(Form, DecodesFieldsAndRefusesBrokenEscapesAndText) {

@@ -118,7 +118,7 @@ TEST_F(ServiceTest, BadSubmissionsAre400AndStoreNothing) {
       {"a megabyte", {{"res", QByteArray(1 << 20, '1')}}, "84 digits"},
       {"invalid UTF-8", {{"res", "\xff\xfe"}}, "84 digits"},
       {"damaged", {{"res", damaged}}, "check sum does not match"},
-      {"unknown player", {{"res", Published(2, 0, 50)}}, "has not joined"},
+      {"unknown player", {{"res", Published(2, 0, 50)}}, "no player of this cup has"},
       {"from the future", {{"res", Published(1, 0, 50, 32850.0 + 14000)}}, "future"},
   };
   for (const auto& c : cases) {
