@@ -92,7 +92,8 @@ QByteArray JoinPage(const QString& typedName, const QString& problem) {
               "<input type=\"text\" id=\"name\" name=\"name\" maxlength=\"%1\" pattern=\"%2\" "
               "title=\"1 to %3 characters\" required autocomplete=\"nickname\" value=\"%4\"><br>"
               "<button type=\"submit\">Join</button></form>"
-              "<p>Any name of 1 to %3 characters that no other player has (ignoring capitals). "
+              "<p>Any name of 1 to %3 characters that no other player has (ignoring capitals and "
+              "letters that look alike). "
               "You get a tournament number to enter in the game.</p></section>")
               .arg(N(2 * kMaxNameLength), Escape(NameLengthPattern()), N(kMaxNameLength), Escape(typedName));
   return Page(QStringLiteral("Join"), body);

@@ -188,10 +188,11 @@ Response Service::Join(const Request& request) {
   if (!name.problem.isEmpty()) return Html(400, JoinPage(*text, name.problem));
   const auto player = storage_().Join(name.name, name.key, clock_());
   if (!player) {
-    return Html(
-        409,
-        JoinPage(name.name,
-                 QStringLiteral("The name \u201c%1\u201d is taken. Please pick another.").arg(name.name)));
+    return Html(409, JoinPage(name.name,
+                              QStringLiteral(
+                                  "The name \u201c%1\u201d is taken, or one that looks the same. Please pick "
+                                  "another.")
+                                  .arg(name.name)));
   }
   home_.Changed();
   qCInfo(lcCup).nospace() << "player joined: " << player->number;

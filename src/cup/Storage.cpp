@@ -98,6 +98,7 @@ std::unique_ptr<Storage> Storage::Open(const DatabaseUrl& url, const QString& pa
     for (const QString& sql : dialect.afterConnect) RunPlain(db, sql);
   }
   storage->Upgrade(url.kind);
+  storage->UpdateNameKeys(url.kind);
   storage->writes_ = writes ? std::move(writes) : std::make_shared<GroupCommit>();
   return storage;
 }

@@ -85,8 +85,8 @@ class Storage {
   Storage(const Storage&) = delete;
   Storage& operator=(const Storage&) = delete;
 
-  // The new player's number, or nothing when the name (ignoring case) is
-  // taken. The name must have passed CheckPlayerName.
+  // The new player's number, or nothing when a name of that key is taken.
+  // The name must have passed CheckPlayerName, which made the key.
   std::optional<Player> Join(const QString& name, const QString& key, std::int64_t nowUnixMs);
   std::optional<Player> FindPlayer(std::int32_t number);
 
@@ -114,6 +114,9 @@ class Storage {
  private:
   explicit Storage(const QSqlDatabase& db, DatabaseKind kind);
   void Upgrade(DatabaseKind kind);
+  // Makes the players' name keys again where they were made another way
+  // than NameKey makes them now (StorageNameKeys.cpp).
+  void UpdateNameKeys(DatabaseKind kind);
   RecordOutcome RecordNow(const Submission& result, std::int64_t nowUnixMs);
   // Runs a statement, prepared on first use and kept; the caller reads its
   // rows and then calls finish(), which ends the statement's read.

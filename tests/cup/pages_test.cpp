@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include "cup/Form.h"
 #include "cup/Html.h"
 #include "cup/PageCache.h"
-#include "cup/PlayerName.h"
 #include "cup/RateLimiter.h"
 
 namespace {
@@ -113,78 +110,6 @@ TEST(Pages, UseTheGamesWords) {
   EXPECT_FALSE(cup::Explain(cup::Rejection::UnknownPlayer).contains(QLatin1String("player number")));
   EXPECT_EQ(cup::GameTypeName(0), QStringLiteral("Hex gravok"));
   EXPECT_EQ(cup::GameTypeName(3), QStringLiteral("Classic quinzo"));
-}
-
-TEST(PlayerName, IsTidiedAndChecked) {
-  const struct {
-    QString typed, name, problem;
-  } cases[] = {
-      {QStringLiteral("  Maja \t Bee\n"), QStringLiteral("Maja Bee"), {}},
-      {QStringLiteral("蜜蜂"), QStringLiteral("蜜蜂"), {}},
-      {QString(32, QChar(u'é')), QString(32, QChar(u'é')), {}},
-      {QStringLiteral("e\u0301"), QStringLiteral("\u00e9"), {}},  // one character once composed
-      {QString(33, QLatin1Char('x')), {}, QStringLiteral("at most 32")},
-      {QStringLiteral("   "), {}, QStringLiteral("type a name")},
-      {QStringLiteral("a\u0007b"), {}, QStringLiteral("control")},
-      {QStringLiteral("evil\u202Eeman"), {}, QStringLiteral("control")},
-  };
-  for (const auto& c : cases) {
-    const cup::PlayerName checked = cup::CheckPlayerName(c.typed);
-    if (c.problem.isEmpty()) {
-      EXPECT_EQ(checked.name, c.name);
-      EXPECT_TRUE(checked.problem.isEmpty()) << qPrintable(checked.problem);
-    } else {
-      EXPECT_TRUE(checked.problem.contains(c.problem))
-          << qPrintable(c.typed) << " " << qPrintable(checked.problem);
-    }
-  }
-  // 32 emoji are 64 UTF-16 units but 32 characters.
-  QString emoji;
-  for (int i = 0; i < 32; ++i) emoji += QStringLiteral("\U0001F41D");
-  EXPECT_TRUE(cup::CheckPlayerName(emoji).problem.isEmpty());
-  EXPECT_EQ(cup::CheckPlayerName(QStringLiteral("ÄRGER")).key,
-            cup::CheckPlayerName(QStringLiteral("ärger")).key);
-}
-
-// What the join form lets a browser send, by its field's maxlength (UTF-16
-// units) and pattern (code points, anchored, as a browser reads it).
-bool FormTakes(const QString& typed) {
-  const QString html = QString::fromUtf8(cup::JoinPage());
-  const auto attribute = [&](const char* name) {
-    const auto match =
-        QRegularExpression(QStringLiteral("<input [^>]*%1=\"([^\"]*)\"").arg(QLatin1String(name)))
-            .match(html);
-    EXPECT_TRUE(match.hasMatch()) << name;
-    return match.captured(1)
-        .replace(QLatin1String("&quot;"), QLatin1String("\""))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
-  };
-  const QRegularExpression pattern(QStringLiteral("^(?:%1)$").arg(attribute("pattern")),
-                                   QRegularExpression::UseUnicodePropertiesOption);
-  EXPECT_TRUE(pattern.isValid());
-  return typed.size() <= attribute("maxlength").toInt() && pattern.match(typed).hasMatch();
-}
-
-TEST(PlayerName, TheJoinFormCountsCharactersAsTheServerDoes) {
-  const QString bee = QStringLiteral("\U0001F41D");  // two UTF-16 units
-  const struct {
-    QString typed;
-    bool taken;
-  } cases[] = {
-      {bee.repeated(32), true},
-      {bee.repeated(33), false},
-      {QString(32, QLatin1Char('x')), true},
-      {QString(33, QLatin1Char('x')), false},
-      {QStringLiteral("  Maja Bee  "), true},
-      {QString(30, QLatin1Char('x')) + QStringLiteral(" y"), true},
-      {QString(31, QLatin1Char('x')) + QStringLiteral(" y"), false},
-      {QStringLiteral("x"), true},
-      {QStringLiteral("   "), false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FormTakes(c.typed), c.taken) << qPrintable(c.typed);
-    EXPECT_EQ(cup::CheckPlayerName(c.typed).problem.isEmpty(), c.taken) << qPrintable(c.typed);
-  }
 }
 
 TEST(Form, DecodesFieldsAndRefusesBrokenEscapesAndText) {

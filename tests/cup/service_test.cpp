@@ -138,6 +138,9 @@ TEST_F(ServiceTest, JoinRefusesBadNamesTakenNamesAndBrokenForms) {
     const char* says;
   } cases[] = {
       {"name=MAJA", 409, "is taken"},
+      {"name=%EF%BC%AD%EF%BD%81%EF%BD%8A%EF%BD%81", 409, "looks the same"},  // full-width
+      {"name=M%D0%B0ja", 400, "alphabets"},                                  // a Cyrillic a
+      {"name=Ma%E2%80%8Bja", 400, "invisible"},                              // a zero-width space
       {"name=+++", 400, "type a name"},
       {"name=" + QByteArray(33, 'x'), 400, "at most 32"},
       {"name=%FF%FE", 400, "did not arrive whole"},
