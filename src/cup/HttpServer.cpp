@@ -10,15 +10,52 @@
 #include <unistd.h>
 
 #include <QLoggingCategory>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include "cup/ClientAddress.h"
+#include "cup/ConnectionTable.h"
+#include "cup/RepeatLog.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCup)
 
 namespace cup {
+
+struct HttpServer::Context {
+  Context(Service& s, const ServerLimits& limits);
+
+  std::int64_t Now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  // Closes a connection the table gave up, while mutex is held: its socket
+  // cannot be closed and its number reused meanwhile, since libmicrohttpd
+  // tells of a connection's end (Notify, which waits for the mutex) before
+  // it closes the socket. (shutdown, not close: libmicrohttpd sees the end
+  // of the connection and closes it itself.)
+  void Shut(const ConnectionTable::ToClose& closing, const char* kind, const QString& why);
+  void Watch();  // the thread that closes overdue connections
+  void StopWatching();
+
+  Service& service;
+  const ServerLimits limits;
+  RepeatLog caps{10000};
+  std::mutex mutex;  // guards table and stopping
+  ConnectionTable table;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::thread watcher;
+};
+
 namespace {
 
 // Sent with every page: the pages need no script, so none may run.
@@ -40,21 +77,52 @@ struct Pending {
 // order to answer 413; beyond it the connection is simply closed.
 constexpr std::size_t kDiscardAtMost = std::size_t{256} * 1024;
 
-// The client's address for the rate limits: an IPv4 address, or the /64
-// network of an IPv6 address (one household or machine).
-QByteArray ClientKey(MHD_Connection* connection) {
-  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-  if (!info || !info->client_addr) return QByteArrayLiteral("?");
-  char text[INET6_ADDRSTRLEN] = {};
-  if (info->client_addr->sa_family == AF_INET) {
-    const auto* v4 = reinterpret_cast<const sockaddr_in*>(info->client_addr);
-    inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
-  } else if (info->client_addr->sa_family == AF_INET6) {
-    in6_addr network = reinterpret_cast<const sockaddr_in6*>(info->client_addr)->sin6_addr;
-    std::memset(network.s6_addr + 8, 0, 8);
-    inet_ntop(AF_INET6, &network, text, sizeof text);
+using Context = HttpServer::Context;
+
+// The table's record of a connection, kept as its socket context.
+ConnectionTable::Connection* Entry(MHD_Connection* connection) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+  return info ? static_cast<ConnectionTable::Connection*>(info->socket_context) : nullptr;
+}
+
+// Called before a connection is taken in: refuses a client at its cap.
+MHD_Result Admit(void* cls, const sockaddr* address, socklen_t) {
+  auto* context = static_cast<Context*>(cls);
+  const QByteArray client = ClientKey(address);
+  {
+    const std::lock_guard lock(context->mutex);
+    if (context->table.MayOpen(client)) return MHD_YES;
   }
-  return QByteArray(text);
+  context->caps.Warn("client cap",
+                     QStringLiteral("refused a connection from %1: %2 of its connections are open")
+                         .arg(QString::fromLatin1(client))
+                         .arg(context->limits.connectionsPerClient),
+                     context->Now());
+  return MHD_NO;
+}
+
+void Notify(void* cls, MHD_Connection* connection, void** socketContext,
+            MHD_ConnectionNotificationCode code) {
+  auto* context = static_cast<Context*>(cls);
+  const std::lock_guard lock(context->mutex);
+  if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+    if (*socketContext) context->table.Close(static_cast<ConnectionTable::Connection*>(*socketContext));
+    *socketContext = nullptr;
+    return;
+  }
+  const MHD_ConnectionInfo* fd = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+  const MHD_ConnectionInfo* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+  if (!fd) return;
+  *socketContext = context->table.Open(
+      fd->connect_fd, ClientKey(address ? address->client_addr : nullptr), context->Now(),
+      [context](const ConnectionTable::ToClose& closing) {
+        context->Shut(closing, "nearly full",
+                      QStringLiteral("the connection table is nearly full (%1 open at most): closed the "
+                                     "connection that waited longest for a request, from %2, after %3 s")
+                          .arg(context->limits.connections)
+                          .arg(QString::fromLatin1(closing.client))
+                          .arg(static_cast<double>(closing.waitedMs) / 1000.0, 0, 'f', 1));
+      });
 }
 
 MHD_Result CollectArgument(void* list, MHD_ValueKind, const char* key, size_t keySize, const char* value,
@@ -89,9 +157,19 @@ Response TooLarge() {
           {}};
 }
 
+// The request is whole, or answered before it is: the table's deadline no
+// longer applies.
+MHD_Result Answer(Context* context, MHD_Connection* connection, const Response& response) {
+  if (ConnectionTable::Connection* entry = Entry(connection)) {
+    const std::lock_guard lock(context->mutex);
+    context->table.RequestWhole(entry);
+  }
+  return Reply(connection, response);
+}
+
 MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const char* method, const char*,
                   const char* uploadData, size_t* uploadSize, void** state) {
-  auto* server = static_cast<HttpServer*>(cls);
+  auto* context = static_cast<Context*>(cls);
   if (!*state) {
     // First call: the headers are in. Refuse a body announced too large
     // before reading any of it.
@@ -100,7 +178,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
       char* end = nullptr;
       errno = 0;
       const unsigned long long announced = std::strtoull(length, &end, 10);
-      if (errno != 0 || announced > server->limits().bodyBytes) return Reply(connection, TooLarge());
+      if (errno != 0 || announced > context->limits.bodyBytes) return Answer(context, connection, TooLarge());
     }
     return MHD_YES;
   }
@@ -109,7 +187,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     // A body without a length (chunked) is dropped once it grows too big,
     // and answered 413 when it ends.
     if (pending->discarded > 0 ||
-        static_cast<std::size_t>(pending->body.size()) + *uploadSize > server->limits().bodyBytes) {
+        static_cast<std::size_t>(pending->body.size()) + *uploadSize > context->limits.bodyBytes) {
       pending->body.clear();
       pending->discarded += *uploadSize;
       if (pending->discarded > kDiscardAtMost) return MHD_NO;
@@ -119,7 +197,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     *uploadSize = 0;
     return MHD_YES;
   }
-  if (pending->discarded > 0) return Reply(connection, TooLarge());
+  if (pending->discarded > 0) return Answer(context, connection, TooLarge());
 
   Request request;
   request.method = method;
@@ -133,13 +211,21 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
   request.origin = header("Origin");
   request.fetchSite = header("Sec-Fetch-Site");
   MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, CollectArgument, &request.query);
-  request.client = ClientKey(connection);
-  return Reply(connection, server->service().Handle(request));
+  ConnectionTable::Connection* entry = Entry(connection);
+  // (The client of a connection never changes: read without the lock.)
+  request.client = entry ? ConnectionTable::ClientOf(entry) : QByteArrayLiteral("?");
+  return Answer(context, connection, context->service.Handle(request));
 }
 
-void Completed(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+// The request is over, answered or not: the connection waits for the next.
+void Completed(void* cls, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
   delete static_cast<Pending*>(*state);
   *state = nullptr;
+  auto* context = static_cast<Context*>(cls);
+  if (ConnectionTable::Connection* entry = Entry(connection)) {
+    const std::lock_guard lock(context->mutex);
+    context->table.Answered(entry, context->Now());
+  }
 }
 
 void Log(void*, const char* format, va_list args) {
@@ -186,26 +272,77 @@ int Listen(const QString& address, std::uint16_t* port) {
   throw ServerError("cannot listen on " + address.toStdString() + ": " + failure);
 }
 
+// The table's rules from the server's limits. The spare slots, kept free
+// by closing the longest waiting, are enough for one connection of each
+// thread at once, and a sixteenth of the table.
+ConnectionRules Rules(const ServerLimits& limits) {
+  ConnectionRules rules;
+  rules.connections = limits.connections;
+  rules.perClient = limits.connectionsPerClient;
+  rules.requestMs = static_cast<std::int64_t>(limits.requestTimeoutSeconds) * 1000;
+  rules.spare = std::max(std::max(1u, limits.threads), limits.connections / 16);
+  return rules;
+}
+
 }  // namespace
 
-HttpServer::HttpServer(Service& service, ServerLimits limits) : service_(service), limits_(limits) {}
+HttpServer::Context::Context(Service& s, const ServerLimits& l) : service(s), limits(l), table(Rules(l)) {}
+
+void HttpServer::Context::Shut(const ConnectionTable::ToClose& closing, const char* kind,
+                               const QString& why) {
+  shutdown(closing.socket, SHUT_RDWR);
+  caps.Warn(kind, why, Now());
+}
+
+void HttpServer::Context::Watch() {
+  std::unique_lock lock(mutex);
+  while (!stopping) {
+    const std::int64_t now = Now();
+    table.CloseOverdue(now, [this](const ConnectionTable::ToClose& closing) {
+      Shut(closing, "request deadline",
+           QStringLiteral("closed a connection from %1: no whole request within %2 s")
+               .arg(QString::fromLatin1(closing.client))
+               .arg(limits.requestTimeoutSeconds));
+    });
+    caps.Flush(now);
+    // Until the first deadline, and at least once a second for the log's
+    // counts. A connection that comes meanwhile has a later deadline.
+    const std::int64_t until = std::min(table.NextDeadline().value_or(now + 1000), now + 1000);
+    wake.wait_for(lock, std::chrono::milliseconds(std::max<std::int64_t>(1, until - now)));
+  }
+}
+
+void HttpServer::Context::StopWatching() {
+  {
+    const std::lock_guard lock(mutex);
+    stopping = true;
+  }
+  wake.notify_all();
+  if (watcher.joinable()) watcher.join();
+}
+
+HttpServer::HttpServer(Service& service, ServerLimits limits)
+    : limits_(limits), context_(std::make_unique<Context>(service, limits)) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
 void HttpServer::Start(const QString& address) {
   const int fd = Listen(address, &port_);
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG;
-  // One option and its values a line.
+  Context* context = context_.get();
+  // One option and its values a line. The connections are counted by the
+  // table, per client as the rate limits count them, not by
+  // libmicrohttpd's count per address.
   // clang-format off
-  daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &Access, this,
+  daemon_ = MHD_start_daemon(flags, 0, &Admit, context, &Access, context,
       MHD_OPTION_EXTERNAL_LOGGER, &Log, nullptr,  // first, so that it sees every message
       MHD_OPTION_LISTEN_SOCKET, fd,
       MHD_OPTION_THREAD_POOL_SIZE, std::max(1u, limits_.threads),
       MHD_OPTION_CONNECTION_LIMIT, limits_.connections,
-      MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.connectionsPerClient,
       MHD_OPTION_CONNECTION_TIMEOUT, limits_.idleTimeoutSeconds,
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.headerBytes,
-      MHD_OPTION_NOTIFY_COMPLETED, &Completed, nullptr,
+      MHD_OPTION_NOTIFY_CONNECTION, &Notify, context,
+      MHD_OPTION_NOTIFY_COMPLETED, &Completed, context,
       MHD_OPTION_STRICT_FOR_CLIENT, 1,
       MHD_OPTION_END);
   // clang-format on
@@ -213,9 +350,11 @@ void HttpServer::Start(const QString& address) {
     close(fd);
     throw ServerError("the HTTP server did not start on " + address.toStdString());
   }
+  context->watcher = std::thread([context] { context->Watch(); });
 }
 
 void HttpServer::Stop() {
+  context_->StopWatching();
   if (daemon_) MHD_stop_daemon(daemon_);  // closes the listening socket too
   daemon_ = nullptr;
 }

@@ -72,7 +72,8 @@ void Storage::UpdateNameKeys(DatabaseKind kind) {
       for (const Changed& c : changed) Run(update, {c.key, c.number}).finish();
       Exec(db_, QStringLiteral("DELETE FROM cup_name_keys"));
       Run(QStringLiteral("INSERT INTO cup_name_keys (version) VALUES (?)"), {version}).finish();
-      qCInfo(lcCup).noquote() << QStringLiteral("name keys made again (%1) for %2 players").arg(version).arg(changed.size());
+      qCInfo(lcCup).noquote()
+          << QStringLiteral("name keys made again (%1) for %2 players").arg(version).arg(changed.size());
       if (!alike.isEmpty()) {
         qCWarning(lcCup).noquote() << QStringLiteral("players whose names look like an earlier player's: %1")
                                           .arg(alike.join(QStringLiteral(", ")));

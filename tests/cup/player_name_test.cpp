@@ -127,7 +127,8 @@ TEST(PlayerName, NamesThatLookAlikeShareAKeyOrAreRefused) {
       {QStringLiteral("\u871C\u8702\u306E\u5973\u738B"), QStringLiteral("\u871C"), false, nullptr,
        "Han with Hiragana"},
       {QStringLiteral("Bee \u871C\u8702"), QStringLiteral("Bee"), false, nullptr, "Latin with Han"},
-      {QStringLiteral("\u2764\uFE0F"), QStringLiteral("\U0001F41D"), false, nullptr, "emoji, one with its selector"},
+      {QStringLiteral("\u2764\uFE0F"), QStringLiteral("\U0001F41D"), false, nullptr,
+       "emoji, one with its selector"},
   };
   for (const auto& c : cases) {
     const cup::PlayerName first = cup::CheckPlayerName(c.first);
@@ -136,7 +137,8 @@ TEST(PlayerName, NamesThatLookAlikeShareAKeyOrAreRefused) {
     EXPECT_EQ(first.key, cup::NameKey(first.name)) << c.what;
     EXPECT_EQ(cup::NameKey(second.name) == first.key, c.sameKey) << c.what;
     if (c.refusedFor) {
-      EXPECT_TRUE(second.problem.contains(QLatin1String(c.refusedFor))) << c.what << ": " << qPrintable(second.problem);
+      EXPECT_TRUE(second.problem.contains(QLatin1String(c.refusedFor)))
+          << c.what << ": " << qPrintable(second.problem);
     } else {
       EXPECT_TRUE(second.problem.isEmpty()) << c.what << ": " << qPrintable(second.problem);
     }
