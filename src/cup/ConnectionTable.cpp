@@ -11,8 +11,8 @@ bool ConnectionTable::MayOpen(const QByteArray& client) const {
   return rules_.perClient == 0 || perClient_.value(client) < rules_.perClient;
 }
 
-ConnectionTable::Connection* ConnectionTable::Open(Socket socket, const QByteArray& client, std::int64_t nowMs,
-                                                   const Closer& close) {
+ConnectionTable::Connection* ConnectionTable::Open(Socket socket, const QByteArray& client,
+                                                   std::int64_t nowMs, const Closer& close) {
   connections_.emplace_back();
   Connection* c = &connections_.back();
   c->self = std::prev(connections_.end());

@@ -29,8 +29,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcCup)
 
 namespace cup {
 
-struct HttpServer::Context {
-  Context(Service& s, const ServerLimits& limits);
+struct HttpServer::Connections {
+  explicit Connections(const ServerLimits& limits);
 
   std::int64_t Now() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -46,7 +46,6 @@ struct HttpServer::Context {
   void Watch();  // the thread that closes overdue connections
   void StopWatching();
 
-  Service& service;
   const ServerLimits limits;
   RepeatLog caps{10000};
   std::mutex mutex;  // guards table and stopping
@@ -77,7 +76,7 @@ struct Pending {
 // order to answer 413; beyond it the connection is simply closed.
 constexpr std::size_t kDiscardAtMost = std::size_t{256} * 1024;
 
-using Context = HttpServer::Context;
+using Connections = HttpServer::Connections;
 
 // The table's record of a connection, kept as its socket context.
 ConnectionTable::Connection* Entry(MHD_Connection* connection) {
@@ -87,41 +86,41 @@ ConnectionTable::Connection* Entry(MHD_Connection* connection) {
 
 // Called before a connection is taken in: refuses a client at its cap.
 MHD_Result Admit(void* cls, const sockaddr* address, socklen_t) {
-  auto* context = static_cast<Context*>(cls);
+  auto* connections = static_cast<Connections*>(cls);
   const QByteArray client = ClientKey(address);
   {
-    const std::lock_guard lock(context->mutex);
-    if (context->table.MayOpen(client)) return MHD_YES;
+    const std::lock_guard lock(connections->mutex);
+    if (connections->table.MayOpen(client)) return MHD_YES;
   }
-  context->caps.Warn("client cap",
-                     QStringLiteral("refused a connection from %1: %2 of its connections are open")
-                         .arg(QString::fromLatin1(client))
-                         .arg(context->limits.connectionsPerClient),
-                     context->Now());
+  connections->caps.Warn("client cap",
+                         QStringLiteral("refused a connection from %1: %2 of its connections are open")
+                             .arg(QString::fromLatin1(client))
+                             .arg(connections->limits.connectionsPerClient),
+                         connections->Now());
   return MHD_NO;
 }
 
 void Notify(void* cls, MHD_Connection* connection, void** socketContext,
             MHD_ConnectionNotificationCode code) {
-  auto* context = static_cast<Context*>(cls);
-  const std::lock_guard lock(context->mutex);
+  auto* connections = static_cast<Connections*>(cls);
+  const std::lock_guard lock(connections->mutex);
   if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
-    if (*socketContext) context->table.Close(static_cast<ConnectionTable::Connection*>(*socketContext));
+    if (*socketContext) connections->table.Close(static_cast<ConnectionTable::Connection*>(*socketContext));
     *socketContext = nullptr;
     return;
   }
   const MHD_ConnectionInfo* fd = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
   const MHD_ConnectionInfo* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
   if (!fd) return;
-  *socketContext = context->table.Open(
-      fd->connect_fd, ClientKey(address ? address->client_addr : nullptr), context->Now(),
-      [context](const ConnectionTable::ToClose& closing) {
-        context->Shut(closing, "nearly full",
-                      QStringLiteral("the connection table is nearly full (%1 open at most): closed the "
-                                     "connection that waited longest for a request, from %2, after %3 s")
-                          .arg(context->limits.connections)
-                          .arg(QString::fromLatin1(closing.client))
-                          .arg(static_cast<double>(closing.waitedMs) / 1000.0, 0, 'f', 1));
+  *socketContext = connections->table.Open(
+      fd->connect_fd, ClientKey(address ? address->client_addr : nullptr), connections->Now(),
+      [connections](const ConnectionTable::ToClose& closing) {
+        connections->Shut(closing, "nearly full",
+                          QStringLiteral("the connection table is nearly full (%1 open at most): closed the "
+                                         "connection that waited longest for a request, from %2, after %3 s")
+                              .arg(connections->limits.connections)
+                              .arg(QString::fromLatin1(closing.client))
+                              .arg(static_cast<double>(closing.waitedMs) / 1000.0, 0, 'f', 1));
       });
 }
 
@@ -159,17 +158,18 @@ Response TooLarge() {
 
 // The request is whole, or answered before it is: the table's deadline no
 // longer applies.
-MHD_Result Answer(Context* context, MHD_Connection* connection, const Response& response) {
+MHD_Result Answer(HttpServer* server, MHD_Connection* connection, const Response& response) {
   if (ConnectionTable::Connection* entry = Entry(connection)) {
-    const std::lock_guard lock(context->mutex);
-    context->table.RequestWhole(entry);
+    Connections& connections = server->connections();
+    const std::lock_guard lock(connections.mutex);
+    connections.table.RequestWhole(entry);
   }
   return Reply(connection, response);
 }
 
 MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const char* method, const char*,
                   const char* uploadData, size_t* uploadSize, void** state) {
-  auto* context = static_cast<Context*>(cls);
+  auto* server = static_cast<HttpServer*>(cls);
   if (!*state) {
     // First call: the headers are in. Refuse a body announced too large
     // before reading any of it.
@@ -178,7 +178,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
       char* end = nullptr;
       errno = 0;
       const unsigned long long announced = std::strtoull(length, &end, 10);
-      if (errno != 0 || announced > context->limits.bodyBytes) return Answer(context, connection, TooLarge());
+      if (errno != 0 || announced > server->limits().bodyBytes) return Answer(server, connection, TooLarge());
     }
     return MHD_YES;
   }
@@ -187,7 +187,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     // A body without a length (chunked) is dropped once it grows too big,
     // and answered 413 when it ends.
     if (pending->discarded > 0 ||
-        static_cast<std::size_t>(pending->body.size()) + *uploadSize > context->limits.bodyBytes) {
+        static_cast<std::size_t>(pending->body.size()) + *uploadSize > server->limits().bodyBytes) {
       pending->body.clear();
       pending->discarded += *uploadSize;
       if (pending->discarded > kDiscardAtMost) return MHD_NO;
@@ -197,7 +197,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     *uploadSize = 0;
     return MHD_YES;
   }
-  if (pending->discarded > 0) return Answer(context, connection, TooLarge());
+  if (pending->discarded > 0) return Answer(server, connection, TooLarge());
 
   Request request;
   request.method = method;
@@ -214,17 +214,17 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
   ConnectionTable::Connection* entry = Entry(connection);
   // (The client of a connection never changes: read without the lock.)
   request.client = entry ? ConnectionTable::ClientOf(entry) : QByteArrayLiteral("?");
-  return Answer(context, connection, context->service.Handle(request));
+  return Answer(server, connection, server->service().Handle(request));
 }
 
 // The request is over, answered or not: the connection waits for the next.
 void Completed(void* cls, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
   delete static_cast<Pending*>(*state);
   *state = nullptr;
-  auto* context = static_cast<Context*>(cls);
   if (ConnectionTable::Connection* entry = Entry(connection)) {
-    const std::lock_guard lock(context->mutex);
-    context->table.Answered(entry, context->Now());
+    Connections& connections = static_cast<HttpServer*>(cls)->connections();
+    const std::lock_guard lock(connections.mutex);
+    connections.table.Answered(entry, connections.Now());
   }
 }
 
@@ -286,15 +286,15 @@ ConnectionRules Rules(const ServerLimits& limits) {
 
 }  // namespace
 
-HttpServer::Context::Context(Service& s, const ServerLimits& l) : service(s), limits(l), table(Rules(l)) {}
+HttpServer::Connections::Connections(const ServerLimits& l) : limits(l), table(Rules(l)) {}
 
-void HttpServer::Context::Shut(const ConnectionTable::ToClose& closing, const char* kind,
-                               const QString& why) {
+void HttpServer::Connections::Shut(const ConnectionTable::ToClose& closing, const char* kind,
+                                   const QString& why) {
   shutdown(closing.socket, SHUT_RDWR);
   caps.Warn(kind, why, Now());
 }
 
-void HttpServer::Context::Watch() {
+void HttpServer::Connections::Watch() {
   std::unique_lock lock(mutex);
   while (!stopping) {
     const std::int64_t now = Now();
@@ -312,37 +312,38 @@ void HttpServer::Context::Watch() {
   }
 }
 
-void HttpServer::Context::StopWatching() {
+void HttpServer::Connections::StopWatching() {
   {
     const std::lock_guard lock(mutex);
     stopping = true;
   }
   wake.notify_all();
   if (watcher.joinable()) watcher.join();
+  caps.FlushAll();
 }
 
 HttpServer::HttpServer(Service& service, ServerLimits limits)
-    : limits_(limits), context_(std::make_unique<Context>(service, limits)) {}
+    : service_(service), limits_(limits), connections_(std::make_unique<Connections>(limits)) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
 void HttpServer::Start(const QString& address) {
   const int fd = Listen(address, &port_);
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG;
-  Context* context = context_.get();
+  Connections* connections = connections_.get();
   // One option and its values a line. The connections are counted by the
   // table, per client as the rate limits count them, not by
   // libmicrohttpd's count per address.
   // clang-format off
-  daemon_ = MHD_start_daemon(flags, 0, &Admit, context, &Access, context,
+  daemon_ = MHD_start_daemon(flags, 0, &Admit, connections, &Access, this,
       MHD_OPTION_EXTERNAL_LOGGER, &Log, nullptr,  // first, so that it sees every message
       MHD_OPTION_LISTEN_SOCKET, fd,
       MHD_OPTION_THREAD_POOL_SIZE, std::max(1u, limits_.threads),
       MHD_OPTION_CONNECTION_LIMIT, limits_.connections,
       MHD_OPTION_CONNECTION_TIMEOUT, limits_.idleTimeoutSeconds,
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.headerBytes,
-      MHD_OPTION_NOTIFY_CONNECTION, &Notify, context,
-      MHD_OPTION_NOTIFY_COMPLETED, &Completed, context,
+      MHD_OPTION_NOTIFY_CONNECTION, &Notify, connections,
+      MHD_OPTION_NOTIFY_COMPLETED, &Completed, this,
       MHD_OPTION_STRICT_FOR_CLIENT, 1,
       MHD_OPTION_END);
   // clang-format on
@@ -350,11 +351,11 @@ void HttpServer::Start(const QString& address) {
     close(fd);
     throw ServerError("the HTTP server did not start on " + address.toStdString());
   }
-  context->watcher = std::thread([context] { context->Watch(); });
+  connections->watcher = std::thread([connections] { connections->Watch(); });
 }
 
 void HttpServer::Stop() {
-  context_->StopWatching();
+  connections_->StopWatching();
   if (daemon_) MHD_stop_daemon(daemon_);  // closes the listening socket too
   daemon_ = nullptr;
 }

@@ -53,14 +53,17 @@ class HttpServer {
   std::uint16_t Port() const { return port_; }
   void Stop();
 
+  Service& service() { return service_; }
   const ServerLimits& limits() const { return limits_; }
-
-  // What the callbacks of libmicrohttpd reach (HttpServer.cpp).
-  struct Context;
+  // The account of the open connections and the thread that closes those
+  // overdue (HttpServer.cpp), for the callbacks of libmicrohttpd.
+  struct Connections;
+  Connections& connections() { return *connections_; }
 
  private:
+  Service& service_;
   ServerLimits limits_;
-  std::unique_ptr<Context> context_;
+  std::unique_ptr<Connections> connections_;
   MHD_Daemon* daemon_ = nullptr;
   std::uint16_t port_ = 0;
 };

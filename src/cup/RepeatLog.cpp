@@ -38,6 +38,12 @@ void RepeatLog::Flush(std::int64_t nowMs) {
   }
 }
 
+void RepeatLog::FlushAll() {
+  const std::lock_guard lock(mutex_);
+  for (Kind& kind : kinds_) LogRepeats(kind);
+  kinds_.clear();
+}
+
 // The last of the repeats stands for them all.
 void RepeatLog::LogRepeats(Kind& kind) {
   if (kind.repeats == 1) sink_(kind.last);

@@ -26,6 +26,8 @@ class RepeatLog {
   void Warn(const QByteArray& kind, const QString& message, std::int64_t nowMs);
   // Logs the counts of the intervals that are over; call it now and then.
   void Flush(std::int64_t nowMs);
+  // Logs every count still held, as at the end.
+  void FlushAll();
 
  private:
   struct Kind {

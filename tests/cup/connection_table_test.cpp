@@ -71,7 +71,8 @@ TEST_F(ConnectionTableTest, ARequestMustArriveWholeWithinTheDeadlineOfItsOpening
 
 TEST_F(ConnectionTableTest, ANearlyFullTableClosesTheConnectionThatWaitedLongest) {
   std::vector<ConnectionTable::Connection*> open;
-  for (int socket = 1; socket <= 6; ++socket) open.push_back(Open(socket, QByteArray::number(socket), socket));
+  for (int socket = 1; socket <= 6; ++socket)
+    open.push_back(Open(socket, QByteArray::number(socket), socket));
   EXPECT_TRUE(Closed().empty()) << "two slots are still free";
   // The first is being answered: the second waited longest.
   table_.RequestWhole(open[0]);
@@ -93,7 +94,8 @@ TEST_F(ConnectionTableTest, ANearlyFullTableClosesTheConnectionThatWaitedLongest
 }
 
 TEST_F(ConnectionTableTest, ANearlyFullTableOfConnectionsBeingAnsweredClosesNone) {
-  for (int socket = 1; socket <= 8; ++socket) table_.RequestWhole(Open(socket, QByteArray::number(socket), 0));
+  for (int socket = 1; socket <= 8; ++socket)
+    table_.RequestWhole(Open(socket, QByteArray::number(socket), 0));
   EXPECT_TRUE(Closed().empty());
 }
 

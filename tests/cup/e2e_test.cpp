@@ -467,8 +467,13 @@ TEST(CupEndToEnd, ATableFullOfSlowAndIdleConnectionsStillServesANewClient) {
       << log.constData();
   EXPECT_TRUE(log.contains("the connection table is nearly full")) << log.constData();
   EXPECT_TRUE(log.contains("waited longest for a request, from 127.0.0.2")) << log.constData();
-  // Once an interval for each kind, not once a refusal.
-  EXPECT_EQ(log.count("refused a connection from"), 1) << log.constData();
+  // Once an interval for each kind, not once a refusal; what is counted is
+  // logged when the server stops.
+  EXPECT_EQ(log.count("refused a connection from"), 2) << log.constData();
+  EXPECT_TRUE(
+      log.contains("refused a connection from 127.0.0.5: 4 of its connections are open (and 2 more like "
+                   "it in the last 10 s)"))
+      << log.constData();
 }
 
 }  // namespace

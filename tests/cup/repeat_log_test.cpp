@@ -19,7 +19,8 @@ TEST(RepeatLog, LogsAKindOnceAnIntervalAndThenHowOftenItCame) {
 
   lines.clear();
   log.Flush(10000);
-  EXPECT_EQ(lines, QStringList({QStringLiteral("refused 192.0.2.0 (and 4,998 more like it in the last 10 s)")}));
+  EXPECT_EQ(lines,
+            QStringList({QStringLiteral("refused 192.0.2.0 (and 4,998 more like it in the last 10 s)")}));
 
   // After a quiet interval the next is logged at once; a single repeat is
   // logged as it is.
@@ -30,6 +31,13 @@ TEST(RepeatLog, LogsAKindOnceAnIntervalAndThenHowOftenItCame) {
   log.Warn("cap", QStringLiteral("refused 192.0.2.5"), 45000);
   EXPECT_EQ(lines, QStringList({QStringLiteral("refused 192.0.2.3"), QStringLiteral("refused 192.0.2.4"),
                                 QStringLiteral("refused 192.0.2.5")}));
+
+  // At the end, what is counted is logged.
+  lines.clear();
+  log.Warn("cap", QStringLiteral("refused 192.0.2.6"), 45001);
+  log.Warn("cap", QStringLiteral("refused 192.0.2.7"), 45002);
+  log.FlushAll();
+  EXPECT_EQ(lines, QStringList({QStringLiteral("refused 192.0.2.7 (and 1 more like it in the last 10 s)")}));
 }
 
 }  // namespace
