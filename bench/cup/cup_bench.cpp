@@ -42,7 +42,8 @@ BENCHMARK(BM_ConnectionTableRequest);
 
 void BM_NameKey(benchmark::State& state) {
   const QString names[] = {QStringLiteral("Maja Bee"), QStringLiteral("Wilhelmina Honeysuckle-Fairwood"),
-                           QStringLiteral("\u871C\u8702\u306E\u5973\u738B"), QStringLiteral("Bumble \U0001F41D")};
+                           QStringLiteral("\u871C\u8702\u306E\u5973\u738B"),
+                           QStringLiteral("Bumble \U0001F41D")};
   std::size_t next = 0;
   for (auto _ : state) benchmark::DoNotOptimize(cup::NameKey(names[next++ % 4]));
   state.SetItemsProcessed(state.iterations());

@@ -25,7 +25,7 @@ struct ServerLimits {
   // A connection not being answered must deliver a whole request within
   // this time of its opening or of its last answer.
   unsigned requestTimeoutSeconds = 10;
-  unsigned idleTimeoutSeconds = 15;     // a connection that sends and takes nothing for this long is closed
+  unsigned idleTimeoutSeconds = 15;  // a connection that sends and takes nothing for this long is closed
   std::size_t headerBytes = std::size_t{16} * 1024;  // request line and headers; more is answered 414 or 431
   std::size_t bodyBytes = std::size_t{4} * 1024;     // the join form is tiny; more is answered 413
 };
