@@ -20,8 +20,10 @@ void BM_ConnectionTableRequest(benchmark::State& state) {
   cup::ConnectionTable table(rules);
   std::mutex mutex;
   const auto none = [](const cup::ConnectionTable::ToClose&) {};
+  constexpr int kOpen = 448;  // the table's 512 less its spare
   std::vector<cup::ConnectionTable::Connection*> open;
-  for (int socket = 0; socket < 448; ++socket)
+  open.reserve(kOpen);
+  for (int socket = 0; socket < kOpen; ++socket)
     open.push_back(table.Open(socket, QByteArray("192.0.2.") + QByteArray::number(socket % 200), 0, none));
   std::int64_t now = 0;
   std::size_t next = 0;
