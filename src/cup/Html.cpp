@@ -33,8 +33,8 @@ overflow-wrap:break-word}
 th{font-size:.85rem;color:var(--dark)}
 th.place{width:3rem}th.num{width:4.2rem}th.when{width:9.2rem}th.type{width:8rem}
 td.num,th.num{text-align:right;white-space:nowrap}
-td.when{font-size:.9rem;white-space:nowrap}
-time span,td small{white-space:nowrap}
+table.played td:last-child{font-size:.9rem;white-space:nowrap;overflow-wrap:normal}
+td small{white-space:nowrap}
 .rank{display:inline-block;width:2.1rem;height:1.9rem;line-height:1.9rem;text-align:center;font-weight:bold;
 background:var(--honey);clip-path:polygon(25% 0,75% 0,100% 50%,75% 100%,25% 100%,0 50%)}
 .rank1{background:#ffd700}.rank2{background:#d8d8d8}.rank3{background:#e0a060}
@@ -55,7 +55,8 @@ footer{text-align:center;font-size:.85rem;color:#7a6a40;padding:1rem}
 @media (max-width:52rem){.grid{grid-template-columns:minmax(0,1fr)}}
 @media (max-width:40rem){header h1{font-size:1.25rem}header img{width:80px;height:40px}main{padding:.5rem}
 section,.card{padding:.6rem .6rem}th,td{padding:.25rem .2rem}td{font-size:.9rem}
-th.place{width:2.6rem}th.num{width:3.6rem}th.when{width:5.8rem}th.type{width:6.4rem}td.when{white-space:normal}}
+th.place{width:2.6rem}th.num{width:3.6rem}th.when{width:5.8rem}th.type{width:6.4rem}
+table.played td:last-child{white-space:normal}}
 )css";
 
 }  // namespace
@@ -101,14 +102,10 @@ QString GameTypeName(int gameType) {
   return gameType >= 0 && gameType < 4 ? QString::fromLatin1(kNames[gameType]) : QString();
 }
 
-QString PlayedTime(std::int32_t playedSeconds) {
-  const QDateTime played =
-      QDateTime(QDate(1989, 12, 8), QTime(0, 0), QTimeZone::utc()).addSecs(playedSeconds);
-  // The date and the hour each kept whole: a narrow column breaks between
-  // them, never at a hyphen.
-  return QStringLiteral("<time datetime=\"%1\"><span>%2</span> <span>%3</span></time>")
-      .arg(played.toString(QStringLiteral("yyyy-MM-ddTHH:mm")), played.toString(QStringLiteral("yyyy-MM-dd")),
-           played.toString(QStringLiteral("HH:mm")));
+QString PlayedText(std::int32_t playedSeconds) {
+  return QDateTime(QDate(1989, 12, 8), QTime(0, 0), QTimeZone::utc())
+      .addSecs(playedSeconds)
+      .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 QString ServerTime(std::int64_t unixMs) {

@@ -19,9 +19,10 @@ QByteArray Page(const QString& title, const QString& body);
 
 QString GameTypeName(int gameType);
 // A result's time (seconds since 1989-12-08 00:00 on the player's clock),
-// as HTML: a <time> of no zone, since the game sends none; what shows it
-// says whose clock it is.
-QString PlayedTime(std::int32_t playedSeconds);
+// "yyyy-MM-dd HH:mm" of no zone, since the game sends none: what shows it
+// says whose clock it is. (Plain text: it fills a column of every row of
+// the standings.)
+QString PlayedText(std::int32_t playedSeconds);
 // A moment of the server's clock (Unix milliseconds), as HTML: a <time>
 // in UTC that says so.
 QString ServerTime(std::int64_t unixMs);

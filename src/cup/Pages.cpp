@@ -24,7 +24,8 @@ QString RankBadge(int rank) {
 }
 
 // The heading of a column of played times: the game sends the player's
-// clock without its zone.
+// clock without its zone. The column comes last in its table, which is of
+// the class "played": its style keeps a date whole.
 const QString kPlayedHeading =
     QStringLiteral("<th class=\"when\">Played <small>(player's clock)</small></th>");
 
@@ -34,19 +35,19 @@ QString StandingsTable(int gameType, const std::vector<Standing>& rows) {
   if (rows.empty())
     return html + QStringLiteral("<p class=\"empty\">No results yet. Be the first!</p></section>");
   html += QStringLiteral(
-              "<table><thead><tr><th class=\"place\">Rank</th><th>Player</th><th "
+              "<table class=\"played\"><thead><tr><th class=\"place\">Rank</th><th>Player</th><th "
               "class=\"num\">Best</th>%1</tr></thead><tbody>")
               .arg(kPlayedHeading);
   for (const Standing& s : rows) {
     html +=
-        QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"num\">%3</td><td class=\"when\">%4</td></tr>")
-            .arg(RankBadge(s.rank), PlayerLink(s.player, s.name), N(s.score), PlayedTime(s.playedSeconds));
+        QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"num\">%3</td><td>%4</td></tr>")
+            .arg(RankBadge(s.rank), PlayerLink(s.player, s.name), N(s.score), PlayedText(s.playedSeconds));
   }
   return html + QStringLiteral("</tbody></table></section>");
 }
 
 QString ResultsTable(const std::vector<StoredResult>& rows, bool withPlayer) {
-  QString html = QStringLiteral("<table><thead><tr>");
+  QString html = QStringLiteral("<table class=\"played\"><thead><tr>");
   if (withPlayer) html += QStringLiteral("<th>Player</th>");
   html +=
       QStringLiteral("<th class=\"type\">Game type</th><th class=\"num\">Score</th>%1</tr></thead><tbody>")
@@ -54,8 +55,8 @@ QString ResultsTable(const std::vector<StoredResult>& rows, bool withPlayer) {
   for (const StoredResult& r : rows) {
     html += QStringLiteral("<tr>");
     if (withPlayer) html += QStringLiteral("<td>%1</td>").arg(PlayerLink(r.player, r.name));
-    html += QStringLiteral("<td>%1</td><td class=\"num\">%2</td><td class=\"when\">%3</td></tr>")
-                .arg(GameTypeName(r.gameType), N(r.score), PlayedTime(r.playedSeconds));
+    html += QStringLiteral("<td>%1</td><td class=\"num\">%2</td><td>%3</td></tr>")
+                .arg(GameTypeName(r.gameType), N(r.score), PlayedText(r.playedSeconds));
   }
   return html + QStringLiteral("</tbody></table>");
 }
@@ -136,7 +137,7 @@ QByteArray ResultPage(const Player& player, const Submission& result, int rank, 
                            "id=\"rank\">Your rank in %2: <b>%6</b></p>"
                            "<p><a href=\"/#type%7\">See the standings</a></p></section>")
                            .arg(heading, GameTypeName(result.gameType), N(result.score),
-                                PlayerLink(player.number, player.name), PlayedTime(result.playedSeconds),
+                                PlayerLink(player.number, player.name), PlayedText(result.playedSeconds),
                                 N(rank), N(result.gameType));
   return Page(alreadyRecorded ? QStringLiteral("Already recorded") : QStringLiteral("Result recorded"), body);
 }

@@ -154,20 +154,21 @@ def main():
                 of equal count."""
                 page_width = driver.execute_cdp_cmd("Page.getLayoutMetrics", {})["cssContentSize"]["width"]
                 check(page_width <= width, "the page is %d wide in a window of %d" % (page_width, width))
-                # Measured by the test's own script, in one call: the pages
-                # themselves run none.
+                # Measured by the test's own script, in one call (the pages
+                # themselves run none): the lines each played time takes, and
+                # those its date and its hour take.
                 cells = driver.execute_script(
-                    "return Array.from(document.querySelectorAll('td.when'), cell => ({"
-                    "  text: cell.innerText, right: cell.getBoundingClientRect().right,"
-                    "  parts: Array.from(cell.querySelectorAll('time span'), part => {"
-                    "    const box = part.getBoundingClientRect();"
-                    "    return {top: box.top, right: box.right, height: box.height}; })}));")
+                    "const lines = (node, from, to) => { const range = document.createRange();"
+                    "  range.setStart(node, from); range.setEnd(node, to); return range.getClientRects().length; };"
+                    "return Array.from(document.querySelectorAll('table.played tbody td:last-child'), cell => {"
+                    "  const text = cell.firstChild;"
+                    "  return {text: cell.textContent, whole: lines(text, 0, text.length),"
+                    "          date: lines(text, 0, 10), hour: lines(text, 11, text.length)}; });")
                 for cell in cells:
-                    date, hour = cell["parts"]
-                    check(phone or date["top"] == hour["top"], "a time on one line at %d: %r" % (width, cell["text"]))
-                    for part in (date, hour):
-                        check(part["height"] <= date["height"] and part["right"] <= cell["right"],
-                              "a time within its cell at %d: %r" % (width, cell["text"]))
+                    check(re.fullmatch(r"\d{4}-\d\d-\d\d \d\d:\d\d", cell["text"]), "a played time: %r" % cell["text"])
+                    check(cell["whole"] == 1 or (phone and cell["whole"] == 2),
+                          "a time on %d lines at %d: %r" % (cell["whole"], width, cell["text"]))
+                    check(cell["date"] == 1 and cell["hour"] == 1, "a date or hour broken at %d: %r" % (width, cell["text"]))
                 tops = driver.execute_script(
                     "return Array.from(document.querySelectorAll('.standings > section'),"
                     "                  table => Math.round(table.getBoundingClientRect().top));")
@@ -193,6 +194,7 @@ def main():
             check("Hex gravok" in text() and "Classic quinzo" in text(), "the four game types")
             check("How to take part" in text(), "how to take part")
             check("tournament number" in text() and "player number" not in text(), "the game's words")
+            check(len(driver.find_elements(By.CSS_SELECTOR, "table.played td:last-child")) > 40, "played times")
             shot("1-home")
 
             follow(driver.find_element(By.LINK_TEXT, "Join the cup"))

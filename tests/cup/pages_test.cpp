@@ -53,16 +53,15 @@ TEST(Pages, ShowTheResultAndTheStandings) {
   cup::HomeData home;
   home.standings[2] = {{1, 12, QStringLiteral("Bee"), 4321, 0}, {2, 3, QStringLiteral("Wasp"), 99, 0}};
   const QString html = QString::fromUtf8(cup::HomePage(home));
-  for (const char* expected :
-       {"Hex gravok", "Hex quinzo", "Classic gravok", "Classic quinzo", "4321", "Wasp", "href=\"/player/12\"",
-        "datetime=\"1989-12-08T00:00\"", "Publish best", "cannot prove"})
+  for (const char* expected : {"Hex gravok", "Hex quinzo", "Classic gravok", "Classic quinzo", "4321", "Wasp",
+                               "href=\"/player/12\"", "1989-12-08 00:00", "Publish best", "cannot prove"})
     EXPECT_TRUE(html.contains(QLatin1String(expected))) << expected;
   EXPECT_FALSE(html.contains(QLatin1String("<script")));
 
   const QString result = QString::fromUtf8(
       cup::ResultPage({12, QStringLiteral("Bee"), 0}, {12, 3, 4321, 86400, 1, {}}, 2, true));
   for (const char* expected :
-       {"already recorded", "Classic quinzo", "4321", "Bee", "<b>2</b>", "datetime=\"1989-12-09T00:00\""})
+       {"already recorded", "Classic quinzo", "4321", "Bee", "<b>2</b>", "1989-12-09 00:00"})
     EXPECT_TRUE(result.contains(QLatin1String(expected))) << expected;
 }
 
@@ -79,16 +78,14 @@ TEST(Pages, SayWhoseClockEachTimeIs) {
     QByteArray html;
     QStringList expected;
   } cases[] = {
-      {"home",
-       cup::HomePage(home),
-       {QStringLiteral("<time datetime=\"2026-12-08T00:00\">"), QStringLiteral("(player's clock)")}},
+      {"home", cup::HomePage(home), {QStringLiteral("2026-12-08 00:00"), QStringLiteral("(player's clock)")}},
       {"player",
        cup::PlayerPage(player, results),
-       {QStringLiteral("<time datetime=\"2026-12-08T00:00\">"), QStringLiteral("(player's clock)"),
+       {QStringLiteral("2026-12-08 00:00"), QStringLiteral("(player's clock)"),
         QStringLiteral("<time datetime=\"2026-12-04T00:00Z\">2026-12-04 00:00 UTC</time>")}},
       {"result",
        cup::ResultPage(player, {12, 0, 500, 1167609600, 1, {}}, 1, false),
-       {QStringLiteral("<time datetime=\"2026-12-08T00:00\">"), QStringLiteral("(your computer's clock)")}},
+       {QStringLiteral("2026-12-08 00:00"), QStringLiteral("(your computer's clock)")}},
   };
   for (const auto& c : cases) {
     const QString html = QString::fromUtf8(c.html);
