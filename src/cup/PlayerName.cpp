@@ -8,9 +8,12 @@
 #include <unicode/utypes.h>
 #include <unicode/uversion.h>
 
+#include <QChar>
 #include <QList>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace cup {
 namespace {

@@ -72,11 +72,18 @@ void Storage::UpdateNameKeys(DatabaseKind kind) {
       for (const Changed& c : changed) Run(update, {c.key, c.number}).finish();
       Exec(db_, QStringLiteral("DELETE FROM cup_name_keys"));
       Run(QStringLiteral("INSERT INTO cup_name_keys (version) VALUES (?)"), {version}).finish();
-      qCInfo(lcCup).noquote()
-          << QStringLiteral("name keys made again (%1) for %2 players").arg(version).arg(changed.size());
+      if (!changed.empty()) {
+        qCInfo(lcCup).noquote()
+            << QStringLiteral("name keys made again (%1) for %2 players").arg(version).arg(changed.size());
+      }
       if (!alike.isEmpty()) {
-        qCWarning(lcCup).noquote() << QStringLiteral("players whose names look like an earlier player's: %1")
-                                          .arg(alike.join(QStringLiteral(", ")));
+        // The operator may rename them; the first few tell what to look for.
+        constexpr int kNamed = 20;
+        QString named = alike.mid(0, kNamed).join(QStringLiteral(", "));
+        if (alike.size() > kNamed) named += QStringLiteral(" and %1 more").arg(alike.size() - kNamed);
+        qCWarning(lcCup).noquote() << QStringLiteral("%1 players' names look like an earlier player's: %2")
+                                          .arg(alike.size())
+                                          .arg(named);
       }
     }
     Exec(db_, QStringLiteral("COMMIT"));
