@@ -21,7 +21,9 @@ packages=(
   lintian reuse
   # the cup server, its browser test and its load test
   libmicrohttpd-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
+  libicu-dev  # the cup's look-alike names (ICU's spoof checker; Qt links ICU already)
   chromium chromium-driver python3-selenium wrk curl
+  fonts-noto-color-emoji fonts-wqy-zenhei  # players' names in the browser test's screenshots
 )
 if [[ "${GRAVOK_DEPS_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"$GRAVOK_DEPS_EXTRA"

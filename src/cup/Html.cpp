@@ -21,15 +21,20 @@ header img{width:120px;height:60px}
 header a{color:var(--ink);text-decoration:none}
 header h1{margin:0;font-size:1.6rem;letter-spacing:.02em}
 nav a{margin-right:1rem;font-weight:bold}
-main{max-width:68rem;margin:0 auto;padding:1rem}
+main{max-width:72rem;margin:0 auto;padding:1rem}
 section,.card{background:#fffdf2;border:2px solid var(--line);border-radius:14px;padding:.8rem 1rem;margin:0 0 1rem}
 h2{margin:.2rem 0 .6rem;font-size:1.25rem;color:var(--dark)}
-.grid{display:grid;grid-template-columns:repeat(auto-fit,minmax(19rem,1fr));gap:1rem}
+.grid{display:grid;grid-template-columns:repeat(2,minmax(0,1fr));gap:1rem;margin:0 0 1rem}
 .grid section{margin:0}
-table{border-collapse:collapse;width:100%}
-th,td{text-align:left;padding:.3rem .4rem;border-bottom:1px solid #f1d98f;overflow-wrap:anywhere}
+#how{align-self:start}
+table{border-collapse:collapse;width:100%;table-layout:fixed}
+th,td{text-align:left;vertical-align:top;padding:.3rem .4rem;border-bottom:1px solid #f1d98f;
+overflow-wrap:break-word}
 th{font-size:.85rem;color:var(--dark)}
+th.place{width:3rem}th.num{width:4.2rem}th.when{width:9.2rem}th.type{width:8rem}
 td.num,th.num{text-align:right;white-space:nowrap}
+table.played td:last-child{font-size:.9rem;white-space:nowrap;overflow-wrap:normal}
+td small{white-space:nowrap}
 .rank{display:inline-block;width:2.1rem;height:1.9rem;line-height:1.9rem;text-align:center;font-weight:bold;
 background:var(--honey);clip-path:polygon(25% 0,75% 0,100% 50%,75% 100%,25% 100%,0 50%)}
 .rank1{background:#ffd700}.rank2{background:#d8d8d8}.rank3{background:#e0a060}
@@ -46,8 +51,12 @@ button{font-size:1.1rem;padding:.5rem 1.4rem;margin-top:.6rem;border:2px solid v
 background:linear-gradient(180deg,#ffdb5c,var(--honey));color:var(--ink);font-weight:bold;cursor:pointer}
 a{color:#7a3f00}
 footer{text-align:center;font-size:.85rem;color:#7a6a40;padding:1rem}
+@media (min-width:112rem){main{max-width:124rem}.standings{grid-template-columns:repeat(4,minmax(0,1fr))}}
+@media (max-width:52rem){.grid{grid-template-columns:minmax(0,1fr)}}
 @media (max-width:40rem){header h1{font-size:1.25rem}header img{width:80px;height:40px}main{padding:.5rem}
-th,td{padding:.25rem .2rem}}
+section,.card{padding:.6rem .6rem}th,td{padding:.25rem .2rem}td{font-size:.9rem}
+th.place{width:2.6rem}th.num{width:3.6rem}th.when{width:5.8rem}th.type{width:6.4rem}
+table.played td:last-child{white-space:normal}}
 )css";
 
 }  // namespace
@@ -94,14 +103,16 @@ QString GameTypeName(int gameType) {
 }
 
 QString PlayedText(std::int32_t playedSeconds) {
-  // The player's local clock, whose zone the result does not carry.
-  const QDateTime epoch(QDate(1989, 12, 8), QTime(0, 0), QTimeZone::utc());
-  return epoch.addSecs(playedSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  return QDateTime(QDate(1989, 12, 8), QTime(0, 0), QTimeZone::utc())
+      .addSecs(playedSeconds)
+      .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-QString ServerTimeText(std::int64_t unixMs) {
-  return QDateTime::fromMSecsSinceEpoch(unixMs, QTimeZone::utc())
-      .toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"));
+QString ServerTime(std::int64_t unixMs) {
+  const QDateTime moment = QDateTime::fromMSecsSinceEpoch(unixMs, QTimeZone::utc());
+  return QStringLiteral("<time datetime=\"%1\">%2</time>")
+      .arg(moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm'Z'")),
+           moment.toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'")));
 }
 
 }  // namespace cup

@@ -18,9 +18,13 @@ QString Escape(QStringView text);
 QByteArray Page(const QString& title, const QString& body);
 
 QString GameTypeName(int gameType);
-// A result's time (seconds since 1989-12-08 00:00 on the player's clock).
+// A result's time (seconds since 1989-12-08 00:00 on the player's clock),
+// "yyyy-MM-dd HH:mm" of no zone, since the game sends none: what shows it
+// says whose clock it is. (Plain text: it fills a column of every row of
+// the standings.)
 QString PlayedText(std::int32_t playedSeconds);
-// A moment of the server's clock (Unix milliseconds), in UTC.
-QString ServerTimeText(std::int64_t unixMs);
+// A moment of the server's clock (Unix milliseconds), as HTML: a <time>
+// in UTC that says so.
+QString ServerTime(std::int64_t unixMs);
 
 }  // namespace cup

@@ -11,17 +11,50 @@
 
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
+#include "cup/ClientAddress.h"
+#include "cup/ConnectionTable.h"
 #include "cup/RepeatedLog.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcCup)
 
 namespace cup {
+
+struct HttpServer::Connections {
+  explicit Connections(const ServerLimits& limits);
+
+  std::int64_t Now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  // Closes a connection the table gave up, while mutex is held: its socket
+  // cannot be closed and its number reused meanwhile, since libmicrohttpd
+  // tells of a connection's end (Notify, which waits for the mutex) before
+  // it closes the socket. (shutdown, not close: libmicrohttpd sees the end
+  // of the connection and closes it itself.)
+  void Shut(const ConnectionTable::ToClose& closing, const char* kind, const QString& why);
+  void Watch();  // the thread that closes overdue connections
+  void StopWatching();
+
+  const ServerLimits limits;
+  std::mutex mutex;  // guards table and stopping
+  ConnectionTable table;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::thread watcher;
+};
+
 namespace {
 
 // Sent with every page: the pages need no script, so none may run.
@@ -44,21 +77,56 @@ struct Pending {
 // order to answer 413; beyond it the connection is simply closed.
 constexpr std::size_t kDiscardAtMost = std::size_t{256} * 1024;
 
-// The client's address for the rate limits: an IPv4 address, or the /64
-// network of an IPv6 address (one household or machine).
-QByteArray ClientKey(MHD_Connection* connection) {
-  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-  if (!info || !info->client_addr) return QByteArrayLiteral("?");
-  char text[INET6_ADDRSTRLEN] = {};
-  if (info->client_addr->sa_family == AF_INET) {
-    const auto* v4 = reinterpret_cast<const sockaddr_in*>(info->client_addr);
-    inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
-  } else if (info->client_addr->sa_family == AF_INET6) {
-    in6_addr network = reinterpret_cast<const sockaddr_in6*>(info->client_addr)->sin6_addr;
-    std::memset(network.s6_addr + 8, 0, 8);
-    inet_ntop(AF_INET6, &network, text, sizeof text);
+using Connections = HttpServer::Connections;
+
+// A refusal or a closing for the limits: logged once an interval for each
+// kind, with the client's address, and the rest of its kind counted.
+void WarnLimit(const char* kind, const QString& message) {
+  Repeats().Report(QtWarningMsg, QString::fromLatin1(kind), message, QDateTime::currentMSecsSinceEpoch());
+}
+
+// The table's record of a connection, kept as its socket context.
+ConnectionTable::Connection* Entry(MHD_Connection* connection) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+  return info ? static_cast<ConnectionTable::Connection*>(info->socket_context) : nullptr;
+}
+
+// Called before a connection is taken in: refuses a client at its cap.
+MHD_Result Admit(void* cls, const sockaddr* address, socklen_t) {
+  auto* connections = static_cast<Connections*>(cls);
+  const QByteArray client = ClientKey(address);
+  {
+    const std::lock_guard lock(connections->mutex);
+    if (connections->table.MayOpen(client)) return MHD_YES;
   }
-  return QByteArray(text);
+  WarnLimit("client cap", QStringLiteral("refused a connection from %1: %2 of its connections are open")
+                              .arg(QString::fromLatin1(client))
+                              .arg(connections->limits.connectionsPerClient));
+  return MHD_NO;
+}
+
+void Notify(void* cls, MHD_Connection* connection, void** socketContext,
+            MHD_ConnectionNotificationCode code) {
+  auto* connections = static_cast<Connections*>(cls);
+  const std::lock_guard lock(connections->mutex);
+  if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+    if (*socketContext) connections->table.Close(static_cast<ConnectionTable::Connection*>(*socketContext));
+    *socketContext = nullptr;
+    return;
+  }
+  const MHD_ConnectionInfo* fd = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+  const MHD_ConnectionInfo* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+  if (!fd) return;
+  *socketContext = connections->table.Open(
+      fd->connect_fd, ClientKey(address ? address->client_addr : nullptr), connections->Now(),
+      [connections](const ConnectionTable::ToClose& closing) {
+        connections->Shut(closing, "nearly full",
+                          QStringLiteral("the connection table is nearly full (%1 open at most): closed the "
+                                         "connection that waited longest for a request, from %2, after %3 s")
+                              .arg(connections->limits.connections)
+                              .arg(QString::fromLatin1(closing.client))
+                              .arg(static_cast<double>(closing.waitedMs) / 1000.0, 0, 'f', 1));
+      });
 }
 
 MHD_Result CollectArgument(void* list, MHD_ValueKind, const char* key, size_t keySize, const char* value,
@@ -95,17 +163,35 @@ MHD_Result Reply(MHD_Connection* connection, const Response& r, bool closing) {
   return queued;
 }
 
+// The client of a connection, as the table keeps it. (It never changes:
+// read without the lock.)
+QByteArray ClientOf(MHD_Connection* connection) {
+  const ConnectionTable::Connection* entry = Entry(connection);
+  return entry ? ConnectionTable::ClientOf(entry) : QByteArrayLiteral("?");
+}
+
 // Logged with the client's address, as the Service logs its refusals.
 Response TooLarge(MHD_Connection* connection, const char* method, const char* url) {
   Repeats().Report(
       QtInfoMsg,
       QStringLiteral("refused %1 %2 from %3: the body is too large")
-          .arg(QLatin1String(method), QString::fromUtf8(url), QString::fromLatin1(ClientKey(connection))),
+          .arg(QLatin1String(method), QString::fromUtf8(url), QString::fromLatin1(ClientOf(connection))),
       QDateTime::currentMSecsSinceEpoch());
   return {413,
           QByteArrayLiteral("text/plain; charset=utf-8"),
           QByteArrayLiteral("Request body too large.\n"),
           {}};
+}
+
+// The request is whole, or answered before it is: the table's deadline no
+// longer applies.
+MHD_Result Answer(HttpServer* server, MHD_Connection* connection, const Response& response) {
+  if (ConnectionTable::Connection* entry = Entry(connection)) {
+    Connections& connections = server->connections();
+    const std::lock_guard lock(connections.mutex);
+    connections.table.RequestWhole(entry);
+  }
+  return Reply(connection, response, server->stopping());
 }
 
 MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const char* method, const char*,
@@ -114,8 +200,8 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
   if (!*state) {
     // First call: the headers are in. Refuse a body announced too large
     // before reading any of it.
-    *state = new Pending;
-    auto* pending = static_cast<Pending*>(*state);
+    auto* pending = new Pending;
+    *state = pending;
     pending->counted = server->RequestBegan();
     if (!pending->counted) return MHD_NO;  // the connection is closed unanswered, nothing done
     if (const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length")) {
@@ -123,7 +209,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
       errno = 0;
       const unsigned long long announced = std::strtoull(length, &end, 10);
       if (errno != 0 || announced > server->limits().bodyBytes)
-        return Reply(connection, TooLarge(connection, method, url), server->stopping());
+        return Answer(server, connection, TooLarge(connection, method, url));
     }
     return MHD_YES;
   }
@@ -142,25 +228,35 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     *uploadSize = 0;
     return MHD_YES;
   }
-  if (pending->discarded > 0) return Reply(connection, TooLarge(connection, method, url), server->stopping());
+  if (pending->discarded > 0) return Answer(server, connection, TooLarge(connection, method, url));
 
   Request request;
   request.method = method;
   request.path = url;
   request.body = std::move(pending->body);
-  if (const char* type = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Type"))
-    request.contentType = type;
+  const auto header = [connection](const char* name) {
+    return QByteArray(MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name));
+  };
+  request.contentType = header("Content-Type");
+  request.host = header("Host");
+  request.origin = header("Origin");
+  request.fetchSite = header("Sec-Fetch-Site");
   MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, CollectArgument, &request.query);
-  request.client = ClientKey(connection);
-  return Reply(connection, server->service().Handle(request), server->stopping());
+  request.client = ClientOf(connection);
+  return Answer(server, connection, server->service().Handle(request));
 }
 
-void Completed(void* cls, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+// The request is over, answered or not: the connection waits for the next.
+void Completed(void* cls, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
   auto* pending = static_cast<Pending*>(*state);
-  if (!pending) return;
-  if (pending->counted) static_cast<HttpServer*>(cls)->RequestEnded();
+  if (pending && pending->counted) static_cast<HttpServer*>(cls)->RequestEnded();
   delete pending;
   *state = nullptr;
+  if (ConnectionTable::Connection* entry = Entry(connection)) {
+    Connections& connections = static_cast<HttpServer*>(cls)->connections();
+    const std::lock_guard lock(connections.mutex);
+    connections.table.Answered(entry, connections.Now());
+  }
 }
 
 void Log(void*, const char* format, va_list args) {
@@ -207,9 +303,56 @@ int Listen(const QString& address, std::uint16_t* port) {
   throw ServerError("cannot listen on " + address.toStdString() + ": " + failure);
 }
 
+// The table's rules from the server's limits. The spare slots, kept free
+// by closing the longest waiting, are enough for one connection of each
+// thread at once, and a sixteenth of the table.
+ConnectionRules Rules(const ServerLimits& limits) {
+  ConnectionRules rules;
+  rules.connections = limits.connections;
+  rules.perClient = limits.connectionsPerClient;
+  rules.requestMs = static_cast<std::int64_t>(limits.requestTimeoutSeconds) * 1000;
+  rules.spare = std::max(std::max(1u, limits.threads), limits.connections / 16);
+  return rules;
+}
+
 }  // namespace
 
-HttpServer::HttpServer(Service& service, ServerLimits limits) : service_(service), limits_(limits) {}
+HttpServer::Connections::Connections(const ServerLimits& l) : limits(l), table(Rules(l)) {}
+
+void HttpServer::Connections::Shut(const ConnectionTable::ToClose& closing, const char* kind,
+                                   const QString& why) {
+  shutdown(closing.socket, SHUT_RDWR);
+  WarnLimit(kind, why);
+}
+
+void HttpServer::Connections::Watch() {
+  std::unique_lock lock(mutex);
+  while (!stopping) {
+    const std::int64_t now = Now();
+    table.CloseOverdue(now, [this](const ConnectionTable::ToClose& closing) {
+      Shut(closing, "request deadline",
+           QStringLiteral("closed a connection from %1: no whole request within %2 s")
+               .arg(QString::fromLatin1(closing.client))
+               .arg(limits.requestTimeoutSeconds));
+    });
+    // Until the first deadline, or a second. A connection that comes
+    // meanwhile has a later deadline.
+    const std::int64_t until = std::min(table.NextDeadline().value_or(now + 1000), now + 1000);
+    wake.wait_for(lock, std::chrono::milliseconds(std::max<std::int64_t>(1, until - now)));
+  }
+}
+
+void HttpServer::Connections::StopWatching() {
+  {
+    const std::lock_guard lock(mutex);
+    stopping = true;
+  }
+  wake.notify_all();
+  if (watcher.joinable()) watcher.join();
+}
+
+HttpServer::HttpServer(Service& service, ServerLimits limits)
+    : service_(service), limits_(limits), connections_(std::make_unique<Connections>(limits)) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
@@ -217,16 +360,19 @@ void HttpServer::Start(const QString& address) {
   const int fd = Listen(address, &port_);
   // ITC: the threads can be told to stop listening (MHD_quiesce_daemon).
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG | MHD_USE_ITC;
-  // One option and its values a line.
+  Connections* connections = connections_.get();
+  // One option and its values a line. The connections are counted by the
+  // table, per client as the rate limits count them, not by
+  // libmicrohttpd's count per address.
   // clang-format off
-  daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &Access, this,
+  daemon_ = MHD_start_daemon(flags, 0, &Admit, connections, &Access, this,
       MHD_OPTION_EXTERNAL_LOGGER, &Log, nullptr,  // first, so that it sees every message
       MHD_OPTION_LISTEN_SOCKET, fd,
       MHD_OPTION_THREAD_POOL_SIZE, std::max(1u, limits_.threads),
       MHD_OPTION_CONNECTION_LIMIT, limits_.connections,
-      MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.connectionsPerClient,
       MHD_OPTION_CONNECTION_TIMEOUT, limits_.idleTimeoutSeconds,
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.headerBytes,
+      MHD_OPTION_NOTIFY_CONNECTION, &Notify, connections,
       MHD_OPTION_NOTIFY_COMPLETED, &Completed, this,
       MHD_OPTION_STRICT_FOR_CLIENT, 1,
       MHD_OPTION_END);
@@ -235,6 +381,7 @@ void HttpServer::Start(const QString& address) {
     close(fd);
     throw ServerError("the HTTP server did not start on " + address.toStdString());
   }
+  connections->watcher = std::thread([connections] { connections->Watch(); });
 }
 
 bool HttpServer::RequestBegan() {
@@ -250,7 +397,10 @@ void HttpServer::RequestEnded() {
 }
 
 int HttpServer::Stop(std::chrono::milliseconds grace) {
-  if (!daemon_) return 0;
+  if (!daemon_) {
+    connections_->StopWatching();
+    return 0;
+  }
   stopping_ = true;
   const MHD_socket listener = MHD_quiesce_daemon(daemon_);
   if (listener != MHD_INVALID_SOCKET) close(listener);
@@ -263,6 +413,7 @@ int HttpServer::Stop(std::chrono::milliseconds grace) {
     serving_ = false;
     cut = active_;
   }
+  connections_->StopWatching();
   MHD_stop_daemon(daemon_);
   daemon_ = nullptr;
   return cut;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
@@ -19,10 +20,16 @@ namespace cup {
 
 // The limits that keep one client, or many, from tying the server up.
 struct ServerLimits {
-  unsigned threads = 8;        // each with its own database connection; writers wait for commits
-  unsigned connections = 512;  // open at once, all clients together (shared out among the threads)
-  unsigned connectionsPerClient = 128;
-  unsigned idleTimeoutSeconds = 15;  // a connection that sends nothing for this long is closed
+  unsigned threads = 8;  // each with its own database connection; writers wait for commits
+  // Open at once, all clients together (shared out among the threads). Near
+  // the limit a new connection closes the one that has waited longest for
+  // a request.
+  unsigned connections = 512;
+  unsigned connectionsPerClient = 128;  // an IPv4 address or an IPv6 /64; 0 for no cap
+  // A connection not being answered must deliver a whole request within
+  // this time of its opening or of its last answer.
+  unsigned requestTimeoutSeconds = 10;
+  unsigned idleTimeoutSeconds = 15;  // a connection that sends and takes nothing for this long is closed
   std::size_t headerBytes = std::size_t{16} * 1024;  // request line and headers; more is answered 414 or 431
   std::size_t bodyBytes = std::size_t{4} * 1024;     // the join form is tiny; more is answered 413
 };
@@ -34,7 +41,9 @@ class ServerError : public std::runtime_error {
 
 // Serves the Service over HTTP/1.1 with libmicrohttpd: a pool of threads
 // polling with epoll, the limits above enforced before a request reaches
-// the Service.
+// the Service; a thread of its own closes the connections whose request is
+// overdue. Refusals and closings for the limits are logged, once an
+// interval for each kind, with the client's address.
 class HttpServer {
  public:
   HttpServer(Service& service, ServerLimits limits);
@@ -59,10 +68,15 @@ class HttpServer {
   // for the requests under way.
   bool RequestBegan();
   void RequestEnded();
+  // The account of the open connections and the thread that closes those
+  // overdue (HttpServer.cpp), for the callbacks of libmicrohttpd.
+  struct Connections;
+  Connections& connections() { return *connections_; }
 
  private:
   Service& service_;
   ServerLimits limits_;
+  std::unique_ptr<Connections> connections_;
   MHD_Daemon* daemon_ = nullptr;
   std::uint16_t port_ = 0;
   std::atomic<bool> stopping_{false};

@@ -68,13 +68,18 @@ std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode)
   const QCommandLineOption idle(QStringLiteral("idle-timeout"),
                                 QStringLiteral("Seconds before a silent connection is closed (default 15)."),
                                 QStringLiteral("seconds"));
+  const QCommandLineOption request(
+      QStringLiteral("request-timeout"),
+      QStringLiteral("Seconds a connection has to send a whole request, from its opening or its last "
+                     "answer (default 10)."),
+      QStringLiteral("seconds"));
   const QCommandLineOption rate(
       QStringLiteral("rate-limit"),
       QStringLiteral("Joins and submissions per minute from one address, after a burst of 20; 0 for no limit "
                      "(default 30)."),
       QStringLiteral("n"));
   parser.addOptions(
-      {listen, data, database, passwordFile, logLevel, threads, connections, perClient, idle, rate});
+      {listen, data, database, passwordFile, logLevel, threads, connections, perClient, idle, request, rate});
 
   const auto fail = [&](const QString& text) {
     std::fprintf(stderr, "gravok-cupd: %s\n", qPrintable(text));
@@ -119,10 +124,11 @@ std::optional<Options> ParseOptions(const QStringList& arguments, int* exitCode)
   if (!ReadCount(parser, threads.names().first(), 1, &options.limits.threads) ||
       !ReadCount(parser, connections.names().first(), 1, &options.limits.connections) ||
       !ReadCount(parser, perClient.names().first(), 0, &options.limits.connectionsPerClient) ||
-      !ReadCount(parser, idle.names().first(), 1, &options.limits.idleTimeoutSeconds))
+      !ReadCount(parser, idle.names().first(), 1, &options.limits.idleTimeoutSeconds) ||
+      !ReadCount(parser, request.names().first(), 1, &options.limits.requestTimeoutSeconds))
     return fail(
-        QStringLiteral("--threads, --max-connections, --max-connections-per-client and --idle-timeout take "
-                       "whole numbers"));
+        QStringLiteral("--threads, --max-connections, --max-connections-per-client, --idle-timeout and "
+                       "--request-timeout take whole numbers"));
   unsigned perMinute = 30;
   if (!ReadCount(parser, rate.names().first(), 0, &perMinute))
     return fail(QStringLiteral("--rate-limit takes a whole number"));

@@ -3,6 +3,7 @@
 #include "cup/Pages.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "cup/Html.h"
 #include "cup/PlayerName.h"
@@ -23,14 +24,21 @@ QString RankBadge(int rank) {
   return QStringLiteral("<span class=\"rank%1\">%2</span>").arg(medal, N(rank));
 }
 
+// The heading of a column of played times: the game sends the player's
+// clock without its zone. The column comes last in its table, which is of
+// the class "played": its style keeps a date whole.
+const QString kPlayedHeading =
+    QStringLiteral("<th class=\"when\">Played <small>(player's clock)</small></th>");
+
 QString StandingsTable(int gameType, const std::vector<Standing>& rows) {
   QString html =
       QStringLiteral("<section id=\"type%1\"><h2>%2</h2>").arg(N(gameType), GameTypeName(gameType));
   if (rows.empty())
     return html + QStringLiteral("<p class=\"empty\">No results yet. Be the first!</p></section>");
   html += QStringLiteral(
-      "<table><thead><tr><th>Rank</th><th>Player</th><th "
-      "class=\"num\">Best</th><th>When</th></tr></thead><tbody>");
+              "<table class=\"played\"><thead><tr><th class=\"place\">Rank</th><th>Player</th><th "
+              "class=\"num\">Best</th>%1</tr></thead><tbody>")
+              .arg(kPlayedHeading);
   for (const Standing& s : rows) {
     html +=
         QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"num\">%3</td><td>%4</td></tr>")
@@ -40,9 +48,11 @@ QString StandingsTable(int gameType, const std::vector<Standing>& rows) {
 }
 
 QString ResultsTable(const std::vector<StoredResult>& rows, bool withPlayer) {
-  QString html = QStringLiteral("<table><thead><tr>");
+  QString html = QStringLiteral("<table class=\"played\"><thead><tr>");
   if (withPlayer) html += QStringLiteral("<th>Player</th>");
-  html += QStringLiteral("<th>Game type</th><th class=\"num\">Score</th><th>Played</th></tr></thead><tbody>");
+  html +=
+      QStringLiteral("<th class=\"type\">Game type</th><th class=\"num\">Score</th>%1</tr></thead><tbody>")
+          .arg(kPlayedHeading);
   for (const StoredResult& r : rows) {
     html += QStringLiteral("<tr>");
     if (withPlayer) html += QStringLiteral("<td>%1</td>").arg(PlayerLink(r.player, r.name));
@@ -54,10 +64,10 @@ QString ResultsTable(const std::vector<StoredResult>& rows, bool withPlayer) {
 
 const QString kHowToTakePart = QStringLiteral(
     "<section id=\"how\"><h2>How to take part</h2><ol>"
-    "<li><a href=\"/join\">Join the cup</a>: pick a name and get your player number.</li>"
+    "<li><a href=\"/join\">Join the cup</a>: pick a name and get your tournament number.</li>"
     "<li>In the game, play a <b>tournament</b> game (the same rules for everyone).</li>"
     "<li>Open the score table (F4) and press <b>Publish best</b>. The first time, the game asks for your "
-    "player number. Your browser then shows your result and your rank here.</li></ol>"
+    "tournament number. Your browser then shows your result and your rank here.</li></ol>"
     "<p><small>How it works: the game sends the result inside the address it opens. The cup checks "
     "that the address is whole, that the result is possible and that the player has joined, and it stores "
     "each result once. It cannot prove who sent an address: play fair.</small></p></section>");
@@ -65,12 +75,10 @@ const QString kHowToTakePart = QStringLiteral(
 }  // namespace
 
 QByteArray HomePage(const HomeData& data) {
-  QString body = QStringLiteral("<div class=\"grid\">");
+  QString body = QStringLiteral("<div class=\"grid standings\">");
   for (int type = 0; type < 4; ++type)
     body += StandingsTable(type, data.standings[static_cast<std::size_t>(type)]);
-  body += QStringLiteral(
-      "</div><div class=\"grid\" style=\"margin-top:1rem\"><section id=\"recent\">"
-      "<h2>Latest results</h2>");
+  body += QStringLiteral("</div><div class=\"grid\"><section id=\"recent\"><h2>Latest results</h2>");
   body += data.recent.empty() ? QStringLiteral("<p class=\"empty\">Nothing published yet.</p>")
                               : ResultsTable(data.recent, true);
   const QLocale english(QLocale::English);  // 1,000,957: the pages are in English
@@ -89,30 +97,37 @@ QByteArray JoinPage(const QString& typedName, const QString& problem) {
     body += QStringLiteral("<p class=\"card error\" role=\"alert\">%1</p>").arg(Escape(problem));
   body += QStringLiteral(
               "<form method=\"post\" action=\"/join\"><label for=\"name\">Your name in the standings</label>"
-              "<input type=\"text\" id=\"name\" name=\"name\" maxlength=\"%1\" required "
-              "autocomplete=\"nickname\" "
-              "value=\"%2\"><br><button type=\"submit\">Join</button></form>"
-              "<p>Any name of 1 to %1 characters that no other player has (ignoring capitals). "
-              "You get a player number to enter in the game.</p></section>")
-              .arg(N(kMaxNameLength), Escape(typedName));
+              "<input type=\"text\" id=\"name\" name=\"name\" maxlength=\"%1\" pattern=\"%2\" "
+              "title=\"1 to %3 characters\" required autocomplete=\"nickname\" value=\"%4\"><br>"
+              "<button type=\"submit\">Join</button></form>"
+              "<p>Any name of 1 to %3 characters that no other player has (ignoring capitals and "
+              "letters that look alike). "
+              "You get a tournament number to enter in the game.</p></section>")
+              .arg(N(2 * kMaxNameLength), Escape(NameLengthPattern()), N(kMaxNameLength), Escape(typedName));
   return Page(QStringLiteral("Join"), body);
 }
 
 QByteArray JoinedPage(const Player& player) {
   const QString body =
       QStringLiteral(
-          "<section><h2>Welcome to the cup, %1!</h2><p>Your player number is</p>"
+          "<section><h2>Welcome to the cup, %1!</h2><p>Your tournament number is</p>"
           "<p><span class=\"number\" id=\"number\">%2</span></p>"
-          "<p>Enter this number in the game when it asks for your tournament number on your first "
+          "<p>Enter it in the game when it asks for your tournament number on your first "
           "<b>Publish best</b> (score table, F4); the game keeps it for your next results.</p>"
           "<p><a href=\"/player/%2\">Your page</a> &middot; <a href=\"/\">the standings</a></p></section>")
           .arg(Escape(player.name), N(player.number));
   return Page(QStringLiteral("Welcome"), body);
 }
 
+QByteArray SeeOtherPage(const QString& address) {
+  return Page(
+      QStringLiteral("Joined"),
+      QStringLiteral("<section><p><a href=\"%1\">Your welcome page</a></p></section>").arg(Escape(address)));
+}
+
 QByteArray PlayerPage(const Player& player, const std::vector<StoredResult>& results) {
   QString body = QStringLiteral("<section><h2>%1 <small>#%2</small></h2><p>In the cup since %3.</p>")
-                     .arg(Escape(player.name), N(player.number), ServerTimeText(player.joinedUnixMs));
+                     .arg(Escape(player.name), N(player.number), ServerTime(player.joinedUnixMs));
   body += results.empty() ? QStringLiteral("<p class=\"empty\">No results published yet.</p>")
                           : ResultsTable(results, false);
   body += QStringLiteral("</section>");
@@ -130,12 +145,31 @@ QByteArray ResultPage(const Player& player, const Submission& result, int rank, 
                : QStringLiteral("Your rank shows in the standings.");
   const QString body = QStringLiteral(
                            "<section><h2>%1</h2><p>%2</p><p class=\"big\" id=\"score\">%3</p>"
-                           "<p>Player: %4<br>Played: %5</p><p id=\"rank\">%6</p>"
+                           "<p>Player: %4<br>Played: %5 <small>(your computer's clock)</small></p>"
+                           "<p id=\"rank\">%6</p>"
                            "<p><a href=\"/#type%7\">See the standings</a></p></section>")
                            .arg(heading, GameTypeName(result.gameType), N(result.score),
                                 PlayerLink(player.number, player.name), PlayedText(result.playedSeconds),
                                 rankText, N(result.gameType));
   return Page(alreadyRecorded ? QStringLiteral("Already recorded") : QStringLiteral("Result recorded"), body);
+}
+
+QByteArray ResultFromAnotherSitePage(const QByteArray& digits) {
+  QString body = QStringLiteral(
+      "<section class=\"error\"><h2>Result not recorded</h2><p>This result's address was opened from "
+      "another site, so nothing was stored.</p>");
+  const bool digitsOnly =
+      !digits.isEmpty() && digits.size() <= 84 &&
+      std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digitsOnly) {
+    body += QStringLiteral(
+                "<form method=\"get\" action=\"/cgi-bin/selvanor.pl\"><p>If it is your own result, "
+                "record it here:</p><input type=\"hidden\" name=\"res\" value=\"%1\">"
+                "<button type=\"submit\">Record the result</button></form>")
+                .arg(QString::fromLatin1(digits));
+  }
+  body += QStringLiteral("<p><a href=\"/\">The cup's home page</a></p></section>");
+  return Page(QStringLiteral("Result not recorded"), body);
 }
 
 QByteArray RefusalPage(const QString& heading, const QString& explanation) {

@@ -20,23 +20,24 @@ QString Seconds(std::int64_t ms) { return QString::number((ms + 500) / 1000); }
 
 }  // namespace
 
-void RepeatedLog::Report(QtMsgType type, const QString& message, std::int64_t nowMs) {
+void RepeatedLog::Report(QtMsgType type, const QString& kind, const QString& message, std::int64_t nowMs) {
   bool first = false;
   {
     const std::lock_guard lock(mutex_);
-    auto it = seen_.find(message);
+    auto it = seen_.find(kind);
     if (it != seen_.end() && nowMs - it->sinceMs >= intervalMs_) {
-      WriteRepeats(message, *it, nowMs);
+      WriteRepeats(kind, *it, nowMs);
       seen_.erase(it);
       it = seen_.end();
     }
     if (it != seen_.end()) {
       ++it->repeats;
+      it->last = message;
     } else if (seen_.size() < kKeptAtMost) {
-      seen_.insert(message, Seen{type, nowMs, 0});
+      seen_.insert(kind, Seen{type, nowMs, 0, message});
       first = true;
     } else {
-      if (others_.repeats == 0) others_ = Seen{QtWarningMsg, nowMs, 0};
+      if (others_.repeats == 0) others_ = Seen{QtWarningMsg, nowMs, 0, {}};
       ++others_.repeats;
     }
   }
@@ -64,11 +65,19 @@ void RepeatedLog::FlushOver(std::int64_t nowMs, std::int64_t intervalMs) {
   }
 }
 
-// Called with the lock held: the writer must not report again.
-void RepeatedLog::WriteRepeats(const QString& message, const Seen& seen, std::int64_t nowMs) {
+// Called with the lock held: the writer must not report again. A message
+// repeated as it was is written with all its repeats; of a kind of several
+// messages, the latest stands for the others.
+void RepeatedLog::WriteRepeats(const QString& kind, const Seen& seen, std::int64_t nowMs) {
   if (seen.repeats == 0) return;
+  const bool same = seen.last == kind;
+  const std::int64_t others = same ? seen.repeats : seen.repeats - 1;
+  if (others == 0) {
+    write_(seen.type, seen.last);
+    return;
+  }
   write_(seen.type, QStringLiteral("%1 (and %2 more like it in the last %3 s)")
-                        .arg(message, Grouped(seen.repeats), Seconds(nowMs - seen.sinceMs)));
+                        .arg(seen.last, Grouped(others), Seconds(nowMs - seen.sinceMs)));
 }
 
 RepeatedLog& Repeats() {

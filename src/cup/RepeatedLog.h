@@ -22,7 +22,14 @@ class RepeatedLog {
   RepeatedLog(Write write, std::int64_t intervalMs = 10000)
       : write_(std::move(write)), intervalMs_(intervalMs) {}
 
-  void Report(QtMsgType type, const QString& message, std::int64_t nowMs);
+  void Report(QtMsgType type, const QString& message, std::int64_t nowMs) {
+    Report(type, message, message, nowMs);
+  }
+  // Messages of one kind (a cap hit by clients of many addresses) are
+  // counted together: the first is written, and the count of the others
+  // under the last of them,
+  //   "refused ... from 192.0.2.7 (and 4,998 more like it in the last 10 s)".
+  void Report(QtMsgType type, const QString& kind, const QString& message, std::int64_t nowMs);
   // Writes the counts of the intervals that are over; call it now and then
   // (the server does every second), so that the last count of a fault that
   // stopped is written too.
@@ -35,10 +42,11 @@ class RepeatedLog {
     QtMsgType type = QtInfoMsg;
     std::int64_t sinceMs = 0;
     std::int64_t repeats = 0;
+    QString last;  // the latest of the repeats, where a kind holds several messages
   };
   static constexpr int kKeptAtMost = 1000;  // distinct messages; beyond, they are counted together
 
-  void WriteRepeats(const QString& message, const Seen& seen, std::int64_t nowMs);
+  void WriteRepeats(const QString& kind, const Seen& seen, std::int64_t nowMs);
   void FlushOver(std::int64_t nowMs, std::int64_t intervalMs);
 
   Write write_;

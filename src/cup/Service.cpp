@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "cup/Art.h"
+#include "cup/CrossSite.h"
 #include "cup/Form.h"
 #include "cup/Json.h"
 #include "cup/Pages.h"
@@ -78,6 +79,10 @@ Response Resting(const QString& text) {
   Response r = Refusal(503, QStringLiteral("The cup is resting"), text);
   r.headers.append({QByteArrayLiteral("Retry-After"), QByteArrayLiteral("5")});
   return r;
+}
+
+bool FromAnotherSite(const Request& request) {
+  return cup::FromAnotherSite(request.fetchSite, request.origin, request.host);
 }
 
 }  // namespace
@@ -171,10 +176,12 @@ Response Service::Handle(const Request& request) {
     }
     FollowDatabase();
     if (path == "/") return Home();
-    if (path == "/cgi-bin/selvanor.pl") return Submit(request);
+    if (path == "/cgi-bin/selvanor.pl")
+      return request.method == "HEAD" ? LookAtSubmission(request) : Submit(request);
     if (path == "/healthz") return Health();
     if (path == "/api/standings") return StandingsJson(request);
     if (path.startsWith("/player/")) return PlayerPage(path.sliced(8));
+    if (path.startsWith("/welcome/")) return Welcome(path.sliced(9));
     if (path.startsWith("/api/player/")) return PlayerJson(path.sliced(12));
     if (path.startsWith("/art/")) {
       auto art = ArtFile(path.sliced(5));
@@ -203,11 +210,15 @@ QByteArray Service::RenderHome() {
 }
 
 Response Service::Submit(const Request& request) {
+  const auto digits = OnlyArgument(request.query, "res");
+  if (FromAnotherSite(request)) {
+    Refused(request, QStringLiteral("sent from another site's page"));
+    return Html(403, ResultFromAnotherSitePage(digits.value_or(QByteArray())));
+  }
   if (!writes_.Allow(request.client, clock_())) {
     Refused(request, QStringLiteral("too many requests"));
     return TooManyRequests();
   }
-  const auto digits = OnlyArgument(request.query, "res");
   const auto refuse = [&](Rejection reason) {
     Refused(request, Explain(reason));
     return Refusal(400, QStringLiteral("Result not recorded"), Explain(reason));
@@ -243,9 +254,25 @@ Response Service::Submit(const Request& request) {
   return Html(200, ResultPage(player, result, rank, outcome == RecordOutcome::AlreadyRecorded));
 }
 
+// What a GET of the address would answer, without storing anything: a
+// checker of links may look without publishing.
+Response Service::LookAtSubmission(const Request& request) {
+  const auto digits = OnlyArgument(request.query, "res");
+  const auto decoded = DecodeSubmission(digits.value_or(QByteArray()), settings_.table, clock_());
+  if (const auto* reason = std::get_if<Rejection>(&decoded))
+    return Refusal(400, QStringLiteral("Result not recorded"), Explain(*reason));
+  return Refusal(200, QStringLiteral("Result not recorded yet"),
+                 QStringLiteral("This address holds a result; open it to record it."));
+}
+
 Response Service::JoinForm() { return Html(200, JoinPage()); }
 
 Response Service::Join(const Request& request) {
+  if (FromAnotherSite(request)) {
+    Refused(request, QStringLiteral("sent from another site's page"));
+    return Html(403, JoinPage(QString(), QStringLiteral("The form came from another site, so nothing was "
+                                                        "stored. To join, fill in the form here.")));
+  }
   if (!writes_.Allow(request.client, clock_())) {
     Refused(request, QStringLiteral("too many requests"));
     return TooManyRequests();
@@ -266,13 +293,26 @@ Response Service::Join(const Request& request) {
   const auto player = storage_().Join(name.name, name.key, clock_());
   if (!player) {
     Refused(request, QStringLiteral("the name is taken"));
-    return Html(
-        409,
-        JoinPage(name.name,
-                 QStringLiteral("The name \u201c%1\u201d is taken. Please pick another.").arg(name.name)));
+    return Html(409, JoinPage(name.name,
+                              QStringLiteral(
+                                  "The name \u201c%1\u201d is taken, or one that looks the same. Please pick "
+                                  "another.")
+                                  .arg(name.name)));
   }
   Changed(player->number);
   qCInfo(lcCup).nospace() << "player joined: " << player->number;
+  // The welcome page at an address of its own, so that reloading it shows
+  // it again instead of sending the form a second time.
+  const QByteArray welcome = "/welcome/" + QByteArray::number(player->number);
+  Response r = Html(303, SeeOtherPage(QString::fromLatin1(welcome)));
+  r.headers.append({QByteArrayLiteral("Location"), welcome});
+  return r;
+}
+
+Response Service::Welcome(const QByteArray& number) {
+  const auto n = PlainNumber(number);
+  const auto player = n ? storage_().FindPlayer(*n) : std::nullopt;
+  if (!player) return NotFound();
   return Html(200, JoinedPage(*player));
 }
 

@@ -30,6 +30,10 @@ struct Request {
   QByteArray contentType;
   QByteArray body;
   QByteArray client;  // the peer's address, for the rate limits
+  // The headers that tell whose page sent the request (empty when absent).
+  QByteArray host;
+  QByteArray origin;
+  QByteArray fetchSite;  // Sec-Fetch-Site
 };
 
 struct Response {
@@ -66,8 +70,10 @@ class Service {
  private:
   Response Home();
   Response Submit(const Request& request);
+  Response LookAtSubmission(const Request& request);
   Response JoinForm();
   Response Join(const Request& request);
+  Response Welcome(const QByteArray& number);
   Response PlayerPage(const QByteArray& number);
   Response StandingsJson(const Request& request);
   Response PlayerJson(const QByteArray& number);

@@ -133,6 +133,7 @@ void Storage::Connect() {
   for (const QString& sql : dialect.afterConnect) RunPlain(sql);
   if (url_.kind == DatabaseKind::Sqlite) SetLogLimit(logLimitBytes_);
   Upgrade();
+  UpdateNameKeys();
   if (url_.kind == DatabaseKind::Sqlite && url_.path != QLatin1String(":memory:") && !file_) {
     // The file as opened the first time: later writes check that the path
     // still leads to it.

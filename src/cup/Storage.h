@@ -128,8 +128,8 @@ class Storage {
   Storage(const Storage&) = delete;
   Storage& operator=(const Storage&) = delete;
 
-  // The new player's number, or nothing when the name's key is taken. The
-  // name must have passed CheckPlayerName.
+  // The new player's number, or nothing when a name of that key is taken.
+  // The name must have passed CheckPlayerName, which made the key.
   std::optional<Player> Join(const QString& name, const QString& key, std::int64_t nowUnixMs);
   // Hidden players too (Player::hidden).
   std::optional<Player> FindPlayer(std::int32_t number);
@@ -189,6 +189,9 @@ class Storage {
 
   void Connect();
   void Upgrade();
+  // Makes the players' name keys again where they were made another way
+  // than NameKey makes them now (StorageNameKeys.cpp).
+  void UpdateNameKeys();
   // Runs work, reconnecting first where the connection was lost; runs it
   // again after a lost connection (once) or a lost deadlock (a few times).
   // work must be safe to repeat and leave no transaction open on success.

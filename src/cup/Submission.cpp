@@ -46,7 +46,7 @@ QString Explain(Rejection reason) {
           "This result is dated before the cup's calendar begins: please check your computer's clock.");
     case Rejection::UnknownPlayer:
       return QStringLiteral(
-          "This result carries a player number that has not joined this cup. Join on the cup's "
+          "This result carries a tournament number that no player of this cup has. Join on the cup's "
           "home page and enter the number you get in the game.");
   }
   return {};

@@ -66,7 +66,8 @@ int CupServer::Stop() {
 Reply Fetch(const QString& url, const QByteArray& postBody) {
   QNetworkAccessManager manager;
   QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  // A joined player is sent on to the welcome page, as a browser would be.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
   QNetworkReply* reply;
   if (postBody.isNull()) {
     reply = manager.get(request);

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +15,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <set>
@@ -276,12 +278,9 @@ QByteArray StatusLine(quint16 port, const QByteArray& request) {
   return answer.left(answer.indexOf("\r\n"));
 }
 
-TEST(CupEndToEnd, OversizedSlowAndSurplusConnectionsAreRefusedAndChangeNothing) {
+TEST(CupEndToEnd, OversizedAndMalformedRequestsAreRefusedAndChangeNothing) {
   QTemporaryDir dir;
-  CupServer server(dir.path(), {QStringLiteral("--idle-timeout"), QStringLiteral("3"),
-                                QStringLiteral("--max-connections"), QStringLiteral("3"),
-                                // the cap is shared out among the threads
-                                QStringLiteral("--threads"), QStringLiteral("1")});
+  CupServer server(dir.path());
   ASSERT_TRUE(server.Started()) << server.Log().constData();
   const quint16 port = server.Port();
 
@@ -305,34 +304,136 @@ TEST(CupEndToEnd, OversizedSlowAndSurplusConnectionsAreRefusedAndChangeNothing) 
        "HTTP/1.1 400"},
       {"random query", "GET /cgi-bin/selvanor.pl?%00=%ZZ&res=1;2 HTTP/1.1\r\nHost: x\r\n\r\n",
        "HTTP/1.1 400"},
+      {"a form posted from another site's page",
+       "POST /join HTTP/1.1\r\nHost: x\r\nOrigin: https://elsewhere.example\r\nContent-Type: "
+       "application/x-www-form-urlencoded\r\nContent-Length: 8\r\n\r\nname=Bee",
+       "HTTP/1.1 403"},
   };
   for (const auto& c : cases) EXPECT_TRUE(StatusLine(port, c.request).startsWith(c.status)) << c.what;
-
-  // A client that stops half-way through its request is closed after the
-  // idle time. While the cap is reached, a further connection waits in the
-  // queue unanswered, and is served once the slow ones are gone.
-  QTcpSocket slow[3];
-  for (QTcpSocket& s : slow) {
-    s.connectToHost(QStringLiteral("127.0.0.1"), port);
-    ASSERT_TRUE(s.waitForConnected(10000));
-    s.write("GET / HTTP/1.1\r\nHost: x\r\n");
-    s.flush();
-  }
-  QTcpSocket surplus;
-  surplus.connectToHost(QStringLiteral("127.0.0.1"), port);
-  surplus.waitForConnected(10000);
-  surplus.write("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n");
-  EXPECT_FALSE(surplus.waitForReadyRead(1000)) << "served beyond the cap";
-  for (QTcpSocket& s : slow) {
-    EXPECT_TRUE(s.state() == QAbstractSocket::UnconnectedState || s.waitForDisconnected(20000));
-  }
-  EXPECT_TRUE(surplus.bytesAvailable() > 0 || surplus.waitForReadyRead(20000));
-  EXPECT_TRUE(surplus.readAll().startsWith("HTTP/1.1 200"));
 
   const Reply standings = Fetch(QStringLiteral("http://127.0.0.1:%1/api/standings?type=0").arg(port));
   EXPECT_EQ(standings.status, 200) << "the server still answers";
   EXPECT_TRUE(standings.body.contains("\"standings\":[]"));
   EXPECT_EQ(Fetch(QStringLiteral("http://127.0.0.1:%1/api/player/1").arg(port)).status, 404);
+}
+
+// A connection from a loopback address of the test's choice (the whole of
+// 127.0.0.0/8 is the machine's own), so that one test can be several
+// clients; it has sent the given bytes.
+std::unique_ptr<QTcpSocket> ConnectFrom(const char* local, quint16 port, const QByteArray& sent = {}) {
+  auto socket = std::make_unique<QTcpSocket>();
+  EXPECT_TRUE(socket->bind(QHostAddress(QString::fromLatin1(local)))) << local;
+  socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+  EXPECT_TRUE(socket->waitForConnected(10000)) << local;
+  socket->write(sent);
+  socket->flush();
+  return socket;
+}
+
+// Milliseconds until the server closes the connection while the client
+// goes on sending the rest a byte every 200 ms (or nothing more), which
+// keeps it from ever being idle; -1 when it is still open after 8 s.
+qint64 ClosedAfterMs(QTcpSocket& socket, const QByteArray& rest) {
+  QElapsedTimer waited;
+  waited.start();
+  for (qsizetype sent = 0; waited.elapsed() < 8000; ++sent) {
+    if (sent < rest.size()) {
+      socket.write(rest.mid(sent, 1));
+      socket.flush();
+    }
+    if (socket.state() == QAbstractSocket::UnconnectedState || socket.waitForDisconnected(200))
+      return waited.elapsed();
+  }
+  return -1;
+}
+
+TEST(CupEndToEnd, ARequestThatDoesNotArriveWholeInTimeIsClosedHoweverSlowlyItComes) {
+  QTemporaryDir dir;
+  // Idle connections would be closed after a minute: what closes them here
+  // is the deadline of the request.
+  CupServer server(dir.path(), {QStringLiteral("--request-timeout"), QStringLiteral("2"),
+                                QStringLiteral("--idle-timeout"), QStringLiteral("60")});
+  ASSERT_TRUE(server.Started()) << server.Log().constData();
+  const struct {
+    const char* what;
+    QByteArray whole, rest;  // sent at once, then a byte at a time
+  } cases[] = {
+      {"headers a byte at a time", "GET / HTTP/1.1\r\n",
+       "Host: x\r\nX-Slow: " + QByteArray(200, 's') + "\r\n\r\n"},
+      {"a join form's body a byte at a time",
+       "POST /join HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+       "Content-Length: 200\r\n\r\n",
+       "name=" + QByteArray(195, 'n')},
+      {"a keep-alive connection idle after its answer", "GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n", {}},
+  };
+  for (const auto& c : cases) {
+    const auto socket = ConnectFrom("127.0.0.1", server.Port(), c.whole);
+    const qint64 closed = ClosedAfterMs(*socket, c.rest);
+    EXPECT_GE(closed, 1000) << c.what;
+    EXPECT_NE(closed, -1) << c.what << ": still open";
+    EXPECT_LE(closed, 6000) << c.what;
+  }
+  // Served meanwhile, and logged with the address.
+  EXPECT_EQ(Fetch(server.Base() + "healthz").status, 200);
+  EXPECT_EQ(server.Stop(), 0);
+  EXPECT_TRUE(server.Log().contains("closed a connection from 127.0.0.1: no whole request within 2 s"))
+      << server.Log().constData();
+}
+
+TEST(CupEndToEnd, ATableFullOfSlowAndIdleConnectionsStillServesANewClient) {
+  QTemporaryDir dir;
+  CupServer server(dir.path(), {QStringLiteral("--max-connections"), QStringLiteral("16"),
+                                QStringLiteral("--max-connections-per-client"), QStringLiteral("4"),
+                                QStringLiteral("--threads"), QStringLiteral("2"),
+                                QStringLiteral("--request-timeout"), QStringLiteral("60")});
+  ASSERT_TRUE(server.Started()) << server.Log().constData();
+  const quint16 port = server.Port();
+
+  // Four clients fill the table, each to its cap: half of their
+  // connections stopped half-way through a request, half idle after one.
+  std::vector<std::unique_ptr<QTcpSocket>> held;
+  for (const char* client : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+    for (int i = 0; i < 4; ++i) {
+      if (i % 2) {
+        held.push_back(ConnectFrom(client, port, "GET / HTTP/1.1\r\nHost: x\r\n"));
+      } else {
+        held.push_back(ConnectFrom(client, port, "GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n"));
+        EXPECT_TRUE(held.back()->waitForReadyRead(5000)) << client;
+      }
+    }
+    // A fifth from the same client is refused at once.
+    const auto fifth = ConnectFrom(client, port, "GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(fifth->waitForDisconnected(5000)) << client;
+    EXPECT_FALSE(fifth->readAll().startsWith("HTTP/1.1 200")) << client;
+  }
+
+  // Another client is served at once: the connection that waited longest
+  // for a request made room.
+  for (int visitor = 0; visitor < 3; ++visitor) {
+    QElapsedTimer waited;
+    waited.start();
+    const auto socket = ConnectFrom("127.0.0.1", port, "GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(socket->waitForReadyRead(3000)) << "visitor " << visitor << " not served";
+    EXPECT_TRUE(socket->readAll().startsWith("HTTP/1.1 200"));
+    EXPECT_LT(waited.elapsed(), 3000);
+  }
+  const int closed = static_cast<int>(std::count_if(held.begin(), held.end(), [](const auto& socket) {
+    return socket->state() == QAbstractSocket::UnconnectedState || socket->waitForDisconnected(50);
+  }));
+  EXPECT_GE(closed, 1);
+  EXPECT_EQ(server.Stop(), 0);
+  const QByteArray log = server.Log();
+  EXPECT_TRUE(log.contains("refused a connection from 127.0.0.2: 4 of its connections are open"))
+      << log.constData();
+  EXPECT_TRUE(log.contains("the connection table is nearly full")) << log.constData();
+  EXPECT_TRUE(log.contains("waited longest for a request, from 127.0.0.2")) << log.constData();
+  // Once an interval for each kind, not once a refusal; what is counted is
+  // logged when the server stops.
+  EXPECT_EQ(log.count("refused a connection from"), 2) << log.constData();
+  EXPECT_TRUE(
+      log.contains("refused a connection from 127.0.0.5: 4 of its connections are open (and 2 more like "
+                   "it in the last "))
+      << log.constData();
 }
 
 }  // namespace

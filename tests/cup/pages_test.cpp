@@ -9,7 +9,6 @@
 #include "cup/Form.h"
 #include "cup/Html.h"
 #include "cup/PageCache.h"
-#include "cup/PlayerName.h"
 #include "cup/RateLimiter.h"
 #include "cup/RepeatedLog.h"
 
@@ -71,35 +70,48 @@ TEST(Pages, ShowTheResultAndTheStandings) {
     EXPECT_TRUE(result.contains(QLatin1String(expected))) << expected;
 }
 
-TEST(PlayerName, IsTidiedAndChecked) {
+// Played times are the player's clock, whose zone the game does not send;
+// the cup's own times are UTC. Each page says which a time is.
+TEST(Pages, SayWhoseClockEachTimeIs) {
+  const cup::Player player{12, QStringLiteral("Bee"), 1796342400000};  // 2026-12-04 00:00 UTC
+  const std::vector<cup::StoredResult> results = {{12, QStringLiteral("Bee"), 0, 500, 1167609600, 0}};
+  cup::HomeData home;
+  home.standings[0] = {{1, 12, QStringLiteral("Bee"), 500, 1167609600}};
+  home.recent = results;
   const struct {
-    QString typed, name, problem;
+    const char* page;
+    QByteArray html;
+    QStringList expected;
   } cases[] = {
-      {QStringLiteral("  Maja \t Bee\n"), QStringLiteral("Maja Bee"), {}},
-      {QStringLiteral("蜜蜂"), QStringLiteral("蜜蜂"), {}},
-      {QString(32, QChar(u'é')), QString(32, QChar(u'é')), {}},
-      {QStringLiteral("e\u0301"), QStringLiteral("\u00e9"), {}},  // one character once composed
-      {QString(33, QLatin1Char('x')), {}, QStringLiteral("at most 32")},
-      {QStringLiteral("   "), {}, QStringLiteral("type a name")},
-      {QStringLiteral("a\u0007b"), {}, QStringLiteral("control")},
-      {QStringLiteral("evil\u202Eeman"), {}, QStringLiteral("control")},
+      {"home", cup::HomePage(home), {QStringLiteral("2026-12-08 00:00"), QStringLiteral("(player's clock)")}},
+      {"player",
+       cup::PlayerPage(player, results),
+       {QStringLiteral("2026-12-08 00:00"), QStringLiteral("(player's clock)"),
+        QStringLiteral("<time datetime=\"2026-12-04T00:00Z\">2026-12-04 00:00 UTC</time>")}},
+      {"result",
+       cup::ResultPage(player, {12, 0, 500, 1167609600, 1, {}}, 1, false),
+       {QStringLiteral("2026-12-08 00:00"), QStringLiteral("(your computer's clock)")}},
   };
   for (const auto& c : cases) {
-    const cup::PlayerName checked = cup::CheckPlayerName(c.typed);
-    if (c.problem.isEmpty()) {
-      EXPECT_EQ(checked.name, c.name);
-      EXPECT_TRUE(checked.problem.isEmpty()) << qPrintable(checked.problem);
-    } else {
-      EXPECT_TRUE(checked.problem.contains(c.problem))
-          << qPrintable(c.typed) << " " << qPrintable(checked.problem);
-    }
+    const QString html = QString::fromUtf8(c.html);
+    for (const QString& expected : c.expected)
+      EXPECT_TRUE(html.contains(expected)) << c.page << ": " << qPrintable(expected);
   }
-  // 32 emoji are 64 UTF-16 units but 32 characters.
-  QString emoji;
-  for (int i = 0; i < 32; ++i) emoji += QStringLiteral("\U0001F41D");
-  EXPECT_TRUE(cup::CheckPlayerName(emoji).problem.isEmpty());
-  EXPECT_EQ(cup::CheckPlayerName(QStringLiteral("ÄRGER")).key,
-            cup::CheckPlayerName(QStringLiteral("ärger")).key);
+}
+
+// The site says what the game says: the game's dialog asks for a
+// "tournament number", and names the game types as its options do.
+TEST(Pages, UseTheGamesWords) {
+  cup::HomeData home;
+  const cup::Player player{12, QStringLiteral("Bee"), 0};
+  for (const QByteArray& page : {cup::HomePage(home), cup::JoinPage(), cup::JoinedPage(player)}) {
+    const QString html = QString::fromUtf8(page);
+    EXPECT_TRUE(html.contains(QLatin1String("tournament number")));
+    EXPECT_FALSE(html.contains(QLatin1String("player number"), Qt::CaseInsensitive));
+  }
+  EXPECT_FALSE(cup::Explain(cup::Rejection::UnknownPlayer).contains(QLatin1String("player number")));
+  EXPECT_EQ(cup::GameTypeName(0), QStringLiteral("Hex gravok"));
+  EXPECT_EQ(cup::GameTypeName(3), QStringLiteral("Classic quinzo"));
 }
 
 TEST(Form, DecodesFieldsAndRefusesBrokenEscapesAndText) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -37,11 +38,23 @@ class ServiceTest : public ::testing::Test {
     return s;
   }
 
+  // A request from the test's client; a body is sent as a form.
+  Request Ask(const QByteArray& method, const QByteArray& path, cup::HeaderList query = {},
+              const QByteArray& body = {}) const {
+    Request request;
+    request.method = method;
+    request.path = path;
+    request.query = std::move(query);
+    if (!body.isNull()) request.contentType = "application/x-www-form-urlencoded";
+    request.body = body;
+    request.client = client_;
+    return request;
+  }
   Response Get(const QByteArray& path, cup::HeaderList query = {}) {
-    return service_.Handle({"GET", path, std::move(query), {}, {}, client_});
+    return service_.Handle(Ask("GET", path, std::move(query)));
   }
   Response Post(const QByteArray& path, const QByteArray& body) {
-    return service_.Handle({"POST", path, {}, "application/x-www-form-urlencoded", body, client_});
+    return service_.Handle(Ask("POST", path, {}, body));
   }
   // The digits the game sends for this result.
   static QByteArray Published(std::int32_t player, int type, int score, double days = 32850.0 + 13000.25) {
@@ -62,8 +75,16 @@ class ServiceTest : public ::testing::Test {
 
 TEST_F(ServiceTest, AJoinedPlayersResultIsStoredOnceAndShownEverywhere) {
   const Response joined = Post("/join", "name=Maja+Bee");
-  ASSERT_EQ(joined.status, 200);
-  EXPECT_TRUE(joined.body.contains(">1</span>")) << joined.body.constData();
+  ASSERT_EQ(joined.status, 303);  // to the welcome page
+  ASSERT_TRUE(joined.headers.contains({"Location", "/welcome/1"}));
+  // Reloading the welcome page shows it again.
+  for (int load = 0; load < 2; ++load) {
+    const Response welcome = Get("/welcome/1");
+    EXPECT_EQ(welcome.status, 200);
+    EXPECT_TRUE(welcome.body.contains("Welcome to the cup, Maja Bee!"));
+    EXPECT_TRUE(welcome.body.contains(">1</span>")) << welcome.body.constData();
+  }
+  EXPECT_EQ(Get("/welcome/2").status, 404);
   EXPECT_FALSE(Get("/").body.contains("Maja Bee"));  // no result yet
 
   const QByteArray digits = Published(1, 0, 777);
@@ -104,7 +125,7 @@ TEST_F(ServiceTest, BadSubmissionsAre400AndStoreNothing) {
       {"a megabyte", {{"res", QByteArray(1 << 20, '1')}}, "84 digits"},
       {"invalid UTF-8", {{"res", "\xff\xfe"}}, "84 digits"},
       {"damaged", {{"res", damaged}}, "check sum does not match"},
-      {"unknown player", {{"res", Published(2, 0, 50)}}, "has not joined"},
+      {"unknown player", {{"res", Published(2, 0, 50)}}, "no player of this cup has"},
       {"from the future", {{"res", Published(1, 0, 50, 32850.0 + 14000)}}, "future"},
   };
   for (const auto& c : cases) {
@@ -117,13 +138,16 @@ TEST_F(ServiceTest, BadSubmissionsAre400AndStoreNothing) {
 }
 
 TEST_F(ServiceTest, JoinRefusesBadNamesTakenNamesAndBrokenForms) {
-  ASSERT_EQ(Post("/join", "name=Maja").status, 200);
+  ASSERT_EQ(Post("/join", "name=Maja").status, 303);
   const struct {
     QByteArray body;
     int status;
     const char* says;
   } cases[] = {
       {"name=MAJA", 409, "is taken"},
+      {"name=%EF%BC%AD%EF%BD%81%EF%BD%8A%EF%BD%81", 409, "looks the same"},  // full-width
+      {"name=M%D0%B0ja", 400, "alphabets"},                                  // a Cyrillic a
+      {"name=Ma%E2%80%8Bja", 400, "invisible"},                              // a zero-width space
       {"name=+++", 400, "type a name"},
       {"name=" + QByteArray(33, 'x'), 400, "at most 32"},
       {"name=%FF%FE", 400, "did not arrive whole"},
@@ -146,10 +170,10 @@ TEST_F(ServiceTest, WritesFromOneAddressAreRateLimited) {
   EXPECT_FALSE(storage_->FindPlayer(1));
   EXPECT_EQ(Get("/").status, 200);  // reading is never limited
   client_ = "192.0.2.2";
-  EXPECT_EQ(Post("/join", "name=Other").status, 200);
+  EXPECT_EQ(Post("/join", "name=Other").status, 303);
   client_ = "192.0.2.1";
   now_ += 10000;  // one token back after ten seconds
-  EXPECT_EQ(Post("/join", "name=Late").status, 200);
+  EXPECT_EQ(Post("/join", "name=Late").status, 303);
 }
 
 TEST_F(ServiceTest, UnknownPagesAndMethods) {
@@ -163,8 +187,96 @@ TEST_F(ServiceTest, UnknownPagesAndMethods) {
   EXPECT_EQ(Get("/art/../../etc/passwd").status, 404);
   EXPECT_EQ(Get("/art/TitleBee.svg").contentType, "image/svg+xml");
   EXPECT_EQ(Post("/", "x").status, 405);
-  EXPECT_EQ(service_.Handle({"DELETE", "/join", {}, {}, {}, client_}).status, 405);
+  EXPECT_EQ(service_.Handle(Ask("DELETE", "/join")).status, 405);
   EXPECT_EQ(Get("/healthz").status, 200);
+}
+
+TEST_F(ServiceTest, AHeadOfAResultsAddressStoresNothing) {
+  ASSERT_EQ(Post("/join", "name=Maja").status, 303);
+  const QByteArray digits = Published(1, 0, 500);
+  const Response looked = service_.Handle(Ask("HEAD", "/cgi-bin/selvanor.pl", {{"res", digits}}));
+  EXPECT_EQ(looked.status, 200);
+  EXPECT_EQ(service_.Handle(Ask("HEAD", "/cgi-bin/selvanor.pl", {{"res", "junk"}})).status, 400);
+  EXPECT_TRUE(storage_->Recent(10).empty());
+  EXPECT_TRUE(Submit(digits).body.contains("Result recorded"));
+}
+
+TEST_F(ServiceTest, RequestsThatChangeTheCupAreRefusedWhenAnotherSiteSentThem) {
+  const struct {
+    const char* what;
+    QByteArray fetchSite, origin;
+    bool refused;
+  } cases[] = {
+      {"another site's page, a current browser", "cross-site", "https://elsewhere.example", true},
+      {"a sibling host", "same-site", "https://other.cup.example", true},
+      {"another site's page, an older browser", {}, "https://elsewhere.example", true},
+      {"another port of this host", {}, "http://cup.example:8081", true},
+      {"a sandboxed frame", {}, "null", true},
+      {"this site's own page", "same-origin", "http://cup.example:8080", false},
+      {"this site's own page, an older browser", {}, "HTTP://Cup.Example:8080", false},
+      {"an address typed or opened by the game", "none", {}, false},
+      {"a client that is no browser", {}, {}, false},
+  };
+  ASSERT_EQ(Post("/join", "name=Maja").status, 303);
+  int score = 100;
+  for (const auto& c : cases) {
+    const auto send = [&](Request request) {
+      request.host = "cup.example:8080";
+      request.fetchSite = c.fetchSite;
+      request.origin = c.origin;
+      return service_.Handle(request);
+    };
+    const std::int64_t players = storage_->PlayerCount();
+    const Response joined = send(Ask("POST", "/join", {}, "name=Bee+" + QByteArray::number(score)));
+    EXPECT_EQ(joined.status, c.refused ? 403 : 303) << c.what;
+    EXPECT_EQ(storage_->PlayerCount(), players + (c.refused ? 0 : 1)) << c.what;
+
+    const std::size_t results = storage_->ResultsOf(1, 100).size();
+    const QByteArray digits = Published(1, 1, ++score);
+    const Response submitted = send(Ask("GET", "/cgi-bin/selvanor.pl", {{"res", digits}}));
+    EXPECT_EQ(submitted.status, c.refused ? 403 : 200) << c.what;
+    EXPECT_EQ(storage_->ResultsOf(1, 100).size(), results + (c.refused ? 0 : 1)) << c.what;
+    if (c.refused) {
+      // The visitor may still record it, by a button of this site's own.
+      EXPECT_TRUE(submitted.body.contains("action=\"/cgi-bin/selvanor.pl\"")) << c.what;
+      EXPECT_TRUE(submitted.body.contains("value=\"" + digits + "\"")) << c.what;
+    }
+    now_ += 20000;  // clear of the rate limit
+  }
+}
+
+// Every address on this server that a page names: its pictures, its style's
+// pictures and its links.
+QSet<QByteArray> AddressesNamed(const QByteArray& page) {
+  static const QRegularExpression named(
+      QStringLiteral(R"re((?:src|href)="(/[^"]*)"|url\("?(/[^")]*)"?\))re"));
+  QSet<QByteArray> addresses;
+  for (const auto& match : named.globalMatch(QString::fromUtf8(page))) {
+    QString address = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+    address = address.section(QLatin1Char('#'), 0, 0);
+    addresses.insert(address.toUtf8());
+  }
+  return addresses;
+}
+
+TEST_F(ServiceTest, EveryAddressAPageNamesAnswers) {
+  ASSERT_EQ(Post("/join", "name=Maja").status, 303);
+  ASSERT_EQ(Submit(Published(1, 2, 640)).status, 200);
+  const QByteArray pages[] = {"/", "/join", "/player/1", "/welcome/1", "/nothing"};
+  QSet<QByteArray> addresses;
+  for (const QByteArray& page : pages) addresses += AddressesNamed(Get(page).body);
+  addresses += AddressesNamed(Submit(Published(1, 2, 641)).body);
+  addresses += AddressesNamed(Post("/join", "name=Wasp").body);
+  for (const char* expected :
+       {"/art/honeycomb.svg", "/art/TitleBee.svg", "/art/icon.svg", "/join", "/player/1"})
+    EXPECT_TRUE(addresses.contains(expected)) << expected;
+  for (const QByteArray& address : addresses) {
+    const Response r = Get(address);
+    EXPECT_EQ(r.status, 200) << address.constData();
+    if (address.startsWith("/art/")) {
+      EXPECT_EQ(r.contentType, "image/svg+xml") << address.constData();
+    }
+  }
 }
 
 }  // namespace
@@ -188,7 +300,7 @@ class TwoServices : public ::testing::Test {
     return s;
   }
   Response Get(One& one, const QByteArray& path, cup::HeaderList query = {}) {
-    return one.service.Handle({"GET", path, std::move(query), {}, {}, "192.0.2.7"});
+    return one.service.Handle({"GET", path, std::move(query), {}, {}, "192.0.2.7", {}, {}, {}});
   }
   static QByteArray Published(std::int32_t player, int type, int score) {
     scores::ScoreRecord record;
@@ -207,8 +319,10 @@ class TwoServices : public ::testing::Test {
 
 TEST_F(TwoServices, EachServersPagesFollowWhatTheOtherOrTheOperatorChangedWithinASecond) {
   ASSERT_EQ(
-      a_.service.Handle({"POST", "/join", {}, "application/x-www-form-urlencoded", "name=Maja", "x"}).status,
-      200);
+      a_.service
+          .Handle({"POST", "/join", {}, "application/x-www-form-urlencoded", "name=Maja", "x", {}, {}, {}})
+          .status,
+      303);
   const std::vector<QByteArray> pages = {"/", "/api/standings", "/player/1", "/api/player/1"};
   const auto read = [&](One& one, const QByteArray& page) {
     return Get(one, page, page == "/api/standings" ? cup::HeaderList{{"type", "2"}} : cup::HeaderList{}).body;

@@ -82,6 +82,48 @@ TEST_P(StorageOn, NamesAreUniqueIgnoringCase) {
   EXPECT_FALSE(storage->FindPlayer(99));
 }
 
+// Runs one statement on the test's database beside the storage, as an
+// older server or an operator would.
+void RunBeside(const cup::DatabaseUrl& url, const QString& sql) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        url.kind == cup::DatabaseKind::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+        QStringLiteral("beside"));
+    if (url.kind == cup::DatabaseKind::Sqlite) {
+      db.setDatabaseName(url.path);
+    } else {
+      db.setHostName(url.host);
+      db.setPort(url.port);
+      db.setUserName(url.user);
+      db.setDatabaseName(url.name);
+    }
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(QSqlQuery(db).exec(sql)) << qPrintable(sql);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("beside"));
+}
+
+TEST_P(StorageOn, NameKeysMadeAnotherWayAreMadeAgainAndLookAlikesKeepTheirNames) {
+  // Players who joined while a name's key was its folded case: "Аlice"
+  // (a Cyrillic A) and "Torn" got in beside "Alice" and "Tom".
+  const QString names[] = {QStringLiteral("Alice"), QStringLiteral("\u0410lice"), QStringLiteral("Tom"),
+                           QStringLiteral("Torn"), QStringLiteral("Emma")};
+  {
+    auto storage = Open();
+    for (const QString& name : names) ASSERT_TRUE(storage->Join(name, name.toCaseFolded(), 0));
+  }
+  RunBeside(*url_, QStringLiteral("DELETE FROM cup_name_keys"));
+
+  auto storage = Open();
+  for (int number = 1; number <= 5; ++number) EXPECT_EQ(storage->FindPlayer(number)->name, names[number - 1]);
+  // The keys tell them apart now: each of these is taken.
+  const auto join = [&](const QString& name) { return storage->Join(name, cup::NameKey(name), 0); };
+  for (const char* taken : {"ALICE", "\u0410l\u0456\u0441\u0435", "Tom", "Torn", "TORN", "EMMA"})
+    EXPECT_FALSE(join(QString::fromUtf8(taken))) << taken;
+  EXPECT_TRUE(join(QStringLiteral("Wasp")));
+}
+
 TEST_P(StorageOn, StoresEachBlockOnceAndOnlyForJoinedPlayers) {
   auto storage = Open();
   const std::int32_t bee = JoinAs(*storage, QStringLiteral("Bee"));
