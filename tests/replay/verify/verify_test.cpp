@@ -6,6 +6,7 @@
 // timer keeps it, and nothing looser.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -259,6 +260,28 @@ TEST(Verify, TheSameGameSentAgainHasTheSameIdentity) {
   }
   const replay::Replay other = PlayTournament(kClassic, Player(99));
   EXPECT_NE(Verify(replay::Write(other), {kClassic, other.Finish.Score}).Identity, identity);
+}
+
+}  // namespace
+
+namespace {
+
+// The benchmark's games, as the repository keeps them: a long game of each
+// grid, played through the session, read and verified as the cup would.
+TEST(Verify, TheBenchmarksThousandPieceGamesAreVerified) {
+  for (const int type : {2, 0}) {
+    SCOPED_TRACE(type);
+    QFile file(QStringLiteral(GRAVOK_SOURCE_DIR "/bench/games/tournament-%1.replay.gz").arg(type));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto read = replay::Read(bytes);
+    ASSERT_TRUE(std::holds_alternative<replay::Replay>(read));
+    const replay::Replay& r = std::get<replay::Replay>(read);
+    const Verdict v = Verify(bytes, {type, r.Finish.Score});
+    EXPECT_TRUE(v.Verified) << v.Reason.toStdString();
+    EXPECT_GT(v.Pieces, 1000);
+    EXPECT_GT(v.Lines, 300);
+  }
 }
 
 }  // namespace
