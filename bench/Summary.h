@@ -11,8 +11,9 @@
 namespace bench {
 
 // CPU time per iteration in nanoseconds of each benchmark that ran, by its
-// name ("BM_DrawWell/HexSmall"): the median when repetitions were asked
-// for, else the single run.
+// name ("BM_DrawWell/HexSmall"), and the value of each of its counters, by
+// its name and the counter's ("BM_VerifyGame/type:2@per_s"): the median when
+// repetitions were asked for, else the single run.
 class Results {
  public:
   void Record(const std::string& name, double nanoseconds, bool isMedian);

@@ -36,6 +36,9 @@ class CollectingReporter : public benchmark::ConsoleReporter {
       // to nanoseconds.
       const double ns = run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
       results_.Record(run.run_name.str(), ns, median);
+      // Counters as entries of their own: "BM_X/arg@counter".
+      for (const auto& [key, counter] : run.counters)
+        results_.Record(run.run_name.str() + "@" + key, counter.value, median);
     }
   }
 

@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6
   libasound2-dev
   libfontconfig-dev liblz4-dev  # font set-up at start, the pre-rendered pictures
+  zlib1g-dev  # replays travel gzip-compressed
   libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2

@@ -34,11 +34,12 @@ constexpr engine::GridRules kHexRules{
 constexpr int kFourCellKinds = 10;
 constexpr int kStraightLine = 0;  // the preferred next kind
 
-int zigzagPhase = +1;
+thread_local int zigzagPhase = +1;
 
 }  // namespace
 
 int GravokHex::ZigzagPhase() { return zigzagPhase; }
+void GravokHex::SetZigzagPhase(int phase) { zigzagPhase = phase; }
 void GravokHex::ResetZigzagPhase() { zigzagPhase = +1; }
 
 GravokHex::GravokHex(const engine::Environment& environment, canvas::Canvas& canvas,

@@ -33,9 +33,12 @@ class GravokHex : public GravokRoot {
   int RemoveLines() override;
   int LabelGroup(int column, int row, int label) override;
 
-  // The zigzag phase of sideways moves without Diagonal: one value for the
-  // whole process, shared by every hexagonal engine and kept when engines
-  // are rebuilt (+1 at start). For tests and the headless driver only.
+  // The zigzag phase of sideways moves without Diagonal: one value shared by
+  // every hexagonal engine of the thread and kept when engines are rebuilt
+  // (+1 at start). The game plays on one thread, so for it the phase is the
+  // process's; a verifier re-playing on another thread has its own. Read and
+  // set by replays (engine/RulesState.h), tests and the headless driver.
   static int ZigzagPhase();
+  static void SetZigzagPhase(int phase);
   static void ResetZigzagPhase();
 };

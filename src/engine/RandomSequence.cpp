@@ -8,8 +8,8 @@ namespace {
 constexpr std::uint32_t kMultiplier = 22695477u;
 
 // Before any seeding the sequence starts as if seeded with 1, so that it is
-// the same in every run that never seeds.
-std::uint32_t state = 1u * kMultiplier + 1u;
+// the same in every run (and on every thread) that never seeds.
+thread_local std::uint32_t state = 1u * kMultiplier + 1u;
 
 void Advance() { state = state * kMultiplier + 1u; }  // unsigned: wraps mod 2^32
 
@@ -24,5 +24,8 @@ int Rand() {
   Advance();
   return static_cast<int>((state >> 16) & 0x7FFFu);
 }
+
+std::uint32_t RandomState() { return state; }
+void SetRandomState(std::uint32_t value) { state = value; }
 
 }  // namespace engine

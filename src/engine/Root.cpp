@@ -28,6 +28,7 @@ GravokRoot::~GravokRoot() = default;
 
 void GravokRoot::BuildWell(const VariantStart& variant, int originX, int originY, int cols, int rows) {
   Grid = variant.Rules;
+  hexagonal_ = Grid->Hexagonal;
   KindCount = variant.KindCount;
   CellCount = 4;
   OriginX = originX;
@@ -84,22 +85,8 @@ void GravokRoot::Pause() {
 
 // ---- the well's cells ----
 
-bool GravokRoot::InWell(Coord column, Coord row) const {
-  if (column < 0 || column >= Cols || column >= MaxCols) return false;
-  if (row < 0 || row >= Rows || row >= MaxRows) return false;
-  return Grid == nullptr || !Grid->Hexagonal || ((column ^ row) & 1) == 0;
-}
-
-std::int32_t GravokRoot::CellAt(Coord column, Coord row) const {
-  return InWell(column, row) ? Cells[column][row] : 0;
-}
-
 void GravokRoot::SetCell(Coord column, Coord row, std::int32_t value) {
   if (InWell(column, row)) Cells[column][row] = value;
-}
-
-int GravokRoot::TopRow(Coord column) const {
-  return (Grid != nullptr && Grid->Hexagonal && (column & 1)) ? 1 : 0;
 }
 
 GravokRoot::Coord GravokRoot::BottomRow(Coord column) const { return Coord(Rows) - 1 - TopRow(column); }

@@ -138,15 +138,20 @@ class GravokRoot {
 
   // A cell of the well: columns 0..Cols-1, rows 0..Rows-1, within the
   // storage and, in the hexagonal grid, of matching parity. Everything
-  // outside reads as empty and is never written.
-  bool InWell(Coord column, Coord row) const;
-  std::int32_t CellAt(Coord column, Coord row) const;
+  // outside reads as empty and is never written. Inline: settling and line
+  // removal ask for every cell's neighbours.
+  bool InWell(Coord column, Coord row) const {
+    if (column < 0 || column >= Cols || column >= MaxCols) return false;
+    if (row < 0 || row >= Rows || row >= MaxRows) return false;
+    return !hexagonal_ || ((column ^ row) & 1) == 0;
+  }
+  std::int32_t CellAt(Coord column, Coord row) const { return InWell(column, row) ? Cells[column][row] : 0; }
   bool IsFilled(Coord column, Coord row) const { return CellAt(column, row) != 0; }
   void SetCell(Coord column, Coord row, std::int32_t value);
-  int TopRow(Coord column) const;       // the column's top cell
-  Coord BottomRow(Coord column) const;  // the column's floor cell
-  int PieceCellCount() const;           // CellCount limited to the offset arrays
-  int ShapeCount() const;               // KindCount limited to the piece table
+  int TopRow(Coord column) const { return (hexagonal_ && (column & 1)) ? 1 : 0; }  // the column's top cell
+  Coord BottomRow(Coord column) const;                                             // the column's floor cell
+  int PieceCellCount() const;  // CellCount limited to the offset arrays
+  int ShapeCount() const;      // KindCount limited to the piece table
 
   // Random choice of a kind; reseeds the generator from the clock.
   int PickKind(int n, int preferred, int avoided);
@@ -178,6 +183,7 @@ class GravokRoot {
   void Pause();
 
   engine::Environment environment_;
+  bool hexagonal_ = false;  // Grid->Hexagonal, asked for every cell
 
   // Pixel geometry of cells and the well, in 64 bits.
   struct Box {

@@ -7,6 +7,7 @@
 
 #include "engine/GameTypes.h"
 #include "engine/RandomSequence.h"
+#include "engine/RulesState.h"
 #include "platform/Clock.h"
 #include "session/FallInterval.h"
 #include "session/Keys.h"
@@ -60,13 +61,13 @@ const GameSession::KeyBinding GameSession::kKeyTable[] = {
     {vk::End,      When::NotOver,         [](GameSession& s, int) { s.view_.RunCommand(Command::Pause); }},
     {vk::Pause,    When::NotOver,         [](GameSession& s, int) { s.view_.RunCommand(Command::Pause); }},
     {vk::Escape,   When::PlayingTraining, [](GameSession& s, int) { s.ReplacePiece(); }},
-    {vk::Up,       When::Playing,         [](GameSession& s, int) { s.well_->Rotate(1); }},
-    {vk::Numpad8,  When::Playing,         [](GameSession& s, int) { s.well_->Rotate(1); }},
-    {vk::Numpad5,  When::Playing,         [](GameSession& s, int) { s.well_->Rotate(1); }},
-    {vk::Left,     When::Playing,         [](GameSession& s, int) { s.well_->MoveSideways(-1); }},
-    {vk::Numpad4,  When::Playing,         [](GameSession& s, int) { s.well_->MoveSideways(-1); }},
-    {vk::Right,    When::Playing,         [](GameSession& s, int) { s.well_->MoveSideways(+1); }},
-    {vk::Numpad6,  When::Playing,         [](GameSession& s, int) { s.well_->MoveSideways(+1); }},
+    {vk::Up,       When::Playing,         [](GameSession& s, int) { s.Turn(); }},
+    {vk::Numpad8,  When::Playing,         [](GameSession& s, int) { s.Turn(); }},
+    {vk::Numpad5,  When::Playing,         [](GameSession& s, int) { s.Turn(); }},
+    {vk::Left,     When::Playing,         [](GameSession& s, int) { s.StepSideways(-1); }},
+    {vk::Numpad4,  When::Playing,         [](GameSession& s, int) { s.StepSideways(-1); }},
+    {vk::Right,    When::Playing,         [](GameSession& s, int) { s.StepSideways(+1); }},
+    {vk::Numpad6,  When::Playing,         [](GameSession& s, int) { s.StepSideways(+1); }},
     {vk::Subtract, When::Playing,         [](GameSession& s, int) { s.ShiftSpeed(-1, +1); }},
     {vk::Add,      When::Playing,         [](GameSession& s, int) { s.ShiftSpeed(+1, -1); }},
     {vk::Down,     When::PlayingNoDrop,   [](GameSession& s, int k) { s.KeyboardDrop(k); }},
@@ -77,10 +78,12 @@ const GameSession::KeyBinding GameSession::kKeyTable[] = {
 };
 // clang-format on
 
-GameSession::GameSession(View& view, Dialogs& dialogs, EngineMaker makeEngine, platform::HeldKeys& keys)
+GameSession::GameSession(View& view, Dialogs& dialogs, const engine::Environment& environment,
+                         EngineMaker makeEngine, platform::HeldKeys& keys)
     : ProcessMessagesFor(ProcessMessages),
       view_(view),
       dialogs_(dialogs),
+      environment_(environment),
       makeEngine_(std::move(makeEngine)),
       keys_(keys) {
   fallTimer_.OnTimer = [this] { FallTick(); };
@@ -108,14 +111,22 @@ void GameSession::PrepareEngines(const Rebuild& rebuild) {
 }
 
 void GameSession::CreateEngines() {
+  recorder_.Abandon();  // its engine goes
   well_.reset();
   preview_.reset();
   const int type = state_.GetGameType();
   const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(type)];
   const engine::WellSize well = engine::WellSizeOf(setup.Grid, state_.GetSize());
-  well_ = makeEngine_(type, well.Cols, well.Rows, false);
+  // The well's clock readings deal its pieces: the replay keeps each one.
+  engine::Environment recorded = environment_;
+  recorded.Clock = [this, clock = environment_.Clock] {
+    const std::uint32_t reading = clock();
+    recorder_.ClockRead(reading);
+    return reading;
+  };
+  well_ = makeEngine_(recorded, type, well.Cols, well.Rows, false);
   const int board = setup.PreviewBoard;
-  preview_ = makeEngine_(type, board, board, true);
+  preview_ = makeEngine_(environment_, type, board, board, true);
   well_->OnEvent = [this](GravokRoot& sender, EventCode code, std::int32_t argument) {
     EngineEvent(sender, code, argument);
   };
@@ -125,7 +136,7 @@ void GameSession::StartOrRedraw(const Rebuild& rebuild) {
   if (rebuild.Engines || rebuild.Window) {
     // The preview shows the first next piece once the window places it.
     preview_->DrawEnabled = false;
-    well_->NewGame();
+    StartGame();
     well_->DrawPiece();
     preview_->DrawEnabled = true;
   } else {
@@ -137,6 +148,11 @@ void GameSession::StartOrRedraw(const Rebuild& rebuild) {
 void GameSession::FinishApply() {
   fallTimer_.SetInterval(1);
   fallTimer_.SetEnabled(true);
+  // Settings a game goes on with, then the fall's new count.
+  recorder_.NoteSetting(replay::Op::Speed, state_.GetSpeed());
+  recorder_.NoteSetting(replay::Op::Diagonal, well_->Diagonal);
+  recorder_.NoteSetting(replay::Op::DropMode, state_.DropDown);
+  recorder_.Note(replay::Op::Apply);
   view_.Report(Change::Timers);
   applied_.AssignEffective(state_);
 }
@@ -157,9 +173,47 @@ void GameSession::ToggleSound() {
 void GameSession::ToggleDropMode() {
   state_.DropDown = !state_.DropDown;
   state_.Save(SettingsPath);
+  recorder_.NoteSetting(replay::Op::DropMode, state_.DropDown);
 }
 
-void GameSession::NewGame() { well_->NewGame(); }
+void GameSession::NewGame() { StartGame(); }
+
+void GameSession::StartGame() {
+  replay::Header start;
+  start.GameType = state_.GetGameType();
+  start.Cols = well_->Cols;
+  start.Rows = well_->Rows;
+  start.Diagonal = well_->Diagonal;
+  const engine::RulesState rules = engine::RulesState::Current();
+  start.RandomState = rules.Random;
+  start.ZigzagPhase = rules.ZigzagPhase;
+  recorder_.Begin(start, environment_.Clock);
+  if (fallTimer_.Held()) recorder_.Note(replay::Op::Hold);
+  recorder_.Record(replay::Op::NewGame, 0, [this] {
+    well_->NewGame();
+    return 1;
+  });
+  // The new game read the settings afresh: these are the ones it plays.
+  if (recorder_.Recording()) {
+    replay::Header& header = recorder_.Start();
+    header.Speed = state_.GetSpeed();
+    header.Preview = state_.GetShowNext();
+    header.OneTouchDrop = state_.DropDown;
+    header.Tournament = state_.Tournament;
+  }
+}
+
+int GameSession::Turn() {
+  return recorder_.Record(replay::Op::Rotate, 1, [this] { return well_->Rotate(1); });
+}
+
+int GameSession::StepSideways(int dx) {
+  return recorder_.Record(replay::Op::Side, dx, [this, dx] { return well_->MoveSideways(dx); });
+}
+
+int GameSession::StepDown(replay::Op op) {
+  return recorder_.Record(op, 1, [this] { return well_->MoveDown(1); });
+}
 
 // ---- keys ----
 
@@ -198,9 +252,12 @@ void GameSession::KeyReleased(int virtualKey, bool autoRepeat) {
 }
 
 void GameSession::ReplacePiece() {
-  well_->ErasePiece();
-  well_->SpawnPiece(well_->NextKind);
-  well_->DrawPiece();
+  recorder_.Record(replay::Op::Swap, 0, [this] {
+    well_->ErasePiece();
+    well_->SpawnPiece(well_->NextKind);
+    well_->DrawPiece();
+    return 1;
+  });
   view_.Report(Change::PieceReplaced);
 }
 
@@ -212,7 +269,7 @@ void GameSession::KeyboardDrop(int virtualKey) {
   fallTimer_.SetEnabled(false);
 
   std::uint32_t t = platform::TickCount();
-  bool ok = well_->MoveDown(1) != 0;
+  bool ok = StepDown(replay::Op::Drop) != 0;
   bool landed = !ok;
   const bool allTheWay =
       state_.DropDown || virtualKey == vk::Space || virtualKey == vk::Enter || virtualKey == vk::Execute;
@@ -221,7 +278,7 @@ void GameSession::KeyboardDrop(int virtualKey) {
       // Events are handled between the steps, so the engine may be rebuilt
       // meanwhile: always go through well_ afresh.
       const int before = well_->PieceY;
-      if (well_->MoveDown(1) == 0) {
+      if (StepDown(replay::Op::Drop) == 0) {
         landed = true;
         break;
       }
@@ -237,6 +294,7 @@ void GameSession::KeyboardDrop(int virtualKey) {
   dropInProgress_ = false;
   if (landed) fallTimer_.SetInterval(1);
   fallTimer_.SetEnabled(timerWasOn);
+  recorder_.Note(replay::Op::Dropped);
 }
 
 // Keypad minus and plus change the speed shift by one step, unless that
@@ -248,6 +306,7 @@ void GameSession::ShiftSpeed(int step, int refusedLimit) {
   // nothing, not even the interval of a timer just set to step at once.
   if (state_.GetSpeedShift() == shift) return;
   if (FallInterval() == refusedLimit) state_.SetSpeedShift(shift);
+  recorder_.NoteSetting(replay::Op::Shift, state_.GetSpeedShift());
   view_.Report(Change::Labels);
 }
 
@@ -260,7 +319,7 @@ void GameSession::FallTick() {
     view_.Report(Change::Timers);
     return;
   }
-  well_->MoveDown(1);
+  StepDown(replay::Op::Fall);
   FallInterval();
 }
 
@@ -284,6 +343,12 @@ int GameSession::FallInterval() {
 
 bool GameSession::FallCanStep() const { return view_.IsWindowActive() && !paused_ && Running(); }
 
+void GameSession::HoldFallUnlessItCanStep() {
+  const bool hold = !FallCanStep();
+  if (hold != fallTimer_.Held()) recorder_.Note(hold ? replay::Op::Hold : replay::Op::Release);
+  fallTimer_.SetHeld(hold);
+}
+
 // ---- what the window shows over the well ----
 
 QString GameSession::PauseText(bool focused) const {
@@ -298,10 +363,11 @@ void GameSession::PlaySound(const QString& file, bool interrupt) {
   if (state_.SoundOn) view_.PlaySound(file, interrupt);
 }
 
-void GameSession::EngineEvent(GravokRoot&, EventCode code, std::int32_t) {
+void GameSession::EngineEvent(GravokRoot& sender, EventCode code, std::int32_t argument) {
   switch (code) {
     case EventCode::EvRepaint: view_.Report(Change::WellRepainted); break;
     case EventCode::EvLinesRemoved:
+      recorder_.Note(replay::Op::Lines, argument);
       PlaySound(QStringLiteral("clear.wav"), true);
       view_.Report(Change::LinesRemoved);
       view_.Report(Change::Labels);
@@ -309,9 +375,14 @@ void GameSession::EngineEvent(GravokRoot&, EventCode code, std::int32_t) {
     case EventCode::EvShift:
     case EventCode::EvFall:
     case EventCode::EvRotate: PlaySound(QStringLiteral("move.wav"), false); break;
-    case EventCode::EvNewPiece: NewPieceCame(); break;
+    case EventCode::EvNewPiece:
+      recorder_.Note(replay::Op::Piece, sender.Kind, sender.NextKind);
+      NewPieceCame();
+      break;
     case EventCode::EvNewGame: NewGameBegan(); break;
     case EventCode::EvGameOver:
+      // The replay is complete before anyone is asked to save the score.
+      recorder_.Finish(sender.Score, sender.Lines);
       PlaySound(QStringLiteral("GameOver.wav"), true);
       view_.Report(Change::Labels);
       GameOverFlow();
@@ -325,7 +396,7 @@ void GameSession::NewPieceCame() {
   dropKeyLock_ = AnyDropKeyDown(keys_);
   view_.Report(Change::NextPiece);
   // Without a fall the new piece steps into the well by itself.
-  if (Running() && state_.GetSpeed() == GameState::FullManual) well_->MoveDown(1);
+  if (Running() && state_.GetSpeed() == GameState::FullManual) StepDown(replay::Op::Step);
 }
 
 void GameSession::NewGameBegan() {

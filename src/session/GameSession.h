@@ -7,8 +7,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Environment.h"
 #include "engine/Root.h"
 #include "platform/KeyState.h"
+#include "replay/Recorder.h"
+#include "replay/Replay.h"
 #include "session/Timer.h"
 #include "settings/GameState.h"
 
@@ -17,6 +20,11 @@
 // timer and its interval, the keyboard drop and its lock, pause and the end
 // of a game. It draws nothing itself (the engines draw onto the canvas they
 // were made with) and learns of the window only through View and Dialogs.
+//
+// Every game is recorded as it is played (replay/Replay.h): what the session
+// asks of the well engine, every reading the engine takes of its clock, the
+// pieces and removals, and the fall held and released. The replay of the
+// game that ended last is FinishedReplay().
 class GameSession {
  public:
   // What changed, for the window to bring to the screen.
@@ -58,15 +66,18 @@ class GameSession {
     virtual void OfferToSaveScore(int score) = 0;  // score > 0
   };
 
-  // Builds an engine for a game type and board; preview engines have no
-  // picture for removed lines. The engines' canvas and pictures belong to
-  // whoever supplies this.
-  using EngineMaker =
-      std::function<std::unique_ptr<GravokRoot>(int gameType, int cols, int rows, bool preview)>;
+  // Builds an engine in that environment for a game type and board; preview
+  // engines have no picture for removed lines. The engines' canvas and
+  // pictures belong to whoever supplies this.
+  using EngineMaker = std::function<std::unique_ptr<GravokRoot>(
+      const engine::Environment& environment, int gameType, int cols, int rows, bool preview)>;
 
-  // keys says which drop keys are held when a piece comes and a drop key
-  // goes up.
-  GameSession(View& view, Dialogs& dialogs, EngineMaker makeEngine, platform::HeldKeys& keys);
+  // The engines are built in environment (read whenever they are built, so
+  // it must outlive the session); the well engine's clock readings are
+  // recorded on their way. keys says which drop keys are held when a piece
+  // comes and a drop key goes up.
+  GameSession(View& view, Dialogs& dialogs, const engine::Environment& environment, EngineMaker makeEngine,
+              platform::HeldKeys& keys);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -107,6 +118,11 @@ class GameSession {
   void ToggleSound();
   void ToggleDropMode();
   void NewGame();
+
+  // The replay of the game that ended last (over, or abandoned for a new
+  // game or new engines), or null before the first. A game over's replay is
+  // in place when Dialogs::OfferToSaveScore asks.
+  const replay::Replay* FinishedReplay() const { return recorder_.Finished(); }
 
   // A dialog holds the game while it is open: the pause text does not ask
   // the player to click the window meanwhile.
@@ -150,7 +166,7 @@ class GameSession {
   // An active window, a game in play, not paused.
   bool FallCanStep() const;
   // Holds the fall timer while a tick could not step.
-  void HoldFallUnlessItCanStep() { fallTimer_.SetHeld(!FallCanStep()); }
+  void HoldFallUnlessItCanStep();
 
   // ---- what the window shows over the well ----
   // "PAUSED", "CLICK HERE TO CONTINUE" (an unfocused window, no dialog
@@ -171,16 +187,25 @@ class GameSession {
   void PlaySound(const QString& file, bool interrupt);
   void NewPieceCame();
   void NewGameBegan();
+  // A new game on the well engine, recorded from its start.
+  void StartGame();
+  // Calls of the well engine, recorded: a turn, a step sideways, a step down
+  // of the kind op names (a fall, a drop's step, a new piece's step in).
+  int Turn();
+  int StepSideways(int dx);
+  int StepDown(replay::Op op);
 
   struct KeyBinding;
   static const KeyBinding kKeyTable[];
 
   View& view_;
   Dialogs& dialogs_;
+  const engine::Environment& environment_;
   EngineMaker makeEngine_;
   platform::HeldKeys& keys_;
   GameState state_;
   GameState applied_;
+  replay::Recorder recorder_;  // before the well, whose clock records into it
   std::unique_ptr<GravokRoot> well_;
   std::unique_ptr<GravokRoot> preview_;
   session::Timer fallTimer_;

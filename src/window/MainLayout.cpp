@@ -106,7 +106,8 @@ void TfmMain::FormCreate() {
   ApplySettings();
 }
 
-std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows, bool preview) {
+std::unique_ptr<GravokRoot> TfmMain::NewEngine(const engine::Environment& environment, int gameType, int cols,
+                                               int rows, bool preview) {
   const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(gameType)];
   const bool hex = setup.Grid == engine::CellShape::Hexagonal;
   const QImage* filled = hex ? &HexFill : &ClassicFill;
@@ -114,7 +115,7 @@ std::unique_ptr<GravokRoot> TfmMain::NewEngine(int gameType, int cols, int rows,
       preview ? (hex ? &HexEmptyPreview : &ClassicEmptyPreview) : (hex ? &HexEmpty : &ClassicEmpty);
   const QImage* removed = preview ? nullptr : (hex ? &HexDel : &ClassicDel);
   return engine::MakeEngine(
-      EngineEnvironment, BackCanvas,
+      environment, BackCanvas,
       {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {filled, empty, removed}});
 }
 

@@ -44,9 +44,9 @@ TfmMain::TfmMain(platform::HeldKeys& keys, scores::ScoreBook& scores, QWidget* p
       EngineEnvironment(GameEngineEnvironment(keys)),
       scores_(scores),
       session_(
-          *this, *this,
-          [this](int gameType, int cols, int rows, bool preview) {
-            return NewEngine(gameType, cols, rows, preview);
+          *this, *this, EngineEnvironment,
+          [this](const engine::Environment& environment, int gameType, int cols, int rows, bool preview) {
+            return NewEngine(environment, gameType, cols, rows, preview);
           },
           keys) {
   setWindowTitle(QStringLiteral("Vantorel Gravok Cup"));

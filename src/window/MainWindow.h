@@ -166,7 +166,8 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   QRegion HexagonRegion() const;
   void DrawGlassPlate(const QRect& board);
   static canvas::Rect PlateBounds(const canvas::Rect& board);
-  std::unique_ptr<GravokRoot> NewEngine(int gameType, int cols, int rows, bool preview);
+  std::unique_ptr<GravokRoot> NewEngine(const engine::Environment& environment, int gameType, int cols,
+                                        int rows, bool preview);
   void CopyToScreen(const canvas::Rect& r);
   void Invalidate(const canvas::Rect& r);
   bool VisibleOnScreen() const;

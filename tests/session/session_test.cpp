@@ -15,9 +15,11 @@
 #include "canvas/Canvas.h"
 #include "engine/Factory.h"
 #include "engine/GameTypes.h"
+#include "engine/kit/Placement.h"
 #include "files/IniFile.h"
 #include "platform/Clock.h"
 #include "platform/Seams.h"
+#include "replay/verify/Replayer.h"
 #include "session/Keys.h"
 #include "support/ScriptedKeys.h"
 
@@ -76,12 +78,12 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
     Write(s);
     session_.reset();
     session_ = std::make_unique<GameSession>(
-        *this, *this,
-        [this](int type, int cols, int rows, bool preview) {
+        *this, *this, environment_,
+        [this](const engine::Environment& environment, int type, int cols, int rows, bool preview) {
           const engine::GameTypeSetup& setup = engine::kGameTypes[static_cast<std::size_t>(type)];
           const QImage* removed = preview ? nullptr : &deleted_;
           return engine::MakeEngine(
-              {[this] { return now_; }, {}}, canvas_,
+              environment, canvas_,
               {setup.Grid, cols, rows, setup.CellCount, setup.KindCount, {&filled_, &empty_, removed}});
         },
         keys_);
@@ -143,6 +145,7 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
   void OfferToSaveScore(int score) override {
     offered_ = score;
     dialogOpenWhileAsked_ = session_->DialogOpen();
+    if (const replay::Replay* r = session_->FinishedReplay()) replayWhenOffered_ = *r;
   }
 
   QTemporaryDir dir_;
@@ -152,6 +155,8 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
   QImage filled_ = Solid(0xFFC81E1E), empty_ = Solid(0xFF28283C), deleted_ = Solid(0xFFFADC00);
 
   std::uint32_t now_ = 1000;
+  // The engines' clock, and no removal pause.
+  const engine::Environment environment_{.Clock = [this] { return now_; }, .Pause = {}};
   QSet<int> held_;
   ScriptedKeys keys_{[this](platform::Key k) { return held_.contains(int(k)); }};
   bool active_ = true;
@@ -163,6 +168,7 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
   bool told_ = false;
   std::optional<int> offered_;
   bool dialogOpenWhileAsked_ = false;
+  std::optional<replay::Replay> replayWhenOffered_;
   std::unique_ptr<GameSession> session_;
 };
 
@@ -535,6 +541,94 @@ TEST_F(SessionTest, GameOverStopsTheFallThenTellsOrOffersTheScore) {
     EXPECT_TRUE(dialogOpenWhileAsked_);
     EXPECT_FALSE(s.DialogOpen());
   }
+}
+
+// ---- recording ----
+
+// The ops of a replay's body, in order, without the engine's own lines.
+std::vector<replay::Op> SessionOps(const replay::Replay& r) {
+  std::vector<replay::Op> ops;
+  for (const replay::Step& s : r.Body)
+    if (s.What != replay::Op::Clock && s.What != replay::Op::Piece && s.What != replay::Op::Lines)
+      ops.push_back(s.What);
+  return ops;
+}
+
+TEST_F(SessionTest, TheReplayOfAGameOverIsCompleteWhenTheScoreIsOffered) {
+  GameSession& s = Open({.gameType = 2, .tournament = true});
+  GravokRoot& e = Well();
+  engine::kit::Planner planner(engine::CellShape::Square, e.Cols, e.Rows, 4, 7);
+  // Placed well until lines go, then dropped at once until the top.
+  for (int i = 0; i < 400 && s.Running(); ++i) {
+    now_ += 300;
+    if (e.Lines < 3) {
+      const engine::kit::Placement p = planner.Best(e);
+      for (int t = 0; t < p.Turns; ++t) s.KeyDown(vk::Up);
+      for (int c = 0; c < e.Cols && e.PieceX != p.Column; ++c)
+        s.KeyDown(e.PieceX < p.Column ? vk::Right : vk::Left);
+    }
+    s.KeyPressed(vk::Space);
+  }
+  ASSERT_FALSE(s.Running());
+  ASSERT_TRUE(replayWhenOffered_.has_value()) << "the game scored and the score was offered";
+  EXPECT_TRUE(replayWhenOffered_->Finish.Over);
+  EXPECT_EQ(replayWhenOffered_->Finish.Score, *offered_);
+  EXPECT_EQ(replayWhenOffered_->Body.back().What, replay::Op::Drop) << "the drop that ended it";
+  EXPECT_TRUE(replayWhenOffered_->Body.back().Zero);
+  replay::verify::Replayer replayer(*replayWhenOffered_);
+  EXPECT_FALSE(replayer.Run());
+  EXPECT_EQ(replayer.Engine().Score, *offered_);
+}
+
+TEST_F(SessionTest, ANewGameOrNewEnginesAbandonTheGameBeingRecorded) {
+  GameSession& s = Open({.tournament = false, .speed = 2});
+  EXPECT_EQ(s.FinishedReplay(), nullptr);
+  s.KeyDown(vk::Left);
+  s.NewGame();
+  ASSERT_NE(s.FinishedReplay(), nullptr);
+  EXPECT_FALSE(s.FinishedReplay()->Finish.Over);
+  EXPECT_EQ(SessionOps(*s.FinishedReplay()),
+            (std::vector<replay::Op>{replay::Op::NewGame, replay::Op::Apply, replay::Op::Side}));
+
+  s.KeyDown(vk::Up);
+  Write({.tournament = false, .size = 2, .speed = 2});  // a Large well: new engines
+  Apply();
+  EXPECT_FALSE(s.FinishedReplay()->Finish.Over);
+  EXPECT_EQ(SessionOps(*s.FinishedReplay()),
+            (std::vector<replay::Op>{replay::Op::NewGame, replay::Op::Rotate}));
+}
+
+TEST_F(SessionTest, WhatTheSessionDoesAroundItsCallsIsRecorded) {
+  using Op = replay::Op;
+  GameSession& s = Open({.tournament = false, .speed = 2, .dropDown = false});
+  now_ += 10;
+  s.TogglePause();
+  s.HoldFallUnlessItCanStep();
+  now_ += 500;
+  s.TogglePause();
+  s.HoldFallUnlessItCanStep();
+  s.KeyDown(vk::Escape);  // the swap
+  s.KeyDown(vk::Add);     // faster
+  s.KeyDown(vk::Down);    // one row, then the drop is over
+  s.FallTick();
+  s.ToggleDropMode();
+  Write({.tournament = false, .speed = 3, .dropDown = true});  // the game goes on, faster
+  Apply();
+  s.NewGame();
+  const replay::Replay& r = *s.FinishedReplay();
+  EXPECT_EQ(SessionOps(r),
+            (std::vector<Op>{Op::NewGame, Op::Apply, Op::Hold, Op::Release, Op::Swap, Op::Shift, Op::Drop,
+                             Op::Dropped, Op::Fall, Op::DropMode, Op::Speed, Op::Apply}));
+  const auto at = [&](Op op) {
+    return *std::find_if(r.Body.begin(), r.Body.end(),
+                         [op](const replay::Step& step) { return step.What == op; });
+  };
+  EXPECT_EQ(at(Op::Release).Time - at(Op::Hold).Time, 500u);
+  EXPECT_EQ(at(Op::Shift).A, 1);
+  EXPECT_EQ(at(Op::DropMode).A, 1);
+  EXPECT_EQ(at(Op::Speed).A, 3);
+  replay::verify::Replayer replayer(r);
+  EXPECT_FALSE(replayer.Run());
 }
 
 }  // namespace
