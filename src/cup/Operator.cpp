@@ -74,6 +74,15 @@ const char* Said(ModerationOutcome outcome) {
 
 }  // namespace
 
+QString OperatorCommandsHelp() {
+  QString text;
+  for (const auto& [name, command] : Commands()) {
+    const QString usage = (name + QLatin1Char(' ') + QLatin1String(command.operandNames)).trimmed();
+    text += QStringLiteral("  %1  %2\n").arg(usage, -26).arg(QLatin1String(command.description));
+  }
+  return text;
+}
+
 bool IsOperatorCommand(const QString& word) { return Commands().contains(word); }
 
 namespace {

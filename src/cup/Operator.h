@@ -17,6 +17,8 @@ namespace cup {
 //   gravok-cupd audit [--last N]
 // each with --database, --data-dir and --password-file as the server has.
 bool IsOperatorCommand(const QString& word);
+// One line a command, "  NAME OPERANDS  what it does", for the server's help.
+QString OperatorCommandsHelp();
 // arguments: the whole command line, the program first. Writes what it did
 // to out, errors to err; 0 when done, 1 when refused or failed, 2 on a bad
 // command line.

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -276,6 +277,18 @@ QByteArray StatusLine(quint16 port, const QByteArray& request) {
   QByteArray answer;
   while (!answer.contains("\r\n") && socket.waitForReadyRead(10000)) answer += socket.readAll();
   return answer.left(answer.indexOf("\r\n"));
+}
+
+// An operator who asks the program finds every command it has.
+TEST(CupEndToEnd, HelpNamesTheOptionsAndEveryCommand) {
+  QProcess cupd;
+  cupd.start(QStringLiteral(GRAVOK_CUPD), {QStringLiteral("--help")});
+  ASSERT_TRUE(cupd.waitForFinished(10000));
+  EXPECT_EQ(cupd.exitCode(), 0);
+  const QByteArray help = cupd.readAllStandardOutput();
+  for (const char* word : {"--listen", "--request-timeout", "copy --from URL --to URL", "results PLAYER",
+                           "hide-result ID", "rename-player PLAYER NAME", "audit"})
+    EXPECT_TRUE(help.contains(word)) << word << "\n" << help.constData();
 }
 
 TEST(CupEndToEnd, OversizedAndMalformedRequestsAreRefusedAndChangeNothing) {
