@@ -14,7 +14,7 @@ namespace {
 
 // A button's tip: what it does, and the key that does the same.
 QString TipOf(const char* what, int key) {
-  const QString text = QString::fromLatin1(what);
+  QString text = QString::fromLatin1(what);
   if (key == 0) return text;
   return text + QStringLiteral(" (") + QKeySequence(key).toString(QKeySequence::NativeText) +
          QLatin1Char(')');
@@ -109,7 +109,7 @@ const std::array<MenuButtons::WindowButtonRow, 3> MenuButtons::kWindowButtons = 
 const std::array<QPoint, 6> MenuButtons::kMenuHitHexagon = {
     {{13, 1}, {35, 1}, {47, 21}, {35, 42}, {13, 42}, {1, 21}}};
 
-MenuButtons::MenuButtons(QWidget& window, ClickHandler menuClick, CommandHandler windowCommand)
+MenuButtons::MenuButtons(QWidget& window, ClickHandler menuClick, const CommandHandler& windowCommand)
     : window_(window), menuClick_(std::move(menuClick)) {
   const qreal dpr = window.devicePixelRatioF();
   for (std::size_t i = 0; i < kMenuButtons.size(); ++i)

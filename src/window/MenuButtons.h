@@ -31,7 +31,7 @@ class MenuButtons {
   // Takes the buttons' pictures and makes the window buttons; the menu and
   // game-type buttons are made by the first layout. The window must outlive
   // the buttons.
-  MenuButtons(QWidget& window, ClickHandler menuClick, CommandHandler windowCommand);
+  MenuButtons(QWidget& window, ClickHandler menuClick, const CommandHandler& windowCommand);
   MenuButtons(const MenuButtons&) = delete;
   MenuButtons& operator=(const MenuButtons&) = delete;
 

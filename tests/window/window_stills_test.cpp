@@ -82,7 +82,7 @@ class WindowStills : public GameFolderTest {
     w.RefreshPauseText();  // the well drawn afresh with its stack
     well.Score = s.score;
     w.EngineEvent(well, EventCode::EvLinesRemoved, 1);  // the labels show the score
-    a.Session().State().SoundOn = s.soundOn;  // only now: the still is silent
+    a.Session().State().SoundOn = s.soundOn;            // only now: the still is silent
     w.SyncMenuButtons();
     if (s.paused) w.MenuButtonClick(*a.btPause());
     if (!s.flash) return OnTheDesktop(w);
