@@ -120,11 +120,6 @@ void TImageButton::SetStretch(bool on) {
   update();
 }
 
-void TImageButton::SetCenter(bool on) {
-  center_ = on;
-  update();
-}
-
 // The control always has the size of one frame, unless it stretches the
 // frame or has no picture to take the size from. A fixed size makes every
 // resize, by us or by anyone, come out that way.
@@ -187,11 +182,8 @@ void TImageButton::paintEvent(QPaintEvent*) {
   const int fw = FrameWidth(), fh = FrameHeight();
   const qreal ratio = picture_.devicePixelRatio();
   const QRectF source((frameIndex_ % NumFrames()) * fw * ratio, 0, fw * ratio, fh * ratio);
-  QRect dest(0, 0, fw, fh);
-  if (stretch_)
-    dest = rect();
-  else if (center_)
-    dest.moveTo((width() - fw) / 2, (height() - fh) / 2);
+  // Without Stretch the control has the frame's size (ApplySizeRule).
+  const QRect dest = stretch_ ? rect() : QRect(0, 0, fw, fh);
 
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);

@@ -62,9 +62,6 @@ class TImageButton : public QWidget {
   // The frame covers the whole control instead of fixing its size.
   bool Stretch() const { return stretch_; }
   void SetStretch(bool on);
-  // Without Stretch: the frame is centred in the control, not at its corner.
-  bool Center() const { return center_; }
-  void SetCenter(bool on);
 
   bool Animating() const { return animating_; }
 
@@ -125,7 +122,6 @@ class TImageButton : public QWidget {
   int seenPictureWidth_ = 0;
   bool transparent_ = true;
   bool stretch_ = false;
-  bool center_ = false;
 
   bool animating_ = false;
   bool pressedHere_ = false;

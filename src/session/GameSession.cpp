@@ -16,8 +16,6 @@ namespace {
 
 // When a key of the table acts.
 enum class When {
-  Always,
-  NotOver,          // the game is not over
   Playing,          // not over and not paused
   PlayingTraining,  // ... and not a tournament game
   PlayingNoDrop,    // ... and no keyboard drop running
@@ -51,15 +49,6 @@ struct GameSession::KeyBinding {
 // Tested in this order; the first entry for a key decides.
 // clang-format off
 const GameSession::KeyBinding GameSession::kKeyTable[] = {
-    {vk::F1,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Help); }},
-    {vk::F2,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::NewGame); }},
-    {vk::F3,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Options); }},
-    {vk::F4,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Scores); }},
-    {vk::F5,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Sound); }},
-    {vk::F9,       When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Minimise); }},
-    {vk::F10,      When::Always,          [](GameSession& s, int) { s.view_.RunCommand(Command::Close); }},
-    {vk::End,      When::NotOver,         [](GameSession& s, int) { s.view_.RunCommand(Command::Pause); }},
-    {vk::Pause,    When::NotOver,         [](GameSession& s, int) { s.view_.RunCommand(Command::Pause); }},
     {vk::Escape,   When::PlayingTraining, [](GameSession& s, int) { s.ReplacePiece(); }},
     {vk::Up,       When::Playing,         [](GameSession& s, int) { s.Turn(); }},
     {vk::Numpad8,  When::Playing,         [](GameSession& s, int) { s.Turn(); }},
@@ -224,8 +213,6 @@ bool GameSession::KeyDown(int virtualKey) {
     if (binding.VirtualKey != virtualKey) continue;
     bool acts = false;
     switch (binding.Condition) {
-      case When::Always: acts = true; break;
-      case When::NotOver: acts = !over; break;
       case When::Playing: acts = !over && !paused_; break;
       case When::PlayingTraining: acts = !over && !paused_ && !state_.Tournament; break;
       case When::PlayingNoDrop: acts = !over && !paused_ && !dropInProgress_; break;

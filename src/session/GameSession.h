@@ -41,16 +41,11 @@ class GameSession {
     MenuButtons,    // pause, sound or drop mode changed
   };
 
-  // The commands of the function keys and of the pause keys: they act as
-  // the window's buttons do, so the window runs them.
-  enum class Command { Help, NewGame, Options, Scores, Sound, Minimise, Close, Pause };
-
   // The window the game is played in.
   class View {
    public:
     virtual ~View() = default;
     virtual void Report(Change change) = 0;
-    virtual void RunCommand(Command command) = 0;
     // Called only while sound is on.
     virtual void PlaySound(const QString& file, bool interrupt) = 0;
     // The fall waits for an active window; the pause text for a focused one.

@@ -8,12 +8,14 @@ class QKeyEvent;
 
 // The game's own key numbers: the key table, the drop keys and the tests
 // speak of keys by these, independent of Qt's key codes and of the
-// keypad's Num Lock state. These are the keys it handles.
+// keypad's Num Lock state. These are the keys of the game itself: moving,
+// turning, dropping, the speed, swapping a piece, and F12, which acts by
+// being held. The window's command keys (F1 to F10, End, Pause) are its
+// buttons' own and never reach the session.
 namespace vk {
-inline constexpr int Enter = 13, Pause = 19, Escape = 27, Space = 32, End = 35, Left = 37, Up = 38,
-                     Right = 39, Down = 40, Execute = 43, Numpad2 = 98, Numpad4 = 100, Numpad5 = 101,
-                     Numpad6 = 102, Numpad8 = 104, Add = 107, Subtract = 109, F1 = 112, F2 = 113, F3 = 114,
-                     F4 = 115, F5 = 116, F9 = 120, F10 = 121, F12 = 123;
+inline constexpr int Enter = 13, Escape = 27, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40,
+                     Execute = 43, Numpad2 = 98, Numpad4 = 100, Numpad5 = 101, Numpad6 = 102, Numpad8 = 104,
+                     Add = 107, Subtract = 109, F12 = 123;
 }  // namespace vk
 
 // The game's number of a Qt key event, or 0 for a key the game ignores.

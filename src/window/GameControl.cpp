@@ -1,20 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's side of playing: keys go to the session, what it reports
-// comes to the screen, and the end of a game asks the player.
+// The window's side of playing: what the session reports comes to the
+// screen, and the end of a game asks the player.
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 
-#include "components/Eyes.h"
-#include "components/imagebtn.h"
 #include "desktop/Messages.h"
 #include "scores/ScoreBook.h"
 #include "scores/ui/Name.h"
 #include "session/FinishedGame.h"
-#include "session/Keys.h"
 #include "sound/Sound.h"
 #include "window/MainWindow.h"
 
@@ -28,32 +23,7 @@ QString GameOverText(int score) {
          QStringLiteral("\"Yes\".\nPress button \"No\" to cancel.");
 }
 
-void Click(TImageButton* b) {
-  if (b) b->SimulateClick();
-}
-
 }  // namespace
-
-void TfmMain::keyPressEvent(QKeyEvent* event) { session_.KeyPressed(VirtualKeyOf(*event)); }
-
-void TfmMain::keyReleaseEvent(QKeyEvent* event) {
-  session_.KeyReleased(VirtualKeyOf(*event), event->isAutoRepeat());
-}
-
-// The function keys and the pause keys act as the buttons they stand for.
-void TfmMain::RunCommand(GameSession::Command command) {
-  using Command = GameSession::Command;
-  switch (command) {
-    case Command::Help: btHelpClick(); break;
-    case Command::NewGame: Click(btNew); break;
-    case Command::Options: Click(btOption); break;
-    case Command::Scores: Click(btScore); break;
-    case Command::Sound: Click(btSound); break;
-    case Command::Minimise: btHideClick(); break;
-    case Command::Close: btCloseClick(); break;
-    case Command::Pause: Click(btPause); break;
-  }
-}
 
 void TfmMain::Report(GameSession::Change change) {
   using Change = GameSession::Change;
@@ -61,26 +31,26 @@ void TfmMain::Report(GameSession::Change change) {
   switch (change) {
     case Change::WellRepainted: {
       GravokRoot& well = *session_.Well();
-      const bool visible = VisibleOnScreen();
+      const bool visible = backBuffer_.VisibleOnScreen();
       ShowWellChanges(true);
       // The bee follows the falling piece with its eyes.
       if (visible && bee) {
         int column = well.PieceX;
         int row = well.PieceY;
         const QPoint p = well.CellOrigin(column, row);
-        EyesLook(&p, false);
+        column_.Look(&p, false);
       }
       break;
     }
     case Change::PieceReplaced: ShowWellChanges(false); break;
     case Change::NewGameShown:
-      if (VisibleOnScreen()) ShowWellChanges(true);
+      if (backBuffer_.VisibleOnScreen()) ShowWellChanges(true);
       break;
     case Change::LinesRemoved:
-      if (bee) EyesLook(nullptr, true);
+      if (bee) column_.Look(nullptr, true);
       break;
     case Change::GameStopped:
-      if (bee) EyesLook(nullptr, false);
+      if (bee) column_.Look(nullptr, false);
       SyncTimers();  // the bee follows the pointer from now on
       break;
     case Change::NextPiece: ShowNextPiece(false); break;
@@ -95,12 +65,12 @@ void TfmMain::Report(GameSession::Change change) {
 // unless onlyIfVisible, has it painted when the window shows again).
 void TfmMain::ShowWellChanges(bool onlyIfVisible) {
   GravokRoot& well = *session_.Well();
-  if (!onlyIfVisible || VisibleOnScreen()) CopyToScreen(well.DirtyRect);
+  if (!onlyIfVisible || backBuffer_.VisibleOnScreen()) backBuffer_.CopyToScreen(well.DirtyRect);
   well.DirtyRect = {};
 }
 
 void TfmMain::PlaySound(const QString& file, bool interrupt) {
-  if (!sound_) sound_ = std::make_unique<sound::SoundPlayer>(SoundFolder);
+  if (!sound_) sound_ = std::make_unique<sound::SoundPlayer>(soundFolder_);
   sound_->Play(file,
                interrupt ? sound::SoundPlayer::Mode::Interrupt : sound::SoundPlayer::Mode::DoNotInterrupt);
 }
@@ -115,50 +85,23 @@ void TfmMain::OfferToSaveScore(int score) {
   scores_.Add(session::FinishedGameOf(session_.State(), score, name->cbName->currentText()));
 }
 
+// The well drawn afresh (in a paused or unfocused tournament game without
+// its piece), then "PAUSED" or "CLICK HERE TO CONTINUE" over it, or nothing.
 void TfmMain::RefreshPauseText() {
   GravokRoot* well = session_.Well();
   if (!well) return;
   const bool focused = hasFocus();
-  // A text wider than the board reaches past it onto the plate and the
-  // background, which DrawWell does not cover: put back what it covered.
-  if (!PauseTextRect.IsEmpty()) {
-    QPainter p(&BackBuffer);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(PauseTextRect.ToQRect().topLeft(), pauseUnder_);
-  }
-  pauseUnder_ = QImage();
+  backBuffer_.RemovePauseText();
   well->DrawWell();
   if (!session_.HidesPiece(focused)) well->DrawPiece();
-  if (VisibleOnScreen())
-    CopyToScreen(well->DirtyRect);
+  if (backBuffer_.VisibleOnScreen())
+    backBuffer_.CopyToScreen(well->DirtyRect);
   else
-    Invalidate(well->DirtyRect);
+    backBuffer_.Invalidate(well->DirtyRect);
   well->DirtyRect = {};
-  PauseTextRect = {};
 
-  if (const QString text = session_.PauseText(focused); !text.isEmpty()) {
-    // The largest size up to 16 px that fits the narrowest board.
-    QFont font = pauseFont_;
-    for (int px = 16; px > 8; --px) {
-      font.setPixelSize(px);
-      if (QFontMetrics(font).horizontalAdvance(text) + 8 <= well->BoardWidth()) break;
-    }
-    QPainter p(&BackBuffer);
-    p.setFont(font);
-    const QFontMetrics metrics(font);
-    const int tw = metrics.horizontalAdvance(text);
-    const int th = metrics.height();
-    const canvas::Rect& g = GlassRect;
-    PauseTextRect = {g.Left + (g.Width() - tw) / 2, g.Top + (g.Height() - th) / 2,
-                     g.Left + (g.Width() + tw) / 2, g.Top + (g.Height() + th) / 2};
-    const qreal dpr = BackBuffer.devicePixelRatio();
-    const QRect r = PauseTextRect.ToQRect();
-    pauseUnder_ = BackBuffer.copy(QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect());
-    p.fillRect(PauseTextRect.ToQRect(), ringColour_);
-    p.setPen(QColor(0x80, 0, 0));
-    p.drawText(PauseTextRect.ToQRect(), Qt::AlignCenter, text);
-    p.end();
-    CopyToScreen(PauseTextRect);
-  }
-  if (VisibleOnScreen()) PaintInvalidNow();
+  // The text fits the narrowest board.
+  if (const QString text = session_.PauseText(focused); !text.isEmpty())
+    backBuffer_.ShowPauseText(text, layout_.GlassRect, well->BoardWidth());
+  if (backBuffer_.VisibleOnScreen()) backBuffer_.PaintInvalidNow();
 }

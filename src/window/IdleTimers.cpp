@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// When the fall and eyes timers run: only while a tick can change something
-// on screen, so a window in the background, a paused game or a finished one
-// leaves the process asleep.
+#include "window/IdleTimers.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QWidget>
 
-#include "components/Eyes.h"
-#include "window/MainWindow.h"
+#include "engine/Root.h"
+#include "session/GameSession.h"
+#include "window/PreviewColumn.h"
 
 namespace {
 
@@ -17,52 +18,55 @@ constexpr int kEyesRestTicks = 5;
 
 }  // namespace
 
-bool TfmMain::EyesFollowPointer() const {
+IdleTimers::IdleTimers(QWidget& window, GameSession& session, PreviewColumn& column)
+    : window_(window), session_(session), column_(column) {
+  eyesTimer_.setInterval(200);
+  connect(&eyesTimer_, &QTimer::timeout, this, [this] { EyesTimerTimer(); });
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool IdleTimers::EyesFollowPointer() const {
   const GravokRoot* well = session_.Well();
-  return isVisible() && !isMinimized() && !session_.State().GetShowNext() && Eyes && well &&
+  return window_.isVisible() && !window_.isMinimized() && !session_.State().GetShowNext() && well &&
          (session_.Paused() || well->GameOver);
 }
 
-void TfmMain::SyncTimers() {
+void IdleTimers::SyncTimers() {
   session_.HoldFallUnlessItCanStep();
   if (EyesFollowPointer())
     WakeEyes();
   else
-    EyesTimer.stop();
+    eyesTimer_.stop();
 }
 
-void TfmMain::WakeEyes() {
-  eyesRestTicks_ = 0;
-  if (!EyesTimer.isActive() && EyesFollowPointer()) EyesTimer.start();
+void IdleTimers::WakeEyes() {
+  restTicks_ = 0;
+  if (!eyesTimer_.isActive() && EyesFollowPointer()) eyesTimer_.start();
 }
 
-void TfmMain::EyesTimerTimer() {
+void IdleTimers::EyesTimerTimer() {
   if (!EyesFollowPointer()) {
-    EyesTimer.stop();
+    eyesTimer_.stop();
     return;
   }
-  const QPoint p = mapFromGlobal(QCursor::pos());
   // A pointer at rest changes nothing: no redraw, and after a while no more
   // ticks until it moves again.
-  if (p == lastLook_) {
-    if (++eyesRestTicks_ >= kEyesRestTicks) EyesTimer.stop();
+  if (!column_.FollowPointer(window_.mapFromGlobal(QCursor::pos()))) {
+    if (++restTicks_ >= kEyesRestTicks) eyesTimer_.stop();
     return;
   }
-  eyesRestTicks_ = 0;
-  EyesLook(&p, false);
-  lastLook_ = p;
+  restTicks_ = 0;
 }
 
-bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
-  // The pointer moving over any of the game's windows wakes the eyes.
+bool IdleTimers::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::HoverMove:
     case QEvent::Enter:
     case QEvent::Leave:
-      if (!EyesTimer.isActive()) WakeEyes();
+      if (!eyesTimer_.isActive()) WakeEyes();
       break;
     default: break;
   }
-  return QWidget::eventFilter(watched, event);
+  return QObject::eventFilter(watched, event);
 }

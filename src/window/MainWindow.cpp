@@ -1,50 +1,39 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel Gravok Cup developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's birth and death, and the window events that are not a
-// role of their own (focus, activation).
+// role of their own (focus, activation, the keyboard).
 
 #include "window/MainWindow.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QFocusEvent>
-#include <QTimer>
+#include <QKeyEvent>
 #include <QWindow>
 
-#include "components/Eyes.h"
-#include "components/Glow.h"
-#include "components/PressSwallowingLabel.h"
 #include "components/imagebtn.h"
-#include "desktop/DialogLook.h"
 #include "desktop/WindowSystem.h"
-#include "pictures/Pictures.h"
+#include "session/Keys.h"
 #include "sound/Sound.h"
 
-namespace {
-
-QLabel* NewLabel(QWidget* parent, int pixelHeight, bool bold, Qt::Alignment alignment) {
-  auto* label = new PressSwallowingLabel(parent);
-  QFont font = desktop::PixelFont("Arial", pixelHeight, bold);
-  // Its texts are the game's own, a word or a number: the face has every
-  // character, and no other faces are looked up to stand in for any.
-  font.setStyleStrategy(QFont::NoFontMerging);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));  // maroon
-  label->setPalette(palette);
-  label->setAlignment(alignment);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  return label;
-}
-
-}  // namespace
-
 TfmMain::TfmMain(platform::HeldKeys& keys, scores::ScoreBook& scores, QWidget* parent)
+    : TfmMain(keys, scores, GameEngineEnvironment(keys), parent) {}
+
+TfmMain::TfmMain(platform::HeldKeys& keys, scores::ScoreBook& scores, engine::Environment engines,
+                 QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      EngineEnvironment(GameEngineEnvironment(keys)),
+      engines_(std::move(engines)),
+      backBuffer_(*this),
+      column_(*this, backBuffer_, layout_, session_),
+      cells_(devicePixelRatioF()),
+      buttons_(
+          *this, [this](TImageButton& sender) { MenuButtonClick(sender); },
+          [this](MenuButtons::Command command) { WindowButtonClick(command); }),
+      timers_(*this, session_, column_),
+      help_(*this),
       scores_(scores),
+      startSystemMove_([this] { return windowHandle() && windowHandle()->startSystemMove(); }),
+      isActive_([this] { return isActiveWindow(); }),
       session_(
-          *this, *this, EngineEnvironment,
+          *this, *this, engines_,
           [this](const engine::Environment& environment, int gameType, int cols, int rows, bool preview) {
             return NewEngine(environment, gameType, cols, rows, preview);
           },
@@ -58,56 +47,11 @@ TfmMain::TfmMain(platform::HeldKeys& keys, scores::ScoreBook& scores, QWidget* p
   if (!desktop::MaskShapesPicture()) setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);
   resize(792, 576);
-
-  pauseFont_ = QFont(QStringLiteral("Arial"));
-  pauseFont_.setPixelSize(16);
-  pauseFont_.setBold(true);
-
-  lbScore = NewLabel(this, 24, true, Qt::AlignLeft | Qt::AlignVCenter);
-  lbState = NewLabel(this, 16, false, Qt::AlignCenter);
-  lbState->setWordWrap(true);
-  // A soft pale glow behind the state's thin maroon letters lifts them off
-  // the honeycomb's darker cell walls; their colour and face stay.
-  lbState->setGraphicsEffect(new Glow(QColor(255, 244, 204, 150), 3, lbState));
-  // Before the pictures: at the start they are being unpacked meanwhile on
-  // the second core (CreateWindow).
-  LoadLabelFace();
-
-  LoadPictures();
-  btHelp = NewWindowButton(QStringLiteral("btHelp"), &TfmMain::btHelpClick);
-  btHide = NewWindowButton(QStringLiteral("btHide"), &TfmMain::btHideClick);
-  btClose = NewWindowButton(QStringLiteral("btClose"), &TfmMain::btCloseClick);
-  btHelp->setToolTip(QStringLiteral("Help (F1)"));
-  btHide->setToolTip(QStringLiteral("Minimise (F9)"));
-  btClose->setToolTip(QStringLiteral("Close (F10)"));
-
-  // The eyes' timer runs only while the bee follows the pointer
-  // (SyncTimers); pointer motion over any of the game's windows wakes it.
-  EyesTimer.setInterval(200);
-  connect(&EyesTimer, &QTimer::timeout, this, [this] { EyesTimerTimer(); });
+  // The pointer's motion wakes the bee's eyes while the game rests.
   setMouseTracking(true);
-  qApp->installEventFilter(this);
-
-  StartSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
-  IsActive = [this] { return isActiveWindow(); };
 }
 
 TfmMain::~TfmMain() = default;
-
-// The state label's face is loaded with its first text, its layout shaped:
-// the longest single step of the window's first frame (the font database,
-// the face's file and tables), done here ahead of the text.
-void TfmMain::LoadLabelFace() {
-  (void)lbState->fontMetrics().horizontalAdvance(QStringLiteral("Tournament"));
-}
-
-TImageButton* TfmMain::NewWindowButton(const QString& picture, void (TfmMain::*handler)()) {
-  auto* button = new TImageButton(this);
-  button->SetPicture(pictures::RenderPicture(picture, devicePixelRatioF()));
-  button->OnClick = [this, handler](TImageButton&) { (this->*handler)(); };
-  button->show();
-  return button;
-}
 
 void TfmMain::focusInEvent(QFocusEvent* event) {
   RefreshPauseText();
@@ -129,4 +73,18 @@ bool TfmMain::event(QEvent* event) {
     return result;
   }
   return QWidget::event(event);
+}
+
+// The window's own keys press its buttons, which then animate and act as
+// for a click; every other key is the game's.
+void TfmMain::keyPressEvent(QKeyEvent* event) {
+  if (TImageButton* button = buttons_.ButtonForKey(event->key(), session_.Running())) {
+    button->SimulateClick();
+    return;
+  }
+  session_.KeyPressed(VirtualKeyOf(*event));
+}
+
+void TfmMain::keyReleaseEvent(QKeyEvent* event) {
+  session_.KeyReleased(VirtualKeyOf(*event), event->isAutoRepeat());
 }

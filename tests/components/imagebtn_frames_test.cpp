@@ -169,6 +169,39 @@ TEST(ImageButtonPaint, TransparentColourLetsTheParentShowThrough) {
   }
 }
 
+// A frame is drawn at its own size, or stretched over the whole control.
+TEST(ImageButtonPaint, TheFrameIsStretchedOnlyWhenAsked) {
+  struct Case {
+    const char* name;
+    bool stretch;
+    QRect frame;  // where the frame's colour shows, in the parent
+  };
+  const Case cases[] = {
+      {"plain: the control keeps the frame's size", false, {10, 10, 20, 20}},
+      {"stretched", true, {10, 10, 60, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QWidget> holder;
+    QWidget* parent = GreyParent(holder);
+    TImageButton b(parent);
+    b.SetPicture(Strip(2, {20, 20}, 1.0, false));
+    b.SetNumFrames(2);
+    b.SetFrameIndex(1);
+    b.SetStretch(c.stretch);
+    b.setGeometry(10, 10, 60, 40);
+    const QImage shot = Screenshot(*parent, 1.0);
+    const QRect& f = c.frame;
+    // The frame's colour from clear of the strip's black first column (three
+    // pixels wide when stretched) to the far corner, the parent's grey just
+    // beyond it.
+    EXPECT_EQ(ColourAt(shot, f.left() + 6, f.top() + 1), Hex(FrameColour(1)));
+    EXPECT_EQ(ColourAt(shot, f.right(), f.bottom()), Hex(FrameColour(1)));
+    EXPECT_EQ(ColourAt(shot, f.right() + 1, f.top() + 1), Hex(Qt::gray));
+    EXPECT_EQ(ColourAt(shot, f.left() + 6, f.bottom() + 1), Hex(Qt::gray));
+  }
+}
+
 // Qt holds back the move events of a hidden widget until it is shown; the
 // owner's own polygon, built after the move, must survive that.
 TEST(ImageButtonRegion, AMoveRestoresTheDiamondButNotOverAPolygonBuiltAfterIt) {

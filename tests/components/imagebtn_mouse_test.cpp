@@ -198,6 +198,49 @@ TEST_F(ButtonWindow, ARegionOfTwoVerticesPassesEverythingOn) {
   EXPECT_TRUE(clicks.isEmpty());
 }
 
+// An owner's own press or release handler replaces the button's: the
+// handler hears of the press or release, no frames are played and Down is
+// left to the owner; the click still comes with a release inside.
+TEST_F(ButtonWindow, TheOwnersMouseHandlersReplaceTheBuiltInPressAndRelease) {
+  struct Case {
+    const char* name;
+    bool ownPress, ownRelease;
+    QStringList frames;  // frames held, in order
+    bool endDown;
+  };
+  const Case cases[] = {
+      {"own press", true, false, {}, false},
+      {"own release", false, true, Frames({1, 2, 3}), true},
+      {"both", true, true, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TImageButton* b = AddButton(c.name, {100, 50});
+    b->ToggleMode = true;
+    QStringList heard;
+    if (c.ownPress)
+      b->OnMouseDown = [&](TImageButton&, QMouseEvent& e) {
+        heard << QString("down %1").arg(e.position().x());
+      };
+    if (c.ownRelease)
+      b->OnMouseUp = [&](TImageButton&, QMouseEvent& e) { heard << QString("up %1").arg(e.position().x()); };
+    time.Shown.clear();
+    time.Snapshot = [b] { return QString::number(b->FrameIndex()); };
+    clicks.clear();
+
+    Click({125, 72});
+
+    QStringList expected;
+    if (c.ownPress) expected << "down 25";
+    if (c.ownRelease) expected << "up 25";
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(time.Shown, c.frames);
+    EXPECT_EQ(b->Down, c.endDown);
+    EXPECT_EQ(clicks, QStringList{c.name});
+    delete b;
+  }
+}
+
 TEST_F(ButtonWindow, SimulateClickIsAClickAtTheCentre) {
   TImageButton* b = AddButton("b", {100, 50});
   b->ToggleMode = true;

@@ -26,7 +26,6 @@
 namespace {
 
 using Change = GameSession::Change;
-using Command = GameSession::Command;
 
 struct Settings {
   int gameType = 0;
@@ -134,7 +133,6 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
     // As the window does: the fall sleeps while a tick could not step.
     if (change == Change::Timers && session_) session_->HoldFallUnlessItCanStep();
   }
-  void RunCommand(Command command) override { commands_.push_back(command); }
   void PlaySound(const QString& file, bool) override { sounds_ << file; }
   bool IsWindowActive() const override { return active_; }
   bool HasKeyboardFocus() const override { return focused_; }
@@ -162,7 +160,6 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
   bool active_ = true;
   bool focused_ = true;
   std::vector<Change> changes_;
-  std::vector<Command> commands_;
   QStringList sounds_;
   std::vector<int> waits_;
   bool told_ = false;
@@ -174,40 +171,30 @@ class SessionTest : public ::testing::Test, public GameSession::View, public Gam
 
 // ---- keys ----
 
-// Which keys act in which state of play, and what they do.
+// Which keys act in which state of play, and what they do. The window's
+// command keys (F1 to F10, End, Pause) are its own and have no number here.
 TEST_F(SessionTest, KeyTable) {
   enum class Play { Training, Tournament, Paused, Over };
   struct Case {
     int key;
     Play play;
     bool acts;
-    int dx;                          // how far the piece moves sideways
-    std::optional<Command> command;  // what the window is asked to run
+    int dx;  // how far the piece moves sideways
   };
   // clang-format off
   const Case cases[] = {
-      {vk::Left,     Play::Training,   true,  -1, {}},
-      {vk::Numpad4,  Play::Training,   true,  -1, {}},
-      {vk::Right,    Play::Training,   true,  +1, {}},
-      {vk::Numpad6,  Play::Training,   true,  +1, {}},
-      {vk::Left,     Play::Paused,     false,  0, {}},
-      {vk::Right,    Play::Over,       false,  0, {}},
-      {vk::Up,       Play::Paused,     false,  0, {}},
-      {vk::F1,       Play::Over,       true,   0, Command::Help},
-      {vk::F2,       Play::Paused,     true,   0, Command::NewGame},
-      {vk::F3,       Play::Training,   true,   0, Command::Options},
-      {vk::F4,       Play::Training,   true,   0, Command::Scores},
-      {vk::F5,       Play::Training,   true,   0, Command::Sound},
-      {vk::F9,       Play::Training,   true,   0, Command::Minimise},
-      {vk::F10,      Play::Over,       true,   0, Command::Close},
-      {vk::End,      Play::Paused,     true,   0, Command::Pause},
-      {vk::Pause,    Play::Training,   true,   0, Command::Pause},
-      {vk::End,      Play::Over,       false,  0, {}},
-      {vk::Escape,   Play::Tournament, false,  0, {}},
-      {vk::Subtract, Play::Paused,     false,  0, {}},
-      {vk::Down,     Play::Over,       false,  0, {}},
-      {vk::F12,      Play::Training,   false,  0, {}},
-      {0,            Play::Training,   false,  0, {}},
+      {vk::Left,     Play::Training,   true,  -1},
+      {vk::Numpad4,  Play::Training,   true,  -1},
+      {vk::Right,    Play::Training,   true,  +1},
+      {vk::Numpad6,  Play::Training,   true,  +1},
+      {vk::Left,     Play::Paused,     false,  0},
+      {vk::Right,    Play::Over,       false,  0},
+      {vk::Up,       Play::Paused,     false,  0},
+      {vk::Escape,   Play::Tournament, false,  0},
+      {vk::Subtract, Play::Paused,     false,  0},
+      {vk::Down,     Play::Over,       false,  0},
+      {vk::F12,      Play::Training,   false,  0},
+      {0,            Play::Training,   false,  0},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -215,14 +202,9 @@ TEST_F(SessionTest, KeyTable) {
     GameSession& s = Open({.tournament = c.play == Play::Tournament, .speed = 0});
     if (c.play == Play::Paused) s.TogglePause();
     if (c.play == Play::Over) Well().GameOver = true;
-    commands_.clear();
     const int x = Well().PieceX;
     EXPECT_EQ(s.KeyDown(c.key), c.acts);
     EXPECT_EQ(Well().PieceX, x + c.dx);
-    if (c.command)
-      EXPECT_EQ(commands_, std::vector<Command>{*c.command});
-    else
-      EXPECT_TRUE(commands_.empty());
   }
 }
 

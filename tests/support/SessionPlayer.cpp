@@ -105,11 +105,6 @@ void SessionPlayer::Report(GameSession::Change change) {
   }
 }
 
-void SessionPlayer::RunCommand(GameSession::Command command) {
-  // The pause keys act as the window's pause button does.
-  if (command == GameSession::Command::Pause) session_->TogglePause();
-}
-
 void SessionPlayer::SyncTimers() {
   session::Timer& timer = session_->FallTimer();
   const bool was = timer.Held();
@@ -152,6 +147,12 @@ void SessionPlayer::Press(int key) {
   }
 }
 
+// End is the window's key: it presses the pause button, which pauses or
+// resumes a game in play.
+void SessionPlayer::PressEnd() {
+  if (session_->Running()) session_->TogglePause();
+}
+
 void SessionPlayer::PlacePiece(bool well) {
   const int piece = newPieces_;
   const auto same = [&] { return newPieces_ == piece && session_->Running(); };
@@ -189,9 +190,9 @@ void SessionPlayer::PlacePiece(bool well) {
 
 void SessionPlayer::Interrupt(int piece) {
   if (habits_.PauseEvery > 0 && piece % habits_.PauseEvery == habits_.PauseEvery / 2) {
-    Press(vk::End);
+    PressEnd();
     RunUntil(now_ + habits_.PauseMs);
-    Press(vk::End);
+    PressEnd();
     RunUntil(now_ + habits_.BackMs);
   }
   if (habits_.AwayEvery > 0 && piece % habits_.AwayEvery == habits_.AwayEvery / 3) {

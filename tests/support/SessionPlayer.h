@@ -97,7 +97,6 @@ class SessionPlayer : private GameSession::View, private GameSession::Dialogs {
 
   // ---- View and Dialogs ----
   void Report(GameSession::Change change) override;
-  void RunCommand(GameSession::Command command) override;
   void PlaySound(const QString&, bool) override {}
   bool IsWindowActive() const override { return active_; }
   bool HasKeyboardFocus() const override { return active_; }
@@ -111,6 +110,7 @@ class SessionPlayer : private GameSession::View, private GameSession::Dialogs {
   void RunUntil(std::uint64_t t);
   void SyncTimers();
   void Press(int key);
+  void PressEnd();
   void PlacePiece(bool well);
   // The pause and the absence of the habits, while the piece is falling.
   void Interrupt(int piece);

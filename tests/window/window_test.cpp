@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsEffect>
 #include <QGuiApplication>
@@ -17,11 +18,14 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
+#include "MainWindowTestAccess.h"
 #include "components/imagebtn.h"
 #include "desktop/Messages.h"
 #include "engine/Root.h"
@@ -59,6 +63,11 @@ class WindowTest : public GameFolderTest {
   void SetUp() override {
     GameFolderTest::SetUp();
     seams->Ticks = [this] { return now_; };
+    // The buttons' animations hold each frame on the scripted clock.
+    seams->Hold = [this](std::uint32_t ms) {
+      ++holds_;
+      now_ += ms;
+    };
   }
   void TearDown() override {
     window_.reset();
@@ -82,13 +91,16 @@ class WindowTest : public GameFolderTest {
     Write(s);
     book_ = std::make_unique<scores::ScoreBook>(files::ScorePath(), scoreBoxes_, scores::ScoreFileOpener(),
                                                 std::chrono::milliseconds(0));
-    window_ = std::make_unique<TfmMain>(keys_, *book_);
-    window_->EngineEnvironment.Pause = [this] { ++pauses_; };
+    engine::Environment engines = GameEngineEnvironment(keys_);
+    engines.Pause = [this] { ++pauses_; };
+    window_ = std::make_unique<TfmMain>(keys_, *book_, engines);
     options_ = new TfmOptions(window_.get());
     name_ = new TfmName(window_.get());
     window_->SetDialogs({options_, name_, nullptr});
     // Drops step without waiting: each wait moves the clock on.
-    window_->Session().ProcessMessagesFor = [this](int ms) { now_ += static_cast<std::uint32_t>(ms); };
+    TfmMainTestAccess(*window_).Session().ProcessMessagesFor = [this](int ms) {
+      now_ += static_cast<std::uint32_t>(ms);
+    };
     window_->FormCreate();
     window_->activateWindow();
     window_->setFocus();
@@ -103,6 +115,7 @@ class WindowTest : public GameFolderTest {
 
   std::uint32_t now_ = 1000;
   int pauses_ = 0;
+  int holds_ = 0;  // frames the buttons' animations held
   QSet<int> held_;
   ScriptedKeys keys_{[this](platform::Key k) { return held_.contains(int(k)); }};
   ScoreBoxes scoreBoxes_;  // the game's boxes, which the seams answer
@@ -110,6 +123,7 @@ class WindowTest : public GameFolderTest {
   std::unique_ptr<TfmMain> window_;
   TfmOptions* options_ = nullptr;
   TfmName* name_ = nullptr;
+  bool optionsShown_ = false;
 };
 
 // ---- layout ----
@@ -130,14 +144,15 @@ TEST_F(WindowTest, LayoutForEachSizeAndGrid) {
     pictures::PicturesAhead ahead(TfmMain::FirstFramePictures(c.size),
                                   QGuiApplication::primaryScreen()->devicePixelRatio());
     TfmMain& w = Open({.gameType = c.gameType, .tournament = false, .size = c.size});
+    const TfmMainTestAccess a(w);
     EXPECT_EQ(ahead.Untaken(), 0u) << "the window takes every picture unpacked ahead for it";
     EXPECT_EQ(w.size(), c.window);
     // The build rendered the background at this size, for both ratios.
     EXPECT_TRUE(pictures::IsPrerendered(QStringLiteral("BkGround"), w.size(), 1.0));
     EXPECT_TRUE(pictures::IsPrerendered(QStringLiteral("BkGround"), w.size(), 2.0));
-    EXPECT_EQ(w.GlassRect, c.glass);
-    EXPECT_EQ(QPoint(w.Session().Well()->OriginX, w.Session().Well()->OriginY), c.wellOrigin);
-    EXPECT_EQ(w.btClose->pos(), QPoint(c.window.width() == 576 ? 416 : 606, 16));
+    EXPECT_EQ(a.GlassRect(), c.glass);
+    EXPECT_EQ(QPoint(a.Session().Well()->OriginX, a.Session().Well()->OriginY), c.wellOrigin);
+    EXPECT_EQ(a.btClose()->pos(), QPoint(c.window.width() == 576 ? 416 : 606, 16));
   }
 }
 
@@ -148,10 +163,11 @@ TEST_F(WindowTest, TheGlassPlateFramesTheWellInEverySizeAndGrid) {
     for (const int size : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "type " << gameType << " size " << size);
       TfmMain& w = Open({.gameType = gameType, .tournament = false, .size = size});
-      const GravokRoot& e = *w.Session().Well();
+      const TfmMainTestAccess a(w);
+      const GravokRoot& e = *a.Session().Well();
       const QRect board(e.OriginX, e.OriginY, e.BoardWidth(), e.BoardHeight());
-      const QImage background = pictures::RenderPicture("BkGround", w.BackBuffer.size(), 1.0);
-      auto plate = [&](int x, int y) { return w.BackBuffer.pixel(x, y) != background.pixel(x, y); };
+      const QImage background = pictures::RenderPicture("BkGround", a.BackBuffer().size(), 1.0);
+      auto plate = [&](int x, int y) { return a.BackBuffer().pixel(x, y) != background.pixel(x, y); };
       const int y = board.top() + board.height() / 4;
       const int x = board.left() + board.width() / 4;
       EXPECT_TRUE(plate(board.left() - 1, y) && plate(board.left() + board.width(), y));
@@ -164,27 +180,28 @@ TEST_F(WindowTest, TheGlassPlateFramesTheWellInEverySizeAndGrid) {
 
 TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
   TfmMain& w = Open({});
-  EXPECT_EQ(w.btNew->pos(), QPoint(61, 186));
-  EXPECT_EQ(w.btOption->pos(), QPoint(25, 207));
-  EXPECT_EQ(w.btScore->pos(), QPoint(97, 207));
-  EXPECT_EQ(w.btSound->pos(), QPoint(25, 249));
-  EXPECT_EQ(w.btPause->pos(), QPoint(97, 249));
-  EXPECT_EQ(w.btDrop->pos(), QPoint(61, 270));
-  EXPECT_EQ(w.btNew->size(), QSize(50, 45));
-  EXPECT_EQ(w.btDrop->size(), QSize(50, 44));
+  const TfmMainTestAccess a(w);
+  EXPECT_EQ(a.btNew()->pos(), QPoint(61, 186));
+  EXPECT_EQ(a.btOption()->pos(), QPoint(25, 207));
+  EXPECT_EQ(a.btScore()->pos(), QPoint(97, 207));
+  EXPECT_EQ(a.btSound()->pos(), QPoint(25, 249));
+  EXPECT_EQ(a.btPause()->pos(), QPoint(97, 249));
+  EXPECT_EQ(a.btDrop()->pos(), QPoint(61, 270));
+  EXPECT_EQ(a.btNew()->size(), QSize(50, 45));
+  EXPECT_EQ(a.btDrop()->size(), QSize(50, 44));
   // The hit area is the tile's hexagon, not the frame's diamond.
-  EXPECT_TRUE(w.btNew->HitRegion.Contains(2, 21));
-  EXPECT_FALSE(w.btNew->HitRegion.Contains(1, 2));
-  ASSERT_EQ(w.TypeButtons.size(), 4u);
+  EXPECT_TRUE(a.btNew()->HitRegion.Contains(2, 21));
+  EXPECT_FALSE(a.btNew()->HitRegion.Contains(1, 2));
+  ASSERT_EQ(a.TypeButtons().size(), 4u);
   const int lefts[] = {146, 167, 188, 209};
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w.TypeButtons[i]->pos(), QPoint(lefts[i], 16));
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(a.TypeButtons()[i]->pos(), QPoint(lefts[i], 16));
   // Hex gravok is the current type: its button is down.
-  EXPECT_TRUE(w.TypeButtons[0]->Down);
-  EXPECT_EQ(w.TypeButtons[0]->FrameIndex(), 2);
-  EXPECT_FALSE(w.TypeButtons[1]->Down);
+  EXPECT_TRUE(a.TypeButtons()[0]->Down);
+  EXPECT_EQ(a.TypeButtons()[0]->FrameIndex(), 2);
+  EXPECT_FALSE(a.TypeButtons()[1]->Down);
   // Each says what it does.
-  EXPECT_EQ(w.TypeButtons[1]->toolTip(), "Classic gravok");
-  EXPECT_EQ(w.btNew->toolTip(), "New game (F2)");
+  EXPECT_EQ(a.TypeButtons()[1]->toolTip(), "Classic gravok");
+  EXPECT_EQ(a.btNew()->toolTip(), "New game (F2)");
 }
 
 // The state text is thin maroon on the honeycomb, whose darkest cell walls
@@ -193,6 +210,7 @@ TEST_F(WindowTest, MenuButtonsFormAHoneycombAroundTheAnchor) {
 // the letters keep their own pixels.
 TEST_F(WindowTest, TheStateTextStandsOutFromTheDarkestHoneycomb) {
   TfmMain& w = Open({.tournament = false});
+  const TfmMainTestAccess a(w);
   const QColor wall(203, 141, 74);  // the honeycomb's darkest, beside the label
   const auto luminance = [](QColor c) {
     const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -206,7 +224,7 @@ TEST_F(WindowTest, TheStateTextStandsOutFromTheDarkestHoneycomb) {
   };
   const auto measure = [&](bool glowing) {
     // The window's own label, moved for a moment onto a plain wall.
-    QLabel& label = *w.lbState;
+    QLabel& label = *a.lbState();
     if (QGraphicsEffect* glow = label.graphicsEffect()) glow->setEnabled(glowing);
     constexpr int kPad = 6;
     QWidget plate;
@@ -262,29 +280,30 @@ TEST_F(WindowTest, TheStateTextStandsOutFromTheDarkestHoneycomb) {
 
 TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
   TfmMain& w = Open({.gameType = 1, .tournament = false, .showNext = true});
-  EXPECT_EQ(w.PreviewRect, (canvas::Rect{365, 179, 605, 335}));
+  const TfmMainTestAccess a(w);
+  EXPECT_EQ(a.PreviewRect(), (canvas::Rect{365, 179, 605, 335}));
   // The next piece is centred in the preview area.
-  const canvas::Rect b = w.Session().Preview()->PieceBounds();
+  const canvas::Rect b = a.Session().Preview()->PieceBounds();
   EXPECT_LE(std::abs((b.Left + b.Right) - (365 + 605)), 1);
   EXPECT_LE(std::abs((b.Top + b.Bottom) - (179 + 335)), 1);
-  EXPECT_EQ(w.Session().Preview()->Kind, w.Session().Well()->NextKind);
-  EXPECT_EQ(w.lbState->text(), "Training");
-  EXPECT_EQ(w.lbState->y() + w.lbState->height(), 179 - 5);
-  EXPECT_EQ(w.lbScore->text(), "");
-  EXPECT_FALSE(w.lbScore->isVisibleTo(&w));  // nothing to show yet
-  EXPECT_EQ(w.lbScore->y(), 335 + 5);
+  EXPECT_EQ(a.Session().Preview()->Kind, a.Session().Well()->NextKind);
+  EXPECT_EQ(a.lbState()->text(), "Training");
+  EXPECT_EQ(a.lbState()->y() + a.lbState()->height(), 179 - 5);
+  EXPECT_EQ(a.lbScore()->text(), "");
+  EXPECT_FALSE(a.lbScore()->isVisibleTo(&w));  // nothing to show yet
+  EXPECT_EQ(a.lbScore()->y(), 335 + 5);
 
   // With the first points the score shows under the preview, within its
   // width.
-  GravokRoot& well = *w.Session().Well();
+  GravokRoot& well = *a.Session().Well();
   well.Score = 120;
   w.EngineEvent(well, EventCode::EvLinesRemoved, 1);
-  EXPECT_EQ(w.lbScore->text(), "120");
-  EXPECT_TRUE(w.lbScore->isVisibleTo(&w));
-  EXPECT_EQ(w.lbScore->y(), 335 + 5);
-  EXPECT_GT(w.lbScore->width(), 0);
-  EXPECT_GE(w.lbScore->x(), 365);
-  EXPECT_LE(w.lbScore->x() + w.lbScore->width(), 605);
+  EXPECT_EQ(a.lbScore()->text(), "120");
+  EXPECT_TRUE(a.lbScore()->isVisibleTo(&w));
+  EXPECT_EQ(a.lbScore()->y(), 335 + 5);
+  EXPECT_GT(a.lbScore()->width(), 0);
+  EXPECT_GE(a.lbScore()->x(), 365);
+  EXPECT_LE(a.lbScore()->x() + a.lbScore()->width(), 605);
 }
 
 // Every kind of every game type is brought onto the preview's board and
@@ -292,14 +311,15 @@ TEST_F(WindowTest, PreviewSitsBesideTheWellWithTheLabelsAroundIt) {
 TEST_F(WindowTest, EveryNextPieceIsCentredInThePreview) {
   for (const int gameType : {0, 1, 2, 3}) {
     TfmMain& w = Open({.gameType = gameType, .tournament = false, .showNext = true});
-    GravokRoot& well = *w.Session().Well();
+    const TfmMainTestAccess a(w);
+    GravokRoot& well = *a.Session().Well();
     for (int kind = 0; kind < well.KindCount; ++kind) {
       SCOPED_TRACE(testing::Message() << "type " << gameType << " kind " << kind);
       well.NextKind = kind;
       w.ShowNextPiece(true);
-      GravokRoot& preview = *w.Session().Preview();
+      GravokRoot& preview = *a.Session().Preview();
       const canvas::Rect b = preview.PieceBounds();
-      const canvas::Rect& area = w.PreviewRect;
+      const canvas::Rect& area = a.PreviewRect();
       EXPECT_EQ(preview.Kind, kind);
       EXPECT_LE(std::abs((b.Left + b.Right) - (area.Left + area.Right)), 1);
       EXPECT_LE(std::abs((b.Top + b.Bottom) - (area.Top + area.Bottom)), 1);
@@ -314,46 +334,151 @@ TEST_F(WindowTest, EveryNextPieceIsCentredInThePreview) {
 
 TEST_F(WindowTest, SpeedChangeKeepsTheGameSizeChangeStartsANewOne) {
   TfmMain& w = Open({.tournament = false, .size = 1, .speed = 2});
-  GravokRoot* engine = w.Session().Well();
+  const TfmMainTestAccess a(w);
+  GravokRoot* engine = a.Session().Well();
   engine->Cells[0][30] = 1;
-  w.Session().Well()->Score = 5;
+  a.Session().Well()->Score = 5;
 
   Write({.tournament = false, .size = 1, .speed = 3});
   w.ApplySettings();
-  EXPECT_EQ(w.Session().Well(), engine) << "speed only: the game goes on";
-  EXPECT_EQ(w.Session().Well()->Score, 5);
-  EXPECT_EQ(w.Session().Well()->Cells[0][30], 1);
+  EXPECT_EQ(a.Session().Well(), engine) << "speed only: the game goes on";
+  EXPECT_EQ(a.Session().Well()->Score, 5);
+  EXPECT_EQ(a.Session().Well()->Cells[0][30], 1);
 
   Write({.tournament = false, .size = 0, .speed = 3});
   w.ApplySettings();
-  EXPECT_EQ(w.Session().Well()->Cols, 7) << "a new, smaller well";
-  EXPECT_EQ(w.Session().Well()->Score, 0);
+  EXPECT_EQ(a.Session().Well()->Cols, 7) << "a new, smaller well";
+  EXPECT_EQ(a.Session().Well()->Score, 0);
   EXPECT_EQ(w.size(), QSize(576, 499)) << "Small keeps the window";
 
   Write({.tournament = false, .size = 2, .speed = 3});
   w.ApplySettings();
   EXPECT_EQ(w.size(), QSize(830, 719));
-  EXPECT_EQ(w.btNew->pos(), QPoint(61, 186 + 110));
+  EXPECT_EQ(a.btNew()->pos(), QPoint(61, 186 + 110));
 }
 
 // ---- keys ----
 
 TEST_F(WindowTest, KeysMoveAndTurnOnlyWhileThePieceIsInPlay) {
   TfmMain& w = Open({.tournament = false, .speed = 0});
-  const int x = w.Session().Well()->PieceX;
+  const TfmMainTestAccess a(w);
+  const int x = a.Session().Well()->PieceX;
   Key(Qt::Key_Left);
-  EXPECT_EQ(w.Session().Well()->PieceX, x - 1);
+  EXPECT_EQ(a.Session().Well()->PieceX, x - 1);
   Key(Qt::Key_6, Qt::KeypadModifier);
-  EXPECT_EQ(w.Session().Well()->PieceX, x);
+  EXPECT_EQ(a.Session().Well()->PieceX, x);
 
-  w.Session().TogglePause();
+  a.Session().TogglePause();
   Key(Qt::Key_Left);
-  EXPECT_EQ(w.Session().Well()->PieceX, x) << "paused";
-  w.Session().TogglePause();
+  EXPECT_EQ(a.Session().Well()->PieceX, x) << "paused";
+  a.Session().TogglePause();
 
-  w.Session().Well()->GameOver = true;
+  a.Session().Well()->GameOver = true;
   Key(Qt::Key_Right);
-  EXPECT_EQ(w.Session().Well()->PieceX, x) << "game over";
+  EXPECT_EQ(a.Session().Well()->PieceX, x) << "game over";
+}
+
+// The window's own keys press its buttons, which animate and act as for a
+// click; the pause keys only while a game is in play.
+TEST_F(WindowTest, CommandKeysPressTheirButtons) {
+  QFile page(dir.filePath("hgravok.html"));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<p>How to play</p>");
+  page.close();
+
+  using Check = std::function<void(TfmMain&, const TfmMainTestAccess&)>;
+  const auto asked = [this](const QString& text) {
+    return [this, text](TfmMain&, const TfmMainTestAccess&) { EXPECT_EQ(messages, QStringList{text}); };
+  };
+  const auto paused = [](bool on) {
+    return [on](TfmMain&, const TfmMainTestAccess& a) { EXPECT_EQ(a.Session().Paused(), on); };
+  };
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers mods;
+    bool over;      // the game is over when the key comes
+    bool animates;  // a menu button plays its frames
+    Check check;
+  };
+  const Case cases[] = {
+      {"F1 help",
+       Qt::Key_F1,
+       {},
+       false,
+       false,
+       [](TfmMain& w, const TfmMainTestAccess&) {
+         const auto* help = w.findChild<QTextBrowser*>();
+         ASSERT_NE(help, nullptr);
+         EXPECT_TRUE(help->isVisible());
+         EXPECT_EQ(help->windowTitle(), "Vantorel Gravok Cup Help");
+       }},
+      {"F2 new game, running", Qt::Key_F2, {}, false, true, asked("Start new game?")},
+      {"F2 new game, over",
+       Qt::Key_F2,
+       {},
+       true,
+       true,
+       [this](TfmMain&, const TfmMainTestAccess& a) {
+         EXPECT_TRUE(messages.isEmpty()) << "a game that is over is replaced without asking";
+         EXPECT_TRUE(a.Session().Running());
+       }},
+      {"F3 options",
+       Qt::Key_F3,
+       {},
+       false,
+       true,
+       [this](TfmMain&, const TfmMainTestAccess&) { EXPECT_TRUE(optionsShown_); }},
+      {"F4 scores", Qt::Key_F4, {}, false, true, asked("The score table is not available.")},
+      {"F5 sound",
+       Qt::Key_F5,
+       {},
+       false,
+       true,
+       [](TfmMain&, const TfmMainTestAccess& a) {
+         EXPECT_TRUE(a.Session().State().SoundOn);
+         EXPECT_TRUE(files::IniFile(files::SettingsPath()).ReadBool("Common", "SoundOn", false));
+         EXPECT_TRUE(a.btSound()->Down);
+       }},
+      {"F9 minimise",
+       Qt::Key_F9,
+       {},
+       false,
+       false,
+       [](TfmMain& w, const TfmMainTestAccess&) { EXPECT_TRUE(w.isMinimized()); }},
+      {"F10 close, refused",
+       Qt::Key_F10,
+       {},
+       false,
+       false,
+       [this](TfmMain& w, const TfmMainTestAccess&) {
+         EXPECT_EQ(messages, QStringList{"Cancel current game?"});
+         EXPECT_TRUE(w.isVisible());
+       }},
+      {"End pauses", Qt::Key_End, {}, false, true, paused(true)},
+      {"Pause pauses", Qt::Key_Pause, {}, false, true, paused(true)},
+      {"keypad End pauses", Qt::Key_End, Qt::KeypadModifier, false, true, paused(true)},
+      {"End after the game", Qt::Key_End, {}, true, false, paused(false)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TfmMain& w = Open({});
+    const TfmMainTestAccess a(w);
+    a.Session().Well()->Score = 3;
+    if (c.over) a.Session().Well()->GameOver = true;
+    messages.clear();
+    holds_ = 0;
+    optionsShown_ = false;
+    answer = platform::Answer::No;
+    QTimer::singleShot(0, options_, [this] {
+      optionsShown_ = options_->isVisible();
+      options_->reject();
+    });
+    Key(c.key, c.mods);
+    c.check(w, a);
+    EXPECT_EQ(holds_ > 0, c.animates);
+    QCoreApplication::processEvents();  // the options' timer, if no dialog took it
+  }
 }
 
 // ---- moving the window ----
@@ -362,11 +487,12 @@ TEST_F(WindowTest, KeysMoveAndTurnOnlyWhileThePieceIsInPlay) {
 // the right button, as the mouse sends them.
 TEST_F(WindowTest, OnlyADragMovesTheWindowAndTheButtonsReleaseEndsIt) {
   TfmMain& w = Open({});
+  const TfmMainTestAccess a(w);
   int systemMoves = 0;
-  w.StartSystemMove = [&] {
+  a.SetStartSystemMove([&] {
     ++systemMoves;
     return true;
-  };
+  });
   auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent e(type, QPointF(global - w.pos()), QPointF(global), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &e);
@@ -409,25 +535,26 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
   };
   for (const int gameType : {0, 2}) {
     TfmMain& w = Open({.gameType = gameType, .tournament = false, .speed = 0});
+    const TfmMainTestAccess a(w);
     // The first tick of the fall timer waits for the window to become active,
     // which the platform reports whenever it likes; only the key moves here.
-    w.Session().FallTimer().SetEnabled(false);
+    a.Session().FallTimer().SetEnabled(false);
     w.show();
     QCoreApplication::processEvents();
-    w.Session().Well()->MoveDown(1);
+    a.Session().Well()->MoveDown(1);
     for (int i = 0; i < 3; ++i) {  // every paint the fall asked for is done
       QCoreApplication::sendPostedEvents();
       QCoreApplication::processEvents();
     }
-    const canvas::Rect before = w.Session().Well()->PieceBounds();
+    const canvas::Rect before = a.Session().Well()->PieceBounds();
     PaintCounter counter;
     w.installEventFilter(&counter);
     Key(Qt::Key_Left);
     QCoreApplication::processEvents();
     w.removeEventFilter(&counter);
-    const canvas::Rect moved = canvas::Union(before, w.Session().Well()->PieceBounds());
+    const canvas::Rect moved = canvas::Union(before, a.Session().Well()->PieceBounds());
     const qint64 eyes = qint64(69 + 22 - 35) * 31;
-    const qint64 well = qint64(w.Session().Well()->BoardWidth()) * w.Session().Well()->BoardHeight();
+    const qint64 well = qint64(a.Session().Well()->BoardWidth()) * a.Session().Well()->BoardHeight();
     SCOPED_TRACE(testing::Message() << "game type " << gameType << ": " << counter.area << " px painted in "
                                     << counter.paints << " paint(s), well " << well << " px");
     EXPECT_GE(counter.paints, 1);
@@ -447,8 +574,9 @@ TEST_F(WindowTest, AMovePaintsOnlyThePiecesRectangle) {
 // stops once the pointer rests.
 TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
   TfmMain& w = Open({.tournament = false, .speed = 2, .showNext = false});
+  const TfmMainTestAccess a(w);
   bool active = true;
-  w.IsActive = [&active] { return active; };
+  a.SetIsActive([&active] { return active; });
   const auto activation = [&](bool on) {
     active = on;
     QEvent e(on ? QEvent::WindowActivate : QEvent::WindowDeactivate);
@@ -456,43 +584,43 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
   };
   w.show();
   activation(true);
-  w.Session().FallTimer().SetInterval(1000);
-  EXPECT_TRUE(w.Session().FallTimer().Ticking());
-  EXPECT_FALSE(w.EyesTimer.isActive()) << "in play the eyes follow the piece, not a timer";
+  a.Session().FallTimer().SetInterval(1000);
+  EXPECT_TRUE(a.Session().FallTimer().Ticking());
+  EXPECT_FALSE(a.EyesTimerRunning()) << "in play the eyes follow the piece, not a timer";
 
   now_ += 300;
   activation(false);
-  EXPECT_FALSE(w.Session().FallTimer().Ticking());
-  EXPECT_TRUE(w.Session().FallTimer().Enabled());
-  const int y = w.Session().Well()->PieceY;
+  EXPECT_FALSE(a.Session().FallTimer().Ticking());
+  EXPECT_TRUE(a.Session().FallTimer().Enabled());
+  const int y = a.Session().Well()->PieceY;
   w.Timer1Timer();  // a tick already on its way changes nothing
-  EXPECT_EQ(w.Session().Well()->PieceY, y);
-  EXPECT_FALSE(w.Session().FallTimer().Ticking());
+  EXPECT_EQ(a.Session().Well()->PieceY, y);
+  EXPECT_FALSE(a.Session().FallTimer().Ticking());
   now_ += 5000;
   activation(true);
-  EXPECT_TRUE(w.Session().FallTimer().Ticking());
-  EXPECT_EQ(w.Session().FallTimer().Interval(), 1000u) << "back with the interval it had";
-  EXPECT_EQ(w.Session().FallTimer().UntilTick(), 700u) << "and the rest of the period it was in";
+  EXPECT_TRUE(a.Session().FallTimer().Ticking());
+  EXPECT_EQ(a.Session().FallTimer().Interval(), 1000u) << "back with the interval it had";
+  EXPECT_EQ(a.Session().FallTimer().UntilTick(), 700u) << "and the rest of the period it was in";
 
   for (const bool over : {false, true}) {
     SCOPED_TRACE(over ? "game over" : "paused");
     if (over)
-      w.Session().Well()->GameOver = true;
+      a.Session().Well()->GameOver = true;
     else
-      w.MenuButtonClick(*w.btPause);
+      w.MenuButtonClick(*a.btPause());
     w.SyncTimers();
-    EXPECT_FALSE(w.Session().FallTimer().Ticking());
-    EXPECT_TRUE(w.EyesTimer.isActive()) << "the eyes follow the pointer";
+    EXPECT_FALSE(a.Session().FallTimer().Ticking());
+    EXPECT_TRUE(a.EyesTimerRunning()) << "the eyes follow the pointer";
     for (int i = 0; i < 10; ++i) w.EyesTimerTimer();  // the pointer does not move
-    EXPECT_FALSE(w.EyesTimer.isActive());
+    EXPECT_FALSE(a.EyesTimerRunning());
     QMouseEvent move(QEvent::MouseMove, QPointF(20, 250), QPointF(20, 250), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &move);
-    EXPECT_TRUE(w.EyesTimer.isActive()) << "a moving pointer wakes them";
+    EXPECT_TRUE(a.EyesTimerRunning()) << "a moving pointer wakes them";
     if (!over) {
-      w.MenuButtonClick(*w.btPause);
-      EXPECT_TRUE(w.Session().FallTimer().Ticking());
-      EXPECT_FALSE(w.EyesTimer.isActive());
+      w.MenuButtonClick(*a.btPause());
+      EXPECT_TRUE(a.Session().FallTimer().Ticking());
+      EXPECT_FALSE(a.EyesTimerRunning());
     }
   }
 }
@@ -501,29 +629,32 @@ TEST_F(WindowTest, TimersSleepWhileNothingOnScreenCanChange) {
 
 TEST_F(WindowTest, PauseShowsPausedOverTheGlassAndHidesATournamentPiece) {
   TfmMain& w = Open({.tournament = true});
-  w.Session().TogglePause();  // paused: it refreshes the pause text
-  const canvas::Rect t = w.PauseTextRect;
+  const TfmMainTestAccess a(w);
+  a.Session().TogglePause();  // paused: it refreshes the pause text
+  const canvas::Rect t = a.PauseTextRect();
   ASSERT_FALSE(t.IsEmpty());
-  EXPECT_LE(std::abs((t.Left + t.Right) - (w.GlassRect.Left + w.GlassRect.Right)), 1);
-  EXPECT_LE(std::abs((t.Top + t.Bottom) - (w.GlassRect.Top + w.GlassRect.Bottom)), 1);
+  EXPECT_LE(std::abs((t.Left + t.Right) - (a.GlassRect().Left + a.GlassRect().Right)), 1);
+  EXPECT_LE(std::abs((t.Top + t.Bottom) - (a.GlassRect().Top + a.GlassRect().Bottom)), 1);
 
-  w.Session().TogglePause();
-  EXPECT_TRUE(w.PauseTextRect.IsEmpty() || !w.hasFocus());
+  a.Session().TogglePause();
+  EXPECT_TRUE(a.PauseTextRect().IsEmpty() || !w.hasFocus());
 }
 
 // ---- the end of a game ----
 
 TEST_F(WindowTest, GameOverWithoutScoreOnlySaysSo) {
   TfmMain& w = Open({});
-  w.Session().Well()->Score = 0;
+  const TfmMainTestAccess a(w);
+  a.Session().Well()->Score = 0;
   w.GameOverFlow();
   EXPECT_EQ(messages, QStringList{"Game is over!"});
-  EXPECT_FALSE(w.Session().DialogOpen());
+  EXPECT_FALSE(a.Session().DialogOpen());
 }
 
 TEST_F(WindowTest, GameOverSavesATrainingGameWithItsSettings) {
   TfmMain& w = Open({.gameType = 2, .tournament = false, .size = 1, .speed = 3});
-  w.Session().Well()->Score = 42;
+  const TfmMainTestAccess a(w);
+  a.Session().Well()->Score = 42;
   QTimer::singleShot(0, [this] {
     EXPECT_TRUE(name_->lbInfo->text().startsWith("Game over! Your score is 42\n"));
     name_->cbName->setCurrentText("Maja");
@@ -544,9 +675,10 @@ TEST_F(WindowTest, GameOverSavesATrainingGameWithItsSettings) {
 // again, and a No leaves the file as it was.
 TEST_F(WindowTest, GameOverAsksToTryAgainWhileTheScoreFileIsBusy) {
   TfmMain& w = Open({.gameType = 1});
+  const TfmMainTestAccess a(w);
   files::FileLock other(scores::ScoreLockPath(files::ScorePath()));
   ASSERT_EQ(other.Acquire(std::chrono::milliseconds(0)), files::FileLock::Result::Locked);
-  w.Session().Well()->Score = 42;
+  a.Session().Well()->Score = 42;
   QTimer::singleShot(0, [this] { name_->done(TfmName::Yes); });
   answer = platform::Answer::No;
   w.GameOverFlow();
@@ -558,7 +690,8 @@ TEST_F(WindowTest, GameOverAsksToTryAgainWhileTheScoreFileIsBusy) {
 
 TEST_F(WindowTest, GameOverNoSavesNothing) {
   TfmMain& w = Open({});
-  w.Session().Well()->Score = 7;
+  const TfmMainTestAccess a(w);
+  a.Session().Well()->Score = 7;
   QTimer::singleShot(0, [this] { name_->done(TfmName::No); });
   w.GameOverFlow();
   scores::ScoreLists lists;
@@ -570,50 +703,54 @@ TEST_F(WindowTest, GameOverNoSavesNothing) {
 
 TEST_F(WindowTest, NewGameAsksDuringAGameAndNoKeepsIt) {
   TfmMain& w = Open({});
-  w.Session().Well()->Score = 9;
+  const TfmMainTestAccess a(w);
+  a.Session().Well()->Score = 9;
   answer = platform::Answer::No;
-  w.MenuButtonClick(*w.btNew);
+  w.MenuButtonClick(*a.btNew());
   EXPECT_EQ(messages, QStringList{"Start new game?"});
-  EXPECT_EQ(w.Session().Well()->Score, 9);
+  EXPECT_EQ(a.Session().Well()->Score, 9);
   answer = platform::Answer::Yes;
-  w.MenuButtonClick(*w.btNew);
-  EXPECT_EQ(w.Session().Well()->Score, 0);
+  w.MenuButtonClick(*a.btNew());
+  EXPECT_EQ(a.Session().Well()->Score, 0);
 }
 
 TEST_F(WindowTest, RefusedGameTypeChangeKeepsTheOldButtonPressed) {
   TfmMain& w = Open({});
+  const TfmMainTestAccess a(w);
   answer = platform::Answer::No;
-  w.MenuButtonClick(*w.TypeButtons[1]);
+  w.MenuButtonClick(*a.TypeButtons()[1]);
   EXPECT_EQ(messages, QStringList{"Cancel current game?"});
-  EXPECT_TRUE(w.TypeButtons[0]->Down);
-  EXPECT_FALSE(w.TypeButtons[1]->Down);
-  EXPECT_EQ(w.Session().State().GetGameType(), 0);
+  EXPECT_TRUE(a.TypeButtons()[0]->Down);
+  EXPECT_FALSE(a.TypeButtons()[1]->Down);
+  EXPECT_EQ(a.Session().State().GetGameType(), 0);
 
   answer = platform::Answer::Yes;
-  w.MenuButtonClick(*w.TypeButtons[1]);  // Classic gravok
-  EXPECT_EQ(w.Session().State().GetGameType(), 2);
-  EXPECT_EQ(w.Session().Well()->Cols, 10);
-  EXPECT_TRUE(w.TypeButtons[1]->Down);
+  w.MenuButtonClick(*a.TypeButtons()[1]);  // Classic gravok
+  EXPECT_EQ(a.Session().State().GetGameType(), 2);
+  EXPECT_EQ(a.Session().Well()->Cols, 10);
+  EXPECT_TRUE(a.TypeButtons()[1]->Down);
   EXPECT_EQ(files::IniFile(files::SettingsPath()).ReadInteger("Common", "GameType", -1), 2);
 }
 
 TEST_F(WindowTest, SoundAndDropButtonsToggleAndSave) {
   TfmMain& w = Open({.dropDown = false});
-  EXPECT_TRUE(w.btDrop->Down) << "cautious drop shows the pressed frame";
-  w.MenuButtonClick(*w.btDrop);
+  const TfmMainTestAccess a(w);
+  EXPECT_TRUE(a.btDrop()->Down) << "cautious drop shows the pressed frame";
+  w.MenuButtonClick(*a.btDrop());
   w.SyncMenuButtons();
-  EXPECT_FALSE(w.btDrop->Down);
+  EXPECT_FALSE(a.btDrop()->Down);
   EXPECT_TRUE(files::IniFile(files::SettingsPath()).ReadBool("Common", "DropDown", false));
-  w.MenuButtonClick(*w.btSound);
-  w.MenuButtonClick(*w.btSound);
+  w.MenuButtonClick(*a.btSound());
+  w.MenuButtonClick(*a.btSound());
   EXPECT_FALSE(files::IniFile(files::SettingsPath()).ReadBool("Common", "SoundOn", true));
 }
 
 TEST_F(WindowTest, CloseDuringAGameAsks) {
   TfmMain& w = Open({});
+  const TfmMainTestAccess a(w);
   answer = platform::Answer::No;
   EXPECT_FALSE(w.FormCloseQuery());
-  w.Session().Well()->GameOver = true;
+  a.Session().Well()->GameOver = true;
   EXPECT_TRUE(w.FormCloseQuery());
   EXPECT_EQ(messages.size(), 1);
 }

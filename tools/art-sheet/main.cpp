@@ -3,8 +3,6 @@
 // gravok-art-sheet: looks at the game's art the way a player will.
 //
 //   gravok-art-sheet sheet OUT.png [RATIO]      every picture, labelled
-//   gravok-art-sheet mock OUT.png [OPTION...]   a still of the game window
-//       type=0..3 size=0..2 ratio=R bee tournament paused flash quiet oneTouch score=N
 //   gravok-art-sheet icons DIR                  the desktop icons as PNG
 //   gravok-art-sheet time [ROUNDS]              processor time to render the pictures
 //   gravok-art-sheet word TEXT PX CX BASELINE   a word as an SVG path
@@ -12,6 +10,10 @@
 // Words on the pictures are outlines, so that no font is needed to show
 // them; "word" turns a word set in Liberation Sans Bold into such a path,
 // centred on CX with its baseline at BASELINE.
+//
+// Stills of the game window are drawn by the window itself, with the tests
+// (tests/window/window_stills_test.cpp):
+//   GRAVOK_STILLS_DIR=/tmp/stills build/bin/window_test --gtest_filter='WindowStills*'
 #include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,16 +23,14 @@
 #include <ctime>
 
 #include "ContactSheet.h"
-#include "MockWindow.h"
 #include "pictures/Pictures.h"
+#include "window/geometry/Layout.h"
 
 namespace {
 
 int Usage() {
   std::fputs(
       "usage: gravok-art-sheet sheet OUT.png [RATIO]\n"
-      "       gravok-art-sheet mock OUT.png [type=N size=N ratio=R bee tournament paused flash quiet "
-      "oneTouch score=N]\n"
       "       gravok-art-sheet icons DIR\n"
       "       gravok-art-sheet time [ROUNDS]\n"
       "       gravok-art-sheet word TEXT PX CX BASELINE\n",
@@ -42,36 +42,6 @@ bool Save(const QImage& image, const QString& path) {
   if (image.save(path)) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
-}
-
-int Mock(const QStringList& args) {
-  MockOptions o;
-  for (const QString& a : args.mid(1)) {
-    const QString key = a.section('=', 0, 0), value = a.section('=', 1);
-    if (key == "type")
-      o.gameType = qBound(0, value.toInt(), 3);
-    else if (key == "size")
-      o.size = qBound(0, value.toInt(), 2);
-    else if (key == "ratio")
-      o.ratio = qMax(0.5, value.toDouble());
-    else if (key == "score")
-      o.score = value.toInt();
-    else if (key == "bee")
-      o.preview = false;
-    else if (key == "tournament")
-      o.tournament = true;
-    else if (key == "paused")
-      o.paused = true;
-    else if (key == "flash")
-      o.flashLine = true;
-    else if (key == "quiet")
-      o.soundOn = false;
-    else if (key == "oneTouch")
-      o.cautiousDrop = false;
-    else
-      return Usage();
-  }
-  return Save(RenderMockWindow(o), args[0]) ? 0 : 1;
 }
 
 int Icons(const QString& dir) {
@@ -102,7 +72,10 @@ int Time(int rounds) {
   // work on the machine does not count: the first pass (as at start-up, with
   // Qt's own first-use costs), then the best of the following rounds.
   const QStringList names = pictures::PictureNames();
-  const QSize window = MockWindowSize(1);  // Standard
+  const auto natural = [](const char* name) { return pictures::PictureSize(QString::fromLatin1(name)); };
+  const WindowLayout standard =
+      WindowLayoutAt(1, natural("HexFill"), natural("ClassicFill"), natural("btClose"), natural("Bee"));
+  const QSize window(standard.Width, standard.Height);
   double first = CpuMs();
   for (const QString& name : names) RenderForWindow(name, window);
   first = CpuMs() - first;
@@ -168,7 +141,6 @@ int main(int argc, char** argv) {
   const QString& command = args[0];
   if (command == "sheet" && args.size() >= 2)
     return Save(RenderContactSheet(args.size() > 2 ? args[2].toDouble() : 1.0), args[1]) ? 0 : 1;
-  if (command == "mock" && args.size() >= 2) return Mock(args.mid(1));
   if (command == "icons" && args.size() == 2) return Icons(args[1]);
   if (command == "time") return Time(args.size() > 1 ? qMax(1, args[1].toInt()) : 20);
   if (command == "word" && args.size() == 5)
