@@ -50,7 +50,16 @@ constexpr std::array<QtOption, 21> kQtOptions = {{
 
 CommandLine Refuse(std::string error) { return {CommandLine::Action::Refuse, std::move(error)}; }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Built step by step: GCC 12 takes "'" + std::string(text) + "'" for an
+// overlapping copy (a false -Wrestrict in release builds).
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '\'';
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
 
 }  // namespace
 

@@ -19,8 +19,8 @@ TEST(CupOptions, ReadsWhatIsGivenAndKeepsTheDefaultsOfTheRest) {
   const auto options =
       Parse({QStringLiteral("--listen"), QStringLiteral("0.0.0.0:9000"), QStringLiteral("--database"),
              QStringLiteral("sqlite:///tmp/x.sqlite"), QStringLiteral("--threads"), QStringLiteral("3"),
-             QStringLiteral("--max-connections-per-client"), QStringLiteral("0"), QStringLiteral("--log-level"),
-             QStringLiteral("warning")},
+             QStringLiteral("--max-connections-per-client"), QStringLiteral("0"),
+             QStringLiteral("--log-level"), QStringLiteral("warning")},
             &exitCode);
   ASSERT_TRUE(options);
   EXPECT_EQ(options->listen, QStringLiteral("0.0.0.0:9000"));
