@@ -17,6 +17,7 @@
 #include "components/imagebtn.h"
 #include "desktop/DialogLook.h"
 #include "desktop/WindowSystem.h"
+#include "gamepad/Gamepad.h"
 #include "pictures/Pictures.h"
 #include "sound/Sound.h"
 
@@ -126,7 +127,11 @@ bool TfmMain::event(QEvent* event) {
     const bool result = QWidget::event(event);
     RefreshPauseText();
     SyncTimers();
+    if (pads_) pads_->SetWindowActive(IsWindowActive());
     return result;
   }
+  // With a pad present, SDL takes some milliseconds to load: after the
+  // first frame.
+  if (event->type() == QEvent::Paint && !pads_) QTimer::singleShot(0, this, [this] { StartPads(); });
   return QWidget::event(event);
 }

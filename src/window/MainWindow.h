@@ -40,6 +40,9 @@ class ScoreBook;
 namespace sound {
 class SoundPlayer;
 }
+namespace gamepad {
+class Gamepad;
+}
 
 // The game window: a borderless hexagon holding the well, the preview (or
 // the bee), the score, the menu buttons and the game-type buttons. All of
@@ -54,6 +57,7 @@ class SoundPlayer;
 //   MenuCommands.cpp - picture buttons, their commands, window buttons, eyes
 //   IdleTimers.cpp   - when the fall and eyes timers run
 //   Preview.cpp      - the next-piece preview and the side labels
+//   PadInput.cpp     - the pads' controls, played as the keys of their actions
 class TfmMain : public QWidget, private GameSession::View, private GameSession::Dialogs {
  public:
   // Held keys are asked of keys (the game's keyboard monitor); finished
@@ -201,6 +205,8 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   // IdleTimers.cpp
   bool EyesFollowPointer() const;
   void WakeEyes();
+  // PadInput.cpp: the pads, looked for once the first frame is painted
+  void StartPads();
 
   canvas::Rect HexRect;
   canvas::Canvas BackCanvas{BackBuffer};
@@ -224,6 +230,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box
   QFont pauseFont_;
   QImage beeArt_;  // the bee with its transparent outline, before ComposeBee
+  std::unique_ptr<gamepad::Gamepad> pads_;  // null until the first frame
   // Last: its engines draw into BackBuffer with the pictures above, and go
   // before them.
   GameSession session_;

@@ -36,12 +36,16 @@ void ScriptedPad::ReadScript() {
   char buffer[1024];
   ssize_t n = 0;
   while ((n = ::read(fd_, buffer, sizeof buffer)) > 0) pending_.append(buffer, n);
+  // Each line is read by the pads before the next is played: SDL sees a
+  // virtual pad's state only when it reads, and a button pressed and
+  // released in between would never have been down.
   qsizetype end = 0;
   while ((end = pending_.indexOf('\n')) >= 0) {
-    Play(pending_.left(end));
+    const QByteArray line = pending_.left(end);
     pending_.remove(0, end + 1);
+    Play(line);
+    Pump();
   }
-  Pump();
 }
 
 void ScriptedPad::Play(const QByteArray& line) {

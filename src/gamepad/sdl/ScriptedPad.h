@@ -21,8 +21,8 @@ namespace gamepad {
 //                         dpdown, dpleft, dpright)
 //   AXIS VALUE            an axis (leftx, lefty, ...) at -32768 to 32767
 //   unplug | plug         the pad goes, or a new one comes
-// Lines it does not understand are ignored. The pads are read as soon as
-// the script has a line.
+// Lines it does not understand are ignored. The pads are read after each
+// line.
 class ScriptedPad final : public PadDriver {
  public:
   // failure says why when the script cannot be opened or SDL not started;
