@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamepad/Gamepad.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSocketNotifier>
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QFile>
+#include <QSocketNotifier>
+#include <cerrno>
 
 #include "files/ErrorLog.h"
 #include "files/Modules.h"
@@ -63,13 +61,13 @@ Gamepad::Gamepad(InputFolders folders, DriverOpener openDriver, QObject* parent)
     : QObject(parent),
       folders_(std::move(folders)),
       openDriver_(std::move(openDriver)),
+      devicesWatch_(folders_.Devices, [this] { Rescan(); }),
       controls_([this](PadControl control, bool pressed, std::uint32_t time) {
         if (pressed)
           emit Pressed(control, time);
         else
           emit Released(control, time);
       }) {
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &Gamepad::Rescan);
   if (!qEnvironmentVariableIsEmpty("GRAVOK_VIRTUAL_PAD")) LoadDriver();
   Rescan();
 }
@@ -90,22 +88,11 @@ void Gamepad::LoadDriver() {
 }
 
 void Gamepad::Rescan() {
-  WatchDeviceFolder();
   const QStringList pads = PadDevices(folders_.Classes);
   if (!pads.isEmpty()) LoadDriver();
   if (!driver_) return;
   WatchPads(pads);
   PumpSoon();
-}
-
-// A folder of devices that is not there yet (a system without any input
-// device so far) is waited for in the folder above it.
-void Gamepad::WatchDeviceFolder() {
-  const QString folder = QFileInfo::exists(folders_.Devices) ? folders_.Devices
-                                                             : QFileInfo(folders_.Devices).absolutePath();
-  if (watcher_.directories() == QStringList{folder}) return;
-  if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
-  watcher_.addPath(folder);
 }
 
 void Gamepad::WatchPads(const QStringList& pads) {

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -12,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "gamepad/FolderWatch.h"
 #include "gamepad/PadControl.h"
 #include "gamepad/PadControls.h"
 #include "gamepad/PadDriver.h"
@@ -71,7 +71,6 @@ class Gamepad : public QObject, private PadListener {
   // The devices changed: the driver is loaded if a pad has come, the pads'
   // devices are watched, and the driver reads.
   void Rescan();
-  void WatchDeviceFolder();
   void WatchPads(const QStringList& pads);
   void PumpSoon();
   void Pump();
@@ -85,7 +84,7 @@ class Gamepad : public QObject, private PadListener {
   DriverOpener openDriver_;
   bool driverFailed_ = false;
   bool pumpQueued_ = false;
-  QFileSystemWatcher watcher_;
+  FolderWatch devicesWatch_;
   PadControls controls_;
   QMap<int, QString> names_;
   std::unique_ptr<PadDriver> driver_;

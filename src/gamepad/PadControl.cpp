@@ -8,9 +8,9 @@ namespace gamepad {
 
 const char* PadControlName(PadControl control) {
   static constexpr std::array<const char*, kPadControlCount> kNames = {
-      "D-pad left",  "D-pad right", "D-pad up", "D-pad down", "Stick left",    "Stick right",
-      "Stick up",    "Stick down",  "A",        "B",          "X",             "Y",
-      "Left shoulder", "Right shoulder", "Start", "Back",
+      "D-pad left",    "D-pad right",    "D-pad up", "D-pad down", "Stick left", "Stick right",
+      "Stick up",      "Stick down",     "A",        "B",          "X",          "Y",
+      "Left shoulder", "Right shoulder", "Start",    "Back",
   };
   return kNames.at(static_cast<std::size_t>(control));
 }

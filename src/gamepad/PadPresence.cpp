@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamepad/PadPresence.h"
 
-#include <QDir>
+#include <dirent.h>
+
 #include <QFile>
 #include <cstdint>
 
@@ -38,14 +39,19 @@ bool HasPadButtons(const QString& keyCapabilities) {
   return false;
 }
 
+// The folder is listed by the C library: Qt's listing with a name filter
+// would compile a regular expression, and map its library, at every start.
 QStringList PadDevices(const QString& classesFolder) {
   QStringList pads;
-  const QStringList devices =
-      QDir(classesFolder).entryList({QStringLiteral("event*")}, QDir::Dirs | QDir::System, QDir::Name);
-  for (const QString& device : devices) {
+  DIR* folder = ::opendir(QFile::encodeName(classesFolder).constData());
+  if (!folder) return pads;
+  while (const dirent* entry = ::readdir(folder)) {
+    const QString device = QFile::decodeName(entry->d_name);
+    if (!device.startsWith(QLatin1String("event"))) continue;
     QFile keys(classesFolder + u'/' + device + QStringLiteral("/device/capabilities/key"));
     if (keys.open(QIODevice::ReadOnly) && HasPadButtons(QString::fromLatin1(keys.readAll()))) pads << device;
   }
+  ::closedir(folder);
   return pads;
 }
 

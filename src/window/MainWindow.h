@@ -229,7 +229,7 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   int eyesRestTicks_ = 0;         // eyes timer ticks since the pointer last moved
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box
   QFont pauseFont_;
-  QImage beeArt_;  // the bee with its transparent outline, before ComposeBee
+  QImage beeArt_;                           // the bee with its transparent outline, before ComposeBee
   std::unique_ptr<gamepad::Gamepad> pads_;  // null until the first frame
   // Last: its engines draw into BackBuffer with the pictures above, and go
   // before them.

@@ -9,6 +9,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -44,12 +45,11 @@ class GamepadTest : public ::testing::Test {
 
   // A gamepad on the test's folders whose driver is the fake.
   std::unique_ptr<Gamepad> Make() {
-    return std::make_unique<Gamepad>(folders.Folders(),
-                                     [this](gamepad::PadListener& l, QString&) {
-                                       ++opened;
-                                       listener = &l;
-                                       return std::make_unique<FakeDriver>(pumps);
-                                     });
+    return std::make_unique<Gamepad>(folders.Folders(), [this](gamepad::PadListener& l, QString&) {
+      ++opened;
+      listener = &l;
+      return std::make_unique<FakeDriver>(pumps);
+    });
   }
 
   // Whether the gamepad or any of its objects holds a timer.
@@ -123,6 +123,20 @@ TEST_F(GamepadTest, APadsInputWakesTheDriverAndAPadThatIsGoneNoLonger) {
   ::close(second);
   EXPECT_EQ(opened, 1);
   EXPECT_FALSE(HasTimers(*pad));
+}
+
+TEST_F(GamepadTest, AFolderOfDevicesThatIsNotThereYetIsWaitedFor) {
+  const QString devices = folders.Folders().Devices;
+  ASSERT_TRUE(QDir(devices).removeRecursively());
+  const auto pad = Make();
+  ASSERT_TRUE(QDir().mkdir(devices));  // the system's first input device
+  folders.Add(QStringLiteral("event0"), KeyCapabilities({code::BtnSouth}));
+  QTRY_COMPARE(opened, 1);
+  // Watched now in the folder itself: the pad's device is read.
+  int writer = -1;
+  QTRY_VERIFY((writer = ::open(QFile::encodeName(folders.Node(QStringLiteral("event0"))).constData(),
+                               O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0);
+  ::close(writer);
 }
 
 TEST_F(GamepadTest, ReportsCarryTheirTimeAndComeOnlyWhileTheWindowIsActive) {

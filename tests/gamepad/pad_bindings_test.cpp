@@ -42,7 +42,8 @@ TEST(PadBindings, TheDefaultsMoveWithTheDpadAndTheStickAndActWithTheButtons) {
 TEST(PadBindings, EachControlIsBoundAtMostOnceInTheDefaults) {
   std::array<int, gamepad::kPadControlCount> seen{};
   for (const gamepad::PadBinding& binding : gamepad::DefaultPadBindings())
-    EXPECT_EQ(++seen.at(static_cast<std::size_t>(binding.Control)), 1) << gamepad::PadControlName(binding.Control);
+    EXPECT_EQ(++seen.at(static_cast<std::size_t>(binding.Control)), 1)
+        << gamepad::PadControlName(binding.Control);
 }
 
 }  // namespace

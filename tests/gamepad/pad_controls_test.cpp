@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PadControlsTest,
     ::testing::Values(
         Case{"AStickAtRestOrDriftingGivesNothing",
-             {StickX(300), StickX(-6000), StickY(kRelease), StickX(kPress - 1), StickY(-(kPress - 1)), StickX(0)},
+             {StickX(300), StickX(-6000), StickY(kRelease), StickX(kPress - 1), StickY(-(kPress - 1)),
+              StickX(0)},
              ""},
         Case{"AHeldStickGivesOnePressAndLetsGoOnlyNearTheMiddle",
              {StickX(kPress), StickX(kPress - 1), StickX(32767), StickX(kRelease), StickX(kPress),

@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QObject>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <csignal>
 #include <memory>
 
@@ -30,13 +30,13 @@ class SdlPadsTest : public ::testing::Test {
     // Folders without devices: the pads here are SDL's virtual ones (the
     // machine's own pads, if it has any, are read by SDL too but are
     // neither pressed nor moved during the test).
-    pad = std::make_unique<gamepad::Gamepad>(
-        gamepad::InputFolders{empty.path(), empty.path()},
-        [this](gamepad::PadListener& listener, QString& failure) {
-          auto sdl = std::make_unique<gamepad::SdlPads>(listener, failure);
-          driver = sdl.get();
-          return sdl->Started() ? std::move(sdl) : nullptr;
-        });
+    pad = std::make_unique<gamepad::Gamepad>(gamepad::InputFolders{empty.path(), empty.path()},
+                                             [this](gamepad::PadListener& listener, QString& failure) {
+                                               auto sdl =
+                                                   std::make_unique<gamepad::SdlPads>(listener, failure);
+                                               driver = sdl.get();
+                                               return sdl->Started() ? std::move(sdl) : nullptr;
+                                             });
     pad->LoadDriver();
     ASSERT_NE(driver, nullptr);
     QObject::connect(pad.get(), &gamepad::Gamepad::Pressed,
@@ -52,7 +52,7 @@ class SdlPadsTest : public ::testing::Test {
   // What the pads reported since the last call.
   QString Read() {
     driver->Pump();
-    const QString text = reports.join(u' ');
+    QString text = reports.join(u' ');
     reports.clear();
     return text;
   }
@@ -181,7 +181,10 @@ TEST_F(SdlPadsTest, AnInactiveWindowDropsThePadsInput) {
 }
 
 // How many threads the process runs.
-int Threads() { return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+int Threads() {
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
 
 TEST(SdlPads, SdlStartsItsGameControllersAndNothingElse) {
   struct NoListener final : gamepad::PadListener {
