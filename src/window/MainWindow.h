@@ -229,8 +229,9 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   int eyesRestTicks_ = 0;         // eyes timer ticks since the pointer last moved
   QColor ringColour_{Qt::white};  // the innermost rim ring: the pause text's box
   QFont pauseFont_;
-  QImage beeArt_;                           // the bee with its transparent outline, before ComposeBee
-  std::unique_ptr<gamepad::Gamepad> pads_;  // null until the first frame
+  QImage beeArt_;  // the bee with its transparent outline, before ComposeBee
+  // The pads; null until the first frame.
+  std::unique_ptr<gamepad::Gamepad> pads_;
   // Last: its engines draw into BackBuffer with the pictures above, and go
   // before them.
   GameSession session_;
