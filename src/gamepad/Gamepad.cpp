@@ -26,6 +26,8 @@ class Gamepad::WakeDevice {
     });
   }
   ~WakeDevice() { ::close(fd_); }
+  // It ended or failed; a device of the same name is opened afresh.
+  bool Gone() const { return !notifier_.isEnabled(); }
   WakeDevice(const WakeDevice&) = delete;
   WakeDevice& operator=(const WakeDevice&) = delete;
 
@@ -39,7 +41,7 @@ class Gamepad::WakeDevice {
   // Reads until nothing is left. A device that is gone (an error other
   // than "nothing yet", or an end) is not watched any more, so that it
   // cannot wake the game over and over before the folder tells that it
-  // went.
+  // went; the folder's next change opens it again if it is still there.
   void Drain() {
     char buffer[4096];
     for (;;) {
@@ -97,7 +99,7 @@ void Gamepad::Rescan() {
 
 void Gamepad::WatchPads(const QStringList& pads) {
   for (auto it = wakeDevices_.begin(); it != wakeDevices_.end();) {
-    it = pads.contains(it->first) ? std::next(it) : wakeDevices_.erase(it);
+    it = pads.contains(it->first) && !it->second->Gone() ? std::next(it) : wakeDevices_.erase(it);
   }
   for (const QString& pad : pads) {
     if (wakeDevices_.contains(pad)) continue;
