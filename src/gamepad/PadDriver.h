@@ -37,7 +37,8 @@ class PadDriver {
   // Reads all the pads sent since the last call, pads that came or went
   // among them, and reports it to the listener it was opened with, in
   // order. Called when a pad's device has input and when the folder of
-  // input devices changes; the driver itself never wakes the game.
+  // input devices changes; the driver itself never wakes the game (but for
+  // the scripted pad, which reads when its script has a line).
   virtual void Pump() = 0;
 };
 

@@ -34,8 +34,8 @@ SdlPads::SdlPads(PadListener& listener, QString& failure) : listener_(listener) 
   // SDL's own handlers would turn the player's Ctrl+C and the desktop's
   // SIGTERM into events nobody reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // SDL keeps pad input from a program whose SDL window is in the
-  // background; the game has no SDL window, and filters by its own.
+  // SDL holds pad input back from a program whose SDL windows are all in
+  // the background; the game has none, and filters by its own window.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // The kernel's event devices only: SDL's drivers of its own for some
   // pads read their hidraw devices, which the game does not watch, and
