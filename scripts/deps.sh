@@ -11,6 +11,7 @@ packages=(
   clang-format clang-tidy  # the house style, checked by CI
   qt6-base-dev qt6-svg-dev libqt6svg6
   libasound2-dev
+  libsdl2-dev  # the gamepad module: SDL's game controllers and their mapping database
   libfontconfig-dev liblz4-dev  # font set-up at start, the pre-rendered pictures
   zlib1g-dev  # replays travel gzip-compressed
   libx11-dev

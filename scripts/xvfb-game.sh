@@ -13,8 +13,8 @@ start_private_game() {
   trap 'kill "${game:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
   cp "$build/bin/gravok" "$work/"
   # The modules: loaded with the first sound, with the first picture at a
-  # scale the build did not render.
-  cp "$build/bin/gravok-sound.so" "$build/bin/gravok-svg.so" "$work/" 2>/dev/null || true
+  # scale the build did not render, once a pad is present.
+  cp "$build/bin/gravok-sound.so" "$build/bin/gravok-svg.so" "$build/bin/gravok-gamepad.so" "$work/" 2>/dev/null || true
   cp -r "$build/bin/WAV" "$build/bin/hgravok.html" "$work/" 2>/dev/null || true
   cat >"$work/gravok.ini" <<INI
 [Common]

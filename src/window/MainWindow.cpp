@@ -7,10 +7,12 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "components/imagebtn.h"
 #include "desktop/WindowSystem.h"
+#include "gamepad/Gamepad.h"
 #include "session/Keys.h"
 #include "sound/Sound.h"
 
@@ -70,8 +72,12 @@ bool TfmMain::event(QEvent* event) {
     const bool result = QWidget::event(event);
     RefreshPauseText();
     SyncTimers();
+    if (pads_) pads_->SetWindowActive(IsWindowActive());
     return result;
   }
+  // With a pad present, SDL takes some milliseconds to load: after the
+  // first frame.
+  if (event->type() == QEvent::Paint && !pads_) QTimer::singleShot(0, this, [this] { StartPads(); });
   return QWidget::event(event);
 }
 

@@ -32,6 +32,9 @@ class ScoreBook;
 namespace sound {
 class SoundPlayer;
 }
+namespace gamepad {
+class Gamepad;
+}
 
 // The game window: a borderless hexagon holding the well, the preview (or
 // the bee), the score, the menu buttons and the game-type buttons.
@@ -51,6 +54,8 @@ class SoundPlayer;
 //   GameControl.cpp  - the session's reports, the pause text, the dialogs at
 //                      the end of a game
 //   MenuCommands.cpp - what the buttons do, closing
+//   PadInput.cpp     - the pads' controls, played as the game's keys and the
+//                      pause button
 // The operations below keep the names the game's design gives them; most
 // forward to the session or a collaborator.
 class TfmMain : public QWidget, private GameSession::View, private GameSession::Dialogs {
@@ -141,6 +146,8 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   // Asks a Yes/No question if a game is running (true without asking
   // otherwise); the game is held while the question is open.
   bool AskUnlessIdle(const QString& question);
+  // PadInput.cpp: the pads, looked for once the first frame is painted
+  void StartPads();
 
   // The clock and removal pause of the engines the session builds; read
   // whenever it builds them.
@@ -168,6 +175,8 @@ class TfmMain : public QWidget, private GameSession::View, private GameSession::
   std::function<bool()> startSystemMove_;
   // Whether the window is the active one, which the fall waits for.
   std::function<bool()> isActive_;
+  // The pads; null until the first frame.
+  std::unique_ptr<gamepad::Gamepad> pads_;
   // Last: its engines draw into the back buffer with the pictures above,
   // and go before them.
   GameSession session_;
